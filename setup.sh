@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Set-up for a Debian machine: installs what is missing, builds, then starts Nox
+# ("run") or runs every test headless ("test").
+set -euo pipefail
+cd "$(dirname "$0")"
+top=$PWD
+jobs=$(nproc 2>/dev/null || echo 2)
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev
+  googletest libbenchmark-dev
+  python3-fonttools fonts-dejavu-core
+  xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
+  clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64 wine64
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure_build DIR [cmake options...]
+configure_build() {
+  local dir=$1; shift
+  cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+phase() { printf '\n==== %s\n' "$*"; }
+
+run_tests() {
+  export QT_QPA_PLATFORM=offscreen
+  phase "Release build and tests"
+  configure_build build/release -DCMAKE_BUILD_TYPE=Release
+  ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+  phase "AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
+  configure_build build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOX_SANITIZE=address,undefined -DNOX_BENCH=OFF
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+  for step in tests/settings/run-wine.sh fuzz/run.sh e2e/run.sh; do
+    if [ -f "$step" ]; then
+      phase "$step"
+      bash "$step" "$top"
+    fi
+  done
+  phase "All tests passed"
+}
+
+main() {
+  case "${1:-}" in
+    run)
+      install_missing
+      configure_build build/release -DCMAKE_BUILD_TYPE=Release
+      if [ ! -x build/release/app/nox ]; then
+        echo "Built everything there is; the Nox window is not there yet."
+        exit 0
+      fi
+      if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "Nox needs a display; none is set. To start it without one: xvfb-run -s '-screen 0 1280x800x24' build/release/app/nox"
+        exit 1
+      fi
+      exec build/release/app/nox
+      ;;
+    test)
+      install_missing
+      run_tests
+      ;;
+    *)
+      echo "usage: bash setup.sh run|test" >&2
+      exit 2
+      ;;
+  esac
+}
+main "$@"

@@ -1,0 +1,20 @@
+// The few platform calls of the main window that tests replace.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace nox {
+
+class PlatformSeam {
+public:
+    virtual ~PlatformSeam() = default;
+    virtual QPoint CursorPos() const;                      // screen pixels
+    virtual QRect WindowRect(const QWidget& window) const;  // frame included, screen pixels
+    virtual void Pause1ms() const;
+    virtual double TwipsPerPixel(const QWidget& widget) const;  // 1440 / logical DPI
+};
+
+}  // namespace nox
