@@ -1,0 +1,22 @@
+// Good and bad sizes: the verdict at a position and the nearest good whole
+// millimetres around it.
+#pragma once
+
+#include <optional>
+
+namespace ruler {
+
+// True when the palace at position (mm) is a good one ("T"); false for a bad
+// one, an unknown ruler or a position that is not finite.
+bool IsGoodAt(double rulerLength, double position);
+
+// The nearest whole millimetre strictly below (direction -1) or strictly above
+// (direction +1) millimetre `from` that is good on the ruler; nothing when
+// there is none within [minMm, maxMm].
+std::optional<int> NearestGoodMillimetre(double rulerLength, int from, int direction, int minMm,
+                                         int maxMm);
+
+// Same, good on all three rulers at once.
+std::optional<int> NearestGoodOnAll(int from, int direction, int minMm, int maxMm);
+
+}  // namespace ruler
