@@ -19,7 +19,8 @@ struct PalacePlace {
 std::optional<PalacePlace> PlaceAt(double rulerLength, double position);
 
 // The record of the palace at position (mm), in the script current at the call;
-// the empty text for an unknown ruler or a position that is not finite.
-std::u16string PalaceRecordAt(const ScriptQuery& script, double rulerLength, double position);
+// the empty text for an unknown ruler or a position that is not finite. The
+// records are constants prepared once, so the caller gets a reference to one.
+const std::u16string& PalaceRecordAt(const ScriptQuery& script, double rulerLength, double position);
 
 }  // namespace ruler
