@@ -1,0 +1,139 @@
+# Helpers of the end-to-end scenarios; sourced by e2e/scenario.sh.
+# Expects: NOX (the installed program), E2E_SCRATCH (an empty folder of this
+# scenario), E2E_SHOTS (screenshot folder), E2E_NAME (scenario name) and DISPLAY.
+
+readonly SETTINGS_SECTION='HKEY_CURRENT_USER\Software\Morel\Workbenches\Utilities\SmallProject\Nox'
+readonly TITLE_NO_ACCENTS='Nox - Tra thuoc Lo Ban'
+readonly TITLE_UNICODE='Nox - Tra thước Lỗ Ban'
+readonly RANGE_END=1500000
+readonly WINDOW_WAIT_SECONDS=15
+readonly EXIT_WAIT_SECONDS=10
+
+nox_pid=""
+main_window=""
+
+fail() {
+  echo "$*" >"$E2E_SCRATCH/why"
+  exit 1
+}
+
+stop_nox() {
+  if [ -n "$nox_pid" ] && kill -0 "$nox_pid" 2>/dev/null; then
+    kill "$nox_pid" 2>/dev/null
+    wait "$nox_pid" 2>/dev/null
+  fi
+  nox_pid=""
+}
+trap stop_nox EXIT
+trap 'fail "timed out"' TERM
+
+# A clean home, configuration and runtime folder, and a stand-in xdg-open that
+# records what the program asks the desktop to open (Qt's QDesktopServices runs
+# xdg-open from PATH when no desktop environment is running).
+clean_home() {
+  export HOME=$E2E_SCRATCH/home XDG_CONFIG_HOME=$E2E_SCRATCH/config
+  export XDG_RUNTIME_DIR=$E2E_SCRATCH/runtime
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$E2E_SCRATCH/bin"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  opened_log=$E2E_SCRATCH/opened.log
+  : >"$opened_log"
+  cat >"$E2E_SCRATCH/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>"$opened_log"
+EOF
+  chmod +x "$E2E_SCRATCH/bin/xdg-open"
+  export PATH=$E2E_SCRATCH/bin:$PATH
+  unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP DESKTOP_SESSION DBUS_SESSION_BUS_ADDRESS
+  export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+  registry_dir=$XDG_CONFIG_HOME/nox/registry
+  hive=$registry_dir/HKCU.reg
+}
+
+# write_hive ORIGIN LANGUAGE: the stored settings as the registry editor exports them.
+write_hive() {
+  mkdir -p "$registry_dir"
+  printf 'Windows Registry Editor Version 5.00\n\n[%s]\n"LastOrX"=dword:%08x\n"Language"=dword:%08x\n' \
+    "$SETTINGS_SECTION" "$1" "$2" >"$hive"
+}
+
+# hive_dword NAME: the value NAME of the program's section as an unsigned decimal,
+# nothing when the file, the section or the value is missing.
+hive_dword() {
+  [ -f "$hive" ] || return 0
+  local hex
+  hex=$(tr -d '\r' <"$hive" | awk -v section="[$SETTINGS_SECTION]" -v name="\"$1\"" '
+    /^\[/ { inside = (tolower($0) == tolower(section)); next }
+    inside && index($0, name "=dword:") == 1 { print substr($0, length(name) + 8) }')
+  [[ $hex =~ ^[0-9a-fA-F]{8}$ ]] && echo $((16#$hex))
+}
+
+shot() {
+  import -window root "$E2E_SHOTS/$E2E_NAME-$1.png" 2>/dev/null || fail "screenshot $1 failed"
+}
+
+start_nox() {
+  "$NOX" >"$E2E_SCRATCH/nox.log" 2>&1 &
+  nox_pid=$!
+}
+
+# wait_main TITLE: waits for the visible main window of that exact title, gives it
+# the keyboard focus as a window manager would, and puts the pointer over it.
+wait_main() {
+  local pattern
+  pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
+  main_window=$(timeout "$WINDOW_WAIT_SECONDS" xdotool search --sync --onlyvisible --name "$pattern" | head -n 1)
+  if [ -z "$main_window" ]; then
+    kill -0 "$nox_pid" 2>/dev/null || fail "the program ended before its window showed: $(tail -n 3 "$E2E_SCRATCH/nox.log")"
+    fail "no window titled \"$1\" within ${WINDOW_WAIT_SECONDS} s; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+  fi
+  xdotool windowfocus --sync "$main_window"
+  pointer_to_view_centre
+}
+
+# The centre of the main window lies inside the ruler view.
+pointer_to_view_centre() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$main_window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  view_x=$((X + WIDTH / 2))
+  view_y=$((Y + HEIGHT / 2))
+  xdotool mousemove --sync "$view_x" "$view_y"
+}
+
+title_is() {
+  local title
+  title=$(xdotool getwindowname "$main_window")
+  [ "$title" = "$1" ] || fail "title is \"$title\", expected \"$1\""
+}
+
+# close_with_esc: Esc, then the program must end by itself with status 0 and
+# without a crash or sanitizer report in its output.
+close_with_esc() {
+  xdotool key Escape
+  local waited=0
+  while kill -0 "$nox_pid" 2>/dev/null; do
+    [ $waited -ge $((EXIT_WAIT_SECONDS * 10)) ] && fail "still running ${EXIT_WAIT_SECONDS} s after Esc"
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  local status=0
+  wait "$nox_pid" || status=$?
+  nox_pid=""
+  [ $status -eq 0 ] || fail "exit status $status after Esc: $(tail -n 3 "$E2E_SCRATCH/nox.log")"
+  if grep -E -m 1 'Segmentation|Sanitizer|runtime error:|Aborted|core dumped' "$E2E_SCRATCH/nox.log" >"$E2E_SCRATCH/crash"; then
+    fail "crash report in the output: $(cat "$E2E_SCRATCH/crash")"
+  fi
+}
+
+# type_dimension TEXT: types into whatever has the keyboard focus and confirms with Enter.
+type_dimension() {
+  xdotool type --delay 30 "$1"
+  xdotool key Return
+}
+
+expect_stored() {
+  local origin language
+  origin=$(hive_dword LastOrX)
+  language=$(hive_dword Language)
+  [ "$origin" = "$1" ] && [ "$language" = "$2" ] ||
+    fail "stored LastOrX=${origin:-none} Language=${language:-none}, expected $1 and $2"
+}

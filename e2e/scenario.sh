@@ -1,0 +1,167 @@
+# One end-to-end scenario against the installed program in a running X server.
+# Usage: bash e2e/scenario.sh PROGRAM NAME SCRATCH SHOTS
+# Exits 0 when the scenario passes; otherwise SCRATCH/why says what went wrong.
+set -uo pipefail
+export NOX=$1 E2E_NAME=$2 E2E_SCRATCH=$3 E2E_SHOTS=$4
+source "$(dirname "$0")/lib.sh"
+
+readonly ABOUT_WAIT_SECONDS=11
+readonly DRAG_STEPS=10
+readonly DRAG_STEP_PIXELS=20
+readonly TWIPS_PER_PIXEL=15  # Xvfb's screen is 96 dots per inch
+readonly TWIPS_PER_MM=100
+
+first_start() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  shot shown
+  title_is "$TITLE_NO_ACCENTS"
+  # No click: the dimension box must already have the focus.
+  type_dimension 81
+  shot typed-81
+  close_with_esc
+  expect_stored 74400 0
+}
+
+# What one run stores, the next one starts from and stores again unchanged.
+restart() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  type_dimension 81
+  close_with_esc
+  expect_stored 74400 0
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  shot restarted
+  close_with_esc
+  expect_stored 74400 0
+}
+
+unicode_title() {
+  write_hive 0 1
+  start_nox
+  wait_main "$TITLE_UNICODE"
+  shot shown
+  title_is "$TITLE_UNICODE"
+  close_with_esc
+  expect_stored 0 1
+}
+
+# drag_right ORIGIN: drags the view to the right from a stored origin; the pointer
+# moves in steps with the button held and the last step comes just before the
+# release, so that the release sees a movement to glide on.
+drag_right() {
+  write_hive "$1" 0
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  shot before-drag
+  xdotool mousedown 1
+  local step
+  for ((step = 1; step < DRAG_STEPS; step++)); do
+    xdotool mousemove_relative --sync -- "$DRAG_STEP_PIXELS" 0
+    sleep 0.05
+  done
+  shot dragging
+  xdotool mousemove_relative -- "$DRAG_STEP_PIXELS" 0 mouseup 1
+  sleep 0.5
+  shot after-glide
+  close_with_esc
+  after=$(hive_dword LastOrX)
+  [ -n "$after" ] || fail "no LastOrX stored after the drag"
+  [ "$after" -le "$RANGE_END" ] || fail "stored origin $after is outside 0..$RANGE_END"
+  [ $((after % TWIPS_PER_MM)) -eq 0 ] || fail "stored origin $after is not a whole millimetre"
+}
+
+drag() {
+  local before=600000
+  drag_right "$before"
+  # The drag alone moves the content by the pointer's way, less at most one
+  # millimetre kept as remainder; the glide adds at most ten times the way.
+  local way=$((DRAG_STEPS * DRAG_STEP_PIXELS * TWIPS_PER_PIXEL))
+  [ "$after" -le $((before - way + TWIPS_PER_MM)) ] ||
+    fail "origin went from $before to $after, less than the drag of $way"
+  [ "$after" -ge $((before - 11 * way - TWIPS_PER_MM)) ] ||
+    fail "origin went from $before to $after, more than the drag of $way and its glide"
+}
+
+drag_at_start() {
+  # From 4 mm the drag stops at 0; whatever the glide does, the origin stays in range.
+  drag_right 400
+}
+
+about() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  local deadline=$((${EPOCHREALTIME/./} + ABOUT_WAIT_SECONDS * 1000000))
+  xdotool key alt+a
+  local about_window
+  about_window=$(timeout 5 xdotool search --sync --onlyvisible --name "^About $TITLE_NO_ACCENTS\$" | head -n 1)
+  [ -n "$about_window" ] || fail "Alt+A showed no window titled \"About $TITLE_NO_ACCENTS\""
+  shot dialog
+  while [ ! -s "$opened_log" ]; do
+    [ "${EPOCHREALTIME/./}" -gt "$deadline" ] && fail "nothing opened within $ABOUT_WAIT_SECONDS s of Alt+A"
+    sleep 0.1
+  done
+  grep -qxF "$AUTHOR_PAGE" "$opened_log" || fail "opened \"$(head -n 1 "$opened_log")\", not \"$AUTHOR_PAGE\""
+  sleep 0.5
+  shot after-count
+  [ -z "$(xdotool search --name About 2>/dev/null)" ] || fail "the About dialog is still there after the page opened"
+  [ "$(wc -l <"$opened_log")" -eq 1 ] || fail "opened more than once: $(tr '\n' ' ' <"$opened_log")"
+  close_with_esc
+}
+
+# Starts with the defaults, moves the view, and closes cleanly.
+works_from_defaults() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  shot shown
+  title_is "$TITLE_NO_ACCENTS"
+  type_dimension 81
+  shot typed-81
+  close_with_esc
+}
+
+corrupt_hive() {
+  mkdir -p "$registry_dir"
+  local garbage=$'[HKEY_CURRENT_USER\\Software\\Morel\x01\n"LastOrX"=dword:zz\n\xff\xfe[[[\n'
+  printf '%s' "$garbage" >"$hive"
+  cp "$hive" "$E2E_SCRATCH/garbage"
+  works_from_defaults
+  expect_stored 74400 0
+  # The unreadable file is kept aside, never deleted.
+  local kept="" file
+  for file in "$registry_dir"/* "$registry_dir"/.[!.]*; do
+    [ -f "$file" ] && cmp -s "$file" "$E2E_SCRATCH/garbage" && kept=$file
+  done
+  [ -n "$kept" ] || fail "the corrupt hive file was not kept aside"
+}
+
+unwritable_hive() {
+  mkdir -p "$XDG_CONFIG_HOME/nox"
+  if [ "$(id -u)" -eq 0 ]; then
+    # Permissions do not stop root: a plain file where the folder belongs does.
+    : >"$registry_dir"
+  else
+    mkdir -m 555 "$registry_dir"
+  fi
+  works_from_defaults
+  if [ -d "$registry_dir" ]; then
+    [ -z "$(ls -A "$registry_dir")" ] || fail "something was written into the read-only folder"
+    chmod 755 "$registry_dir"
+  else
+    [ ! -s "$registry_dir" ] || fail "the file standing for the folder was overwritten"
+  fi
+}
+
+clean_home
+case $E2E_NAME in
+  first-start) first_start ;;
+  restart) restart ;;
+  unicode-title) unicode_title ;;
+  drag) drag ;;
+  drag-at-start) drag_at_start ;;
+  about) about ;;
+  corrupt-hive) corrupt_hive ;;
+  unwritable-hive) unwritable_hive ;;
+  *) fail "no scenario named $E2E_NAME" ;;
+esac
