@@ -1,0 +1,25 @@
+// The runs of good whole millimetres of a ruler over a range: the quick
+// reference table builders print.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/nox-lookup/LookupOptions.h"
+
+namespace lookup {
+
+struct GoodInterval {
+    std::int64_t fromMm;        // first good millimetre of the run
+    std::int64_t toMm;          // last one, inclusive
+    std::vector<int> palaces;   // the palaces the run passes through, in order
+};
+
+// The first and last whole millimetre of a range: from rounded up, to rounded down.
+std::int64_t FirstMillimetre(const GoodRange& range);
+std::int64_t LastMillimetre(const GoodRange& range);
+
+// Every maximal run of good whole millimetres m, from <= m <= to.
+std::vector<GoodInterval> GoodIntervals(const GoodRange& range);
+
+}  // namespace lookup

@@ -1,0 +1,13 @@
+// The good intervals of one ruler over a range, as an aligned table or as
+// tab-separated values.
+#pragma once
+
+#include <string>
+
+#include "tools/nox-lookup/LookupOptions.h"
+
+namespace lookup {
+
+std::u16string GoodReport(const GoodRange& range, ruler::ScriptIndex script, OutputForm form);
+
+}  // namespace lookup

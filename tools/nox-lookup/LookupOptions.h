@@ -1,0 +1,48 @@
+// The command line of nox-lookup, read into what it asks for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ruler/Script.h"
+
+namespace lookup {
+
+struct LengthArgument {
+    std::string text;    // as given
+    double millimetres;  // read exactly from the decimal text
+};
+
+// --good RULER FROM TO: the good whole millimetres m with from <= m <= to.
+struct GoodRange {
+    double rulerLength;
+    double fromMm;
+    double toMm;
+};
+
+enum class OutputForm { Table, Tsv };
+
+struct LookupOptions {
+    ruler::ScriptIndex script = ruler::kUnicode;
+    OutputForm form = OutputForm::Table;
+    bool near = false;
+    bool help = false;
+    std::vector<LengthArgument> lengths;
+    std::vector<GoodRange> goodRanges;
+};
+
+// --good ranges are scanned one millimetre at a time and must stay where whole
+// millimetres are exact doubles.
+inline constexpr double kLongestGoodRangeMm = 10'000'000.0;  // 10 km
+inline constexpr double kFarthestGoodEndMm = 1e15;
+
+struct ParsedArguments {
+    LookupOptions options;
+    std::string error;  // one line; empty when the arguments are sound
+};
+
+// The arguments after the program name. --help ends the reading: the help is
+// shown whatever follows.
+ParsedArguments ParseArguments(const std::vector<std::string>& args);
+
+}  // namespace lookup

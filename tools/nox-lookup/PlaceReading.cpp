@@ -1,0 +1,52 @@
+#include "tools/nox-lookup/PlaceReading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ruler/GoodSizes.h"
+#include "ruler/PalaceTables.h"
+
+namespace lookup {
+namespace {
+
+// Every cycle holds a good palace, so the nearest good size is always closer
+// than one cycle of the longest ruler; the search looks a little further.
+constexpr int kNearestSearchMm = 1000;
+constexpr double kNearestLimitMm = std::numeric_limits<int>::max() - 2.0 * kNearestSearchMm;
+constexpr int kBelow = -1;
+constexpr int kAbove = +1;
+
+// Strictly below or above mm. A non-negative length is
+// never given a negative neighbour: there is no size below zero.
+std::optional<int> NearestGoodSize(double rulerLength, double mm, int direction) {
+    if (!(std::fabs(mm) < kNearestLimitMm)) return std::nullopt;
+    const int floorMm = static_cast<int>(std::floor(mm));
+    const int ceilMm = static_cast<int>(std::ceil(mm));
+    const int from = direction == kBelow ? ceilMm : floorMm;
+    const int lowest = mm >= 0 ? std::max(0, floorMm - kNearestSearchMm) : floorMm - kNearestSearchMm;
+    return ruler::NearestGoodMillimetre(rulerLength, from, direction, lowest,
+                                        ceilMm + kNearestSearchMm);
+}
+
+}  // namespace
+
+std::optional<PlaceReading> ReadPlace(const ruler::ScriptQuery& script, double rulerLength,
+                                      double mm, bool withNearest) {
+    const auto place = ruler::PlaceAt(rulerLength, mm);
+    if (!place) return std::nullopt;
+    PlaceReading reading{rulerLength,
+                         *place,
+                         ruler::IsGoodAt(rulerLength, mm),
+                         &ruler::PalaceRecordAt(script, rulerLength, mm),
+                         &ruler::PalaceFields(rulerLength, script.SelectedScript(), place->palace),
+                         std::nullopt,
+                         std::nullopt};
+    if (withNearest) {
+        reading.goodBelowMm = NearestGoodSize(rulerLength, mm, kBelow);
+        reading.goodAboveMm = NearestGoodSize(rulerLength, mm, kAbove);
+    }
+    return reading;
+}
+
+}  // namespace lookup

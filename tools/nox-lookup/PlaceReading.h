@@ -1,0 +1,31 @@
+// What a length reads on one ruler: palace, sub-division, verdict, record and,
+// when asked, the nearest good sizes around it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ruler/PalaceLookup.h"
+
+namespace lookup {
+
+// Fields of a palace record after its verdict.
+inline constexpr int kPalaceNameField = 1;
+inline constexpr int kFirstSubdivisionField = 2;
+
+struct PlaceReading {
+    double rulerLength;
+    ruler::PalacePlace place;
+    bool good;
+    const std::u16string* record;               // as PalaceRecordAt gives it
+    const std::vector<std::u16string>* fields;  // verdict, palace name, sub-divisions
+    std::optional<int> goodBelowMm;             // nearest good whole mm below the length
+    std::optional<int> goodAboveMm;             // and above it
+};
+
+// Nothing only for a length that is not finite.
+std::optional<PlaceReading> ReadPlace(const ruler::ScriptQuery& script, double rulerLength,
+                                      double mm, bool withNearest);
+
+}  // namespace lookup
