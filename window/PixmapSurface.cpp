@@ -1,0 +1,134 @@
+#include "PixmapSurface.h"
+
+#include <QPen>
+
+#include "BgrColour.h"
+
+namespace nox {
+namespace {
+
+constexpr Bgr kBackground = kWhite;
+
+}  // namespace
+
+PixmapSurface::PixmapSurface(double twipsPerPixel) : twipsPerPixel_(twipsPerPixel) {}
+
+void PixmapSurface::Resize(QSize logicalPixels, qreal devicePixelRatio)
+{
+    if (logicalPixels == logicalSize_ && devicePixelRatio == pixmap_.devicePixelRatio()) {
+        return;
+    }
+    EndPainting();
+    logicalSize_ = logicalPixels;
+    pixmap_ = QPixmap(logicalPixels * devicePixelRatio);
+    pixmap_.setDevicePixelRatio(devicePixelRatio);
+    pixmap_.fill(ToQColor(kBackground));
+    UpdateMetrics();
+}
+
+void PixmapSurface::SetTwipsPerPixel(double twipsPerPixel) { twipsPerPixel_ = twipsPerPixel; }
+
+void PixmapSurface::SetFont(const QFont& font)
+{
+    EndPainting();
+    font_ = font;
+    UpdateMetrics();
+}
+
+const QPixmap& PixmapSurface::Pixmap()
+{
+    EndPainting();
+    return pixmap_;
+}
+
+void PixmapSurface::Clear()
+{
+    EndPainting();
+    pixmap_.fill(ToQColor(kBackground));
+}
+
+int PixmapSurface::PenWidth() const { return penWidth_; }
+
+void PixmapSurface::SetPenWidth(int pixels) { penWidth_ = pixels; }
+
+void PixmapSurface::Line(double x1, double y1, double x2, double y2, Bgr colour)
+{
+    if (!BeginPainting()) {
+        return;
+    }
+    // The painter works in device-independent pixels, so a non-cosmetic pen
+    // of the given width covers width x device pixel ratio device pixels.
+    QPen pen(ToQColor(colour));
+    pen.setWidthF(penWidth_);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+    painter_.drawLine(ToPixels(x1, y1), ToPixels(x2, y2));
+}
+
+Bgr PixmapSurface::TextColour() const { return textColour_; }
+
+void PixmapSurface::SetTextColour(Bgr colour) { textColour_ = colour; }
+
+void PixmapSurface::SetTextPosition(double x, double y)
+{
+    textX_ = x;
+    textY_ = y;
+}
+
+void PixmapSurface::DrawText(const QString& text)
+{
+    if (!BeginPainting()) {
+        return;
+    }
+    // The text position is the top-left corner; QPainter wants the baseline.
+    painter_.setPen(ToQColor(textColour_));
+    painter_.drawText(ToPixels(textX_, textY_) + QPointF(0, metrics_.ascent()), text);
+}
+
+double PixmapSurface::TextWidth(const QString& text) const
+{
+    return PixelsToTwips(metrics_.horizontalAdvance(text), twipsPerPixel_);
+}
+
+double PixmapSurface::TextHeight(const QString&) const
+{
+    return PixelsToTwips(metrics_.height(), twipsPerPixel_);
+}
+
+double PixmapSurface::Width() const { return PixelsToTwips(logicalSize_.width(), twipsPerPixel_); }
+
+double PixmapSurface::Height() const
+{
+    return PixelsToTwips(logicalSize_.height(), twipsPerPixel_);
+}
+
+bool PixmapSurface::BeginPainting()
+{
+    if (painter_.isActive()) {
+        return true;
+    }
+    if (pixmap_.isNull() || !painter_.begin(&pixmap_)) {
+        return false;
+    }
+    // Crisp one- and two-pixel lines; smooth text.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setFont(font_);
+    return true;
+}
+
+void PixmapSurface::EndPainting()
+{
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+void PixmapSurface::UpdateMetrics() { metrics_ = QFontMetricsF(font_, &pixmap_); }
+
+QPointF PixmapSurface::ToPixels(double x, double y) const
+{
+    return {TwipsToPixels(x, twipsPerPixel_), TwipsToPixels(y, twipsPerPixel_)};
+}
+
+}  // namespace nox

@@ -1,0 +1,26 @@
+// The one place that turns twips into pixels and back. Twips per pixel is
+// 1440 / logical DPI (15 at 96 DPI); with high-DPI scaling the logical DPI
+// stays 96 and the device pixel ratio carries the rest.
+#pragma once
+
+#include <cmath>
+
+namespace nox {
+
+inline constexpr double kTwipsPerInch = 1440.0;
+inline constexpr double kStandardDpi = 96.0;
+inline constexpr double kStandardTwipsPerPixel = kTwipsPerInch / kStandardDpi;
+
+constexpr double TwipsPerPixelAt(double logicalDpi) { return kTwipsPerInch / logicalDpi; }
+
+constexpr double TwipsToPixels(double twips, double twipsPerPixel) { return twips / twipsPerPixel; }
+
+constexpr double PixelsToTwips(double pixels, double twipsPerPixel) { return pixels * twipsPerPixel; }
+
+// For widget geometry, which is whole pixels: nearest, halves to even.
+inline int TwipsToWholePixels(double twips, double twipsPerPixel)
+{
+    return static_cast<int>(std::nearbyint(TwipsToPixels(twips, twipsPerPixel)));
+}
+
+}  // namespace nox
