@@ -1,0 +1,60 @@
+#include "ruler/GoodSizes.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "ruler/PalaceLookup.h"
+#include "ruler/PalaceTables.h"
+#include "ruler/RulerKinds.h"
+
+namespace ruler {
+namespace {
+
+constexpr std::u16string_view kGoodVerdict = u"T";
+constexpr int kVerdictField = 0;
+
+std::optional<int> NearestWhere(int from, int direction, int minMm, int maxMm,
+                                const std::function<bool(int)>& good) {
+    if (direction == 0) {
+        return std::nullopt;
+    }
+    const long long step = direction < 0 ? -1 : 1;
+    long long mm = static_cast<long long>(from) + step;
+    mm = step > 0 ? std::max<long long>(mm, minMm) : std::min<long long>(mm, maxMm);
+    for (; mm >= minMm && mm <= maxMm; mm += step) {
+        if (good(static_cast<int>(mm))) {
+            return static_cast<int>(mm);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool IsGoodAt(double rulerLength, double position) {
+    const std::optional<PalacePlace> place = PlaceAt(rulerLength, position);
+    if (!place) {
+        return false;
+    }
+    const std::vector<std::u16string>& fields = PalaceFields(rulerLength, kUnicode, place->palace);
+    return !fields.empty() && fields[kVerdictField] == kGoodVerdict;
+}
+
+std::optional<int> NearestGoodMillimetre(double rulerLength, int from, int direction, int minMm,
+                                         int maxMm) {
+    if (FindRulerKind(rulerLength) == nullptr) {
+        return std::nullopt;
+    }
+    return NearestWhere(from, direction, minMm, maxMm,
+                        [rulerLength](int mm) { return IsGoodAt(rulerLength, mm); });
+}
+
+std::optional<int> NearestGoodOnAll(int from, int direction, int minMm, int maxMm) {
+    return NearestWhere(from, direction, minMm, maxMm, [](int mm) {
+        return std::ranges::all_of(kRulerKinds,
+                                   [mm](const RulerKind& kind) { return IsGoodAt(kind.length, mm); });
+    });
+}
+
+}  // namespace ruler

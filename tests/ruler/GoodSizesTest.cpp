@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "ruler/GoodSizes.h"
+
+namespace ruler {
+namespace {
+
+TEST(IsGoodAt, FollowsTheVerdictOfThePalace) {
+    EXPECT_TRUE(IsGoodAt(522, 0));
+    EXPECT_TRUE(IsGoodAt(522, 65.246));
+    EXPECT_FALSE(IsGoodAt(522, 65.247));  // within the tolerance of bad palace 1
+    EXPECT_FALSE(IsGoodAt(522, 65.25));
+    EXPECT_TRUE(IsGoodAt(522, 195.75));
+    EXPECT_FALSE(IsGoodAt(429, 53.625));
+    EXPECT_TRUE(IsGoodAt(388, -1));
+    EXPECT_FALSE(IsGoodAt(500, 0));
+    EXPECT_FALSE(IsGoodAt(522, std::numeric_limits<double>::quiet_NaN()));
+}
+
+struct NearestCase {
+    double rulerLength;  // 0: good on all three
+    int from;
+    int direction;
+    int minMm;
+    int maxMm;
+    std::optional<int> expected;
+};
+
+std::optional<int> Nearest(const NearestCase& c) {
+    return c.rulerLength == 0
+               ? NearestGoodOnAll(c.from, c.direction, c.minMm, c.maxMm)
+               : NearestGoodMillimetre(c.rulerLength, c.from, c.direction, c.minMm, c.maxMm);
+}
+
+TEST(NearestGood, FindsTheFirstGoodMillimetreStrictlyBeyond) {
+    const NearestCase cases[] = {
+        {522, 100, +1, 0, 15000, 196},    // palaces 1 and 2 are bad up to 195.75
+        {522, 100, -1, 0, 15000, 65},     // 65 is still in palace 0
+        {522, 0, +1, 0, 15000, 1},        // strictly above a good one
+        {522, 100, -1, 70, 15000, std::nullopt},
+        {522, 100, +1, 0, 195, std::nullopt},
+        {522, -100, +1, 0, 100, 0},       // a start below the range begins at its lower end
+        {522, 20000, -1, 0, 15000, 14942},  // 15000 is in palace 5, palace 4 ends at 14942.25
+        {429, 0, +1, 0, 15000, 1},
+        {429, 54, +1, 0, 15000, 161},     // palaces 1 and 2 are bad up to 160.875
+        {388, 39, -1, 0, 15000, 38},
+        {388, 39, +1, 0, 15000, 78},      // palace 2 starts at 77.6
+        {522, 100, 0, 0, 15000, std::nullopt},
+        {500, 100, +1, 0, 15000, std::nullopt},
+        {522, INT_MAX, +1, 0, INT_MAX, std::nullopt},
+        {522, INT_MIN, -1, INT_MIN, 0, std::nullopt},
+        {0, 30, +1, 0, 15000, 31},
+        {0, 38, +1, 0, 15000, 196},       // 195.75 to 232.8 is good on all three
+        {0, 196, -1, 0, 15000, 38},
+        {0, 196, -1, 39, 15000, std::nullopt},
+    };
+    for (const NearestCase& c : cases) {
+        EXPECT_EQ(Nearest(c), c.expected) << c.rulerLength << " from " << c.from << " dir " << c.direction;
+    }
+}
+
+}  // namespace
+}  // namespace ruler
