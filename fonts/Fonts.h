@@ -16,6 +16,13 @@ void LoadFonts();
 // its Vietnamese letter.
 QString Tcvn3FontFamily();
 
+// A TCVN3 text as it is to be drawn or measured in the TCVN3 font: every code
+// from 0x80 up moved to U+F000 + code, where the font shows the same letter.
+// Qt gives some Latin-1 codes a meaning of their own: it never draws U+00AD
+// (soft hyphen), which is the TCVN3 code of "ư", and breaks lines at others;
+// to it the private-use codes are plain letters. ASCII is left as it is.
+QString Tcvn3DrawingText(const QString& tcvn3);
+
 // DejaVu Sans, embedded so that the view looks the same everywhere.
 QString SansFontFamily();
 

@@ -1,0 +1,22 @@
+#include "desktop/ProgramIcon.h"
+
+#include <QString>
+
+namespace nox {
+
+namespace {
+
+// The sizes rendered into desktop/icons/ and embedded by desktop/CMakeLists.txt.
+constexpr int kIconSizesPx[] = {16, 32, 48, 64, 128, 256};
+
+}  // namespace
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int sizePx : kIconSizesPx)
+        icon.addFile(QStringLiteral(":/nox/icons/nox-%1.png").arg(sizePx), QSize(sizePx, sizePx));
+    return icon;
+}
+
+}  // namespace nox

@@ -1,0 +1,12 @@
+// The program's icon, for the windows and the About dialog.
+#pragma once
+
+#include <QIcon>
+
+namespace nox {
+
+// The ruler-and-marker icon in its embedded PNG sizes (16 to 256 px); needs no
+// image plugin beyond PNG.
+QIcon ProgramIcon();
+
+}  // namespace nox
