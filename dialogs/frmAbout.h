@@ -5,8 +5,11 @@
 #include <QDialog>
 #include <QIcon>
 #include <QString>
+#include <cstdint>
 
+class QCloseEvent;
 class QLabel;
+class QPaintEvent;
 class QPushButton;
 class QTimer;
 
@@ -19,6 +22,7 @@ public:
     frmAbout(const QString& mainCaption, const QIcon& icon, QWidget* parent = nullptr);
 
     // The main window's About menu: shown modeless, then the countdown runs.
+    // Showing it again while it counts continues the count where it was.
     void ShowAndCount();
 
     // One tick of Timer1 (public so that tests can drive the count).
@@ -31,9 +35,27 @@ signals:
     // the dialog deletes itself afterwards.
     void Unloaded();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;  // Esc
+
 private:
-    // ... private members are the implementation's
+    void CreateControls();
+    void SetTexts(const QString& mainCaption);
+    void Unload();
+    void AnnounceUnload();
+
+    QLabel* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDescription = nullptr;
+    QLabel* lblDisclaimer = nullptr;
+    QPushButton* cmdOK = nullptr;
     QTimer* timer1 = nullptr;
+
+    std::int32_t redirectElapsed = 0;  // milliseconds the countdown has run
+    bool unloaded = false;
 };
 
 }  // namespace nox

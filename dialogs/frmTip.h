@@ -5,6 +5,13 @@
 #include <QIcon>
 #include <QString>
 #include <QStringList>
+#include <random>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QWidget;
 
 namespace nox {
 
@@ -21,6 +28,29 @@ public:
     bool LoadTips(const QString& path);
     void DisplayCurrentTip();
     QString TipText() const;  // the text of lblTipText
+
+    const QStringList& TipList() const { return tipList; }
+    int CurrentTip() const { return currentTip; }  // 1-based index into TipList
+
+private:
+    void CreateControls();
+    void ShowRandomTip();
+    void StoreShowTipsAtStartup(bool ticked);
+
+    QIcon programIcon;
+    QString programFolder;
+    std::string settingsKey;
+
+    QWidget* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblTipText = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdNextTip = nullptr;
+    QCheckBox* chkLoadTipsAtStartup = nullptr;
+
+    QStringList tipList;
+    int currentTip = 0;
+    std::mt19937 random;
 };
 
 }  // namespace nox
