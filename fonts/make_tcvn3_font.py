@@ -4,11 +4,12 @@ code U+00xx as the Vietnamese letter that TCVN3 byte 0xxx encodes.
 
 The byte -> letter pairs come from the ruler library's codec: the program
 nox_tcvn3_map prints them, one "byte codepoint" pair of hexadecimal numbers per
-line, so the font and the codec can never disagree. Codes that are not in the list keep their glyphs.
+line, so the font and the codec can never disagree. Codes that are not in the
+list keep their glyphs.
 
 Every code from 0x80 up is also shown at U+F000 + code (the private-use area
 that symbol fonts use for their bytes): Qt's text layout never draws U+00AD,
-the TCVN3 code of "u" with horn, and treats other Latin-1 codes as punctuation,
+the TCVN3 code of "ư", and treats other Latin-1 codes as punctuation,
 so the program draws TCVN3 text through these codes (nox::Tcvn3DrawingText).
 
 The Bitstream Vera licence allows changed fonts only under names without
@@ -25,8 +26,9 @@ from fontTools.ttLib import TTFont
 FAMILY = "Nox TCVN3 Sans"
 POSTSCRIPT_NAME = "NoxTCVN3Sans"
 
-# name IDs: 1 family, 3 unique ID, 4 full name, 6 PostScript name,
-# 16 typographic family, 18 compatible full name, 21 WWS family.
+# Name IDs: 1 family, 3 unique ID, 4 full name, 6 PostScript name and
+# 16 typographic family are replaced; 18 (compatible full name) and 21 (WWS
+# family) would still name the source, so they go.
 RENAMED_NAME_IDS = {
     1: FAMILY,
     3: FAMILY + " (TCVN3 character map over DejaVu Sans)",
