@@ -12,7 +12,7 @@ struct RulerKind {
     int subdivisions;        // sub-divisions per palace
     std::int32_t positionScale;   // the look-up works in 1/scale millimetres
     std::int32_t quotientFactor;  // 10^decimal places kept of the quotient
-    double PalaceWidth() const { return length / palaces; }
+    constexpr double PalaceWidth() const { return length / palaces; }
 };
 
 inline constexpr std::array<RulerKind, 3> kRulerKinds{{
