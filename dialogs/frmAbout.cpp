@@ -11,6 +11,7 @@
 
 #include "NoxConfig.h"
 #include "dialogs/NamedControl.h"
+#include "dialogs/ScriptLabel.h"
 #include "dialogs/TwipsScale.h"
 #include "fonts/Fonts.h"
 #include "ruler/RulerKinds.h"
@@ -105,12 +106,10 @@ QRgb TextColour(const QLabel* label)
     return label->palette().color(QPalette::WindowText).rgb();
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const TwipsScale& scale, const TwipsBox& box,
-                 const QFont& font)
+ScriptLabel* NewLabel(QWidget* parent, const char* name, const TwipsScale& scale, const TwipsBox& box)
 {
-    auto* label = NamedControl<QLabel>(name, parent);
+    auto* label = NamedControl<ScriptLabel>(name, kLabelPoints, parent);
     label->setGeometry(scale.Rect(box));
-    label->setFont(font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -137,18 +136,17 @@ void frmAbout::CreateControls()
 {
     const TwipsScale scale(*this);
     setFixedSize(scale.X(kFormWidthTwips), scale.Y(kFormHeightTwips));
-    const QFont tcvn3 = ScriptFont(ruler::kTcvn3, kLabelPoints);
-    const QFont plain = ScriptFont(ruler::kNoAccents, kLabelPoints);
+    setFont(ScriptFont(ruler::kNoAccents, kLabelPoints));
 
     // Sized to the icon, as a picture box that sizes itself to its picture.
     picIcon = NamedControl<QLabel>("picIcon", this);
     picIcon->setGeometry(QRect(scale.Point(kIconTwips.left, kIconTwips.top),
                                QSize(kIconPixels, kIconPixels)));
 
-    lblTitle = NewLabel(this, "lblTitle", scale, kTitleTwips, plain);
-    lblVersion = NewLabel(this, "lblVersion", scale, kVersionTwips, plain);
-    lblDescription = NewLabel(this, "lblDescription", scale, kDescriptionTwips, tcvn3);
-    lblDisclaimer = NewLabel(this, "lblDisclaimer", scale, kDisclaimerTwips, tcvn3);
+    lblTitle = NewLabel(this, "lblTitle", scale, kTitleTwips);
+    lblVersion = NewLabel(this, "lblVersion", scale, kVersionTwips);
+    lblDescription = NewLabel(this, "lblDescription", scale, kDescriptionTwips);
+    lblDisclaimer = NewLabel(this, "lblDisclaimer", scale, kDisclaimerTwips);
     SetTextColour(lblTitle, kTextBlack);
     SetTextColour(lblDescription, kTextBlack);
     SetTextColour(lblDisclaimer, kAnnouncementRed);
@@ -162,19 +160,21 @@ void frmAbout::CreateControls()
 void frmAbout::SetTexts(const QString& mainCaption)
 {
     setWindowTitle(QStringLiteral("About ") + mainCaption);
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                            .arg(config::VersionMajor)
-                            .arg(config::VersionMinor)
-                            .arg(config::VersionRevision));
-    lblTitle->setFont(ScriptFont(ScriptOfCaption(mainCaption), kLabelPoints));
-    lblTitle->setText(mainCaption + QStringLiteral("\r\nTac gia: KS. ") + Utf8(config::AuthorName));
-    lblDescription->setText(
+    lblVersion->SetScriptText(QStringLiteral("Version %1.%2.%3")
+                                  .arg(config::VersionMajor)
+                                  .arg(config::VersionMinor)
+                                  .arg(config::VersionRevision),
+                              ruler::kNoAccents);
+    lblTitle->SetScriptText(mainCaption + QStringLiteral("\r\nTac gia: KS. ") + Utf8(config::AuthorName),
+                            ScriptOfCaption(mainCaption));
+    lblDescription->SetScriptText(
         QStringLiteral("Email Tac gia: ") + Utf8(config::AuthorEmail) + QStringLiteral("\r\n")
-        + Tcvn3(u"Phần mềm tra thước Lỗ Ban giúp tra nhanh các kích thước cơ bản từ 0-15m. "
-                u"áp dụng cho 3 loại thước phổ biến là ")
-        + RulerLengthCmText(0) + QStringLiteral("cmm, ") + RulerLengthCmText(1)
-        + Tcvn3(u"cm và ") + RulerLengthCmText(2) + QStringLiteral("cm"));
-    lblDisclaimer->setText(AnnouncementStart() + Tcvn3(u" trong vòng"));
+            + Tcvn3(u"Phần mềm tra thước Lỗ Ban giúp tra nhanh các kích thước cơ bản từ 0-15m. "
+                    u"áp dụng cho 3 loại thước phổ biến là ")
+            + RulerLengthCmText(0) + QStringLiteral("cmm, ") + RulerLengthCmText(1)
+            + Tcvn3(u"cm và ") + RulerLengthCmText(2) + QStringLiteral("cm"),
+        ruler::kTcvn3);
+    lblDisclaimer->SetScriptText(AnnouncementStart() + Tcvn3(u" trong vòng"), ruler::kTcvn3);
 }
 
 void frmAbout::ShowAndCount()
@@ -192,8 +192,9 @@ void frmAbout::CountdownStep()
     const int secondsLeft = kCountdownSeconds - redirectElapsed / kMsPerSecond;
     SetTextColour(lblDisclaimer,
                   TextColour(lblDisclaimer) == kAnnouncementBlue ? kAnnouncementRed : kAnnouncementBlue);
-    lblDisclaimer->setText(AnnouncementStart() + Tcvn3(u" trong vòng ")
-                           + QLocale().toString(secondsLeft) + Tcvn3(u" giây."));
+    lblDisclaimer->SetScriptText(AnnouncementStart() + Tcvn3(u" trong vòng ")
+                                     + QLocale().toString(secondsLeft) + Tcvn3(u" giây."),
+                                 ruler::kTcvn3);
     redirectElapsed += timer1->interval();
     if (redirectElapsed >= kRedirectAfterMs) {
         QDesktopServices::openUrl(QUrl(Utf8(config::AuthorPageAddress)));  // failure ignored

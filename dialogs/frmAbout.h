@@ -15,6 +15,8 @@ class QTimer;
 
 namespace nox {
 
+class ScriptLabel;
+
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -47,10 +49,10 @@ private:
     void AnnounceUnload();
 
     QLabel* picIcon = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblDescription = nullptr;
-    QLabel* lblDisclaimer = nullptr;
+    ScriptLabel* lblTitle = nullptr;
+    ScriptLabel* lblVersion = nullptr;
+    ScriptLabel* lblDescription = nullptr;
+    ScriptLabel* lblDisclaimer = nullptr;
     QPushButton* cmdOK = nullptr;
     QTimer* timer1 = nullptr;
 

@@ -9,8 +9,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "dialogs/NamedControl.h"
+#include "dialogs/ScriptLabel.h"
 #include "dialogs/TipFileReader.h"
 #include "dialogs/TwipsScale.h"
 #include "fonts/Fonts.h"
@@ -90,9 +92,10 @@ void PlaceIn(QWidget* control, const TwipsScale& scale, const TwipsBox& box)
     control->setGeometry(scale.Rect(box));
 }
 
-QLabel* WhiteLabel(const char* name, QWidget* parent)
+template <typename Label, typename... Arguments>
+Label* WhiteLabel(const char* name, Arguments&&... arguments)
 {
-    auto* label = NamedControl<QLabel>(name, parent);
+    auto* label = NamedControl<Label>(name, std::forward<Arguments>(arguments)...);
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Base);
     return label;
@@ -117,6 +120,7 @@ void frmTip::CreateControls()
 {
     const TwipsScale scale(*this);
     setWindowTitle(QStringLiteral("Thông tin"));
+    setFont(ScriptFont(ruler::kNoAccents, kLabelPoints));
     const QRect form = scale.Rect(kFormTwips);
     move(form.topLeft());
     setFixedSize(form.size());
@@ -134,15 +138,14 @@ void frmTip::CreateControls()
                            .pixmap(kTipIconPixels, kTipIconPixels));
     tipIcon->setGeometry(0, 0, kTipIconPixels, kTipIconPixels);
 
-    Label1 = WhiteLabel("Label1", Picture1);
+    Label1 = WhiteLabel<QLabel>("Label1", Picture1);
     Label1->setText(QStringLiteral("Did you know..."));
     PlaceIn(Label1, scale, kLabel1Twips);
 
-    lblTipText = WhiteLabel("lblTipText", Picture1);
-    lblTipText->setFont(ScriptFont(ruler::kTcvn3, kLabelPoints));
+    lblTipText = WhiteLabel<ScriptLabel>("lblTipText", kLabelPoints, Picture1);
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTipText->setText(QuyNhanTip());
+    lblTipText->SetScriptText(QuyNhanTip(), ruler::kTcvn3);
     PlaceIn(lblTipText, scale, kTipTextTwips);
 
     cmdOK = NamedControl<QPushButton>("cmdOK", QStringLiteral("OK"), this);
@@ -177,7 +180,7 @@ bool frmTip::Load()
     random.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
     if (!LoadTips(programFolder + QLatin1Char('/') + QString::fromLatin1(kTipFileName)))
-        lblTipText->setText(TipNotFoundText());
+        lblTipText->SetScriptText(TipNotFoundText(), ruler::kTcvn3);
     return true;
 }
 
@@ -203,12 +206,12 @@ void frmTip::ShowRandomTip()
 void frmTip::DisplayCurrentTip()
 {
     if (currentTip >= 1 && currentTip <= tipList.size())
-        lblTipText->setText(tipList[currentTip - 1]);
+        lblTipText->SetScriptText(tipList[currentTip - 1], ruler::kTcvn3);
 }
 
 QString frmTip::TipText() const
 {
-    return lblTipText->text();
+    return lblTipText->ScriptText();
 }
 
 void frmTip::StoreShowTipsAtStartup(bool ticked)

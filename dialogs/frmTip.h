@@ -15,6 +15,8 @@ class QWidget;
 
 namespace nox {
 
+class ScriptLabel;
+
 class frmTip : public QDialog {
     Q_OBJECT
 public:
@@ -43,7 +45,7 @@ private:
 
     QWidget* Picture1 = nullptr;
     QLabel* Label1 = nullptr;
-    QLabel* lblTipText = nullptr;
+    ScriptLabel* lblTipText = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdNextTip = nullptr;
     QCheckBox* chkLoadTipsAtStartup = nullptr;

@@ -10,6 +10,7 @@
 
 #include "NoxConfig.h"
 #include "UrlRecorder.h"
+#include "dialogs/ScriptLabel.h"
 #include "dialogs/frmAbout.h"
 #include "fonts/Fonts.h"
 #include "ruler/ScriptCodec.h"
@@ -43,9 +44,9 @@ QString CountdownText(int secondsLeft)
                  + QString::number(secondsLeft) + QStringLiteral(" giây."));
 }
 
-QLabel* Label(const frmAbout& about, const char* name)
+nox::ScriptLabel* Label(const frmAbout& about, const char* name)
 {
-    auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));
+    auto* label = about.findChild<nox::ScriptLabel*>(QString::fromLatin1(name));
     if (label == nullptr)
         qFatal("the About dialog has no label %s", name);
     return label;
@@ -80,7 +81,7 @@ private:
             for (int i = 0; i < count; ++i)
                 dialog->CountdownStep();
         }
-        QString Announcement() const { return Label(*dialog, "lblDisclaimer")->text(); }
+        QString Announcement() const { return Label(*dialog, "lblDisclaimer")->ScriptText(); }
         QColor AnnouncementColour() const { return TextColour(Label(*dialog, "lblDisclaimer")); }
 
         QPointer<frmAbout> dialog;
@@ -115,10 +116,10 @@ private slots:
         Loaded about(caption);
 
         QCOMPARE(about.dialog->windowTitle(), QStringLiteral("About ") + caption);
-        QCOMPARE(Label(*about.dialog, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
-        QCOMPARE(Label(*about.dialog, "lblTitle")->text(),
+        QCOMPARE(Label(*about.dialog, "lblVersion")->ScriptText(), QStringLiteral("Version 1.0.0"));
+        QCOMPARE(Label(*about.dialog, "lblTitle")->ScriptText(),
                  caption + QStringLiteral("\r\nTac gia: KS. ") + QString::fromUtf8(nox::config::AuthorName));
-        const QString description = Label(*about.dialog, "lblDescription")->text();
+        const QString description = Label(*about.dialog, "lblDescription")->ScriptText();
         QCOMPARE(description,
                  Tcvn3(QStringLiteral("Email Tac gia: ") + QString::fromUtf8(nox::config::AuthorEmail)
                        + QStringLiteral("\r\nPhần mềm tra thước Lỗ Ban giúp tra nhanh các kích thước cơ "
@@ -137,11 +138,18 @@ private slots:
         QCOMPARE(about.dialog->Timer1()->interval(), 1000);
     }
 
+    // Shown in the TCVN3 font through its drawing codes, which Qt draws as
+    // letters (it would hide U+00AD, the TCVN3 "ư", as a soft hyphen).
     void vietnameseLabelsUseTheTcvn3Font()
     {
         Loaded about;
-        for (const char* name : {"lblDescription", "lblDisclaimer"})
-            QCOMPARE(Label(*about.dialog, name)->font().family(), nox::Tcvn3FontFamily());
+        about.Steps(1);
+        for (const char* name : {"lblDescription", "lblDisclaimer"}) {
+            const nox::ScriptLabel* label = Label(*about.dialog, name);
+            QCOMPARE(label->font().family(), nox::Tcvn3FontFamily());
+            QVERIFY(label->ScriptText().contains(QChar(0xAD)));
+            QCOMPARE(label->text(), nox::Tcvn3DrawingText(label->ScriptText()));
+        }
     }
 
     // The caption arrives in the main window's script of the moment and is
@@ -165,7 +173,7 @@ private slots:
         about.dialog->hide();
         about.dialog->ShowAndCount();
         QCOMPARE(about.dialog->windowTitle(), QStringLiteral("About ") + caption);
-        QVERIFY(Label(*about.dialog, "lblTitle")->text().startsWith(caption + QStringLiteral("\r\n")));
+        QVERIFY(Label(*about.dialog, "lblTitle")->ScriptText().startsWith(caption + QStringLiteral("\r\n")));
         QCOMPARE(Label(*about.dialog, "lblTitle")->font().family(), titleFont);
     }
 
@@ -319,7 +327,7 @@ private slots:
         QCOMPARE(Label(*about.dialog, "lblDisclaimer")->geometry(), QRect(17, 175, 258, 27));
         QCOMPARE(about.dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->geometry(),
                  QRect(283, 175, 84, 23));
-        QCOMPARE(Label(*about.dialog, "picIcon")->pos(), QPoint(16, 16));
+        QCOMPARE(about.dialog->findChild<QLabel*>(QStringLiteral("picIcon"))->pos(), QPoint(16, 16));
         const Qt::WindowFlags flags = about.dialog->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
