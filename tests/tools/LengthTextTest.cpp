@@ -27,8 +27,10 @@ TEST_P(ReadLengthTest, ReadsTheExactMillimetres) {
 INSTANTIATE_TEST_SUITE_P(
     UnitsAndSeparators, ReadLengthTest,
     testing::Values(LengthCase{"81", 810.0}, LengthCase{"81cm", 810.0}, LengthCase{"810mm", 810.0},
-                    // scaled in decimal: 0.81 * 1000 in binary is 810.0000000000001
                     LengthCase{"0.81m", 810.0}, LengthCase{"0,81m", 810.0},
+                    // scaled in decimal: 2.01 * 1000 in binary is 2009.9999999999998
+                    LengthCase{"2.01m", 2010.0}, LengthCase{"2,03m", 2030.0},
+                    LengthCase{"0.011", 0.11}, LengthCase{"0.0041m", 4.1},
                     LengthCase{"81,5", 815.0}, LengthCase{"81.5cm", 815.0},
                     LengthCase{"0.0653m", 65.3}, LengthCase{"6.525", 65.25},
                     LengthCase{"65.2465mm", 65.2465}, LengthCase{"0.1cm", 1.0},
