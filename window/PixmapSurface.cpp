@@ -30,6 +30,10 @@ void PixmapSurface::SetTwipsPerPixel(double twipsPerPixel) { twipsPerPixel_ = tw
 
 void PixmapSurface::SetFont(const QFont& font)
 {
+    // The window sets the font before every draw; only a change costs anything.
+    if (font == font_) {
+        return;
+    }
     EndPainting();
     font_ = font;
     UpdateMetrics();
@@ -56,12 +60,7 @@ void PixmapSurface::Line(double x1, double y1, double x2, double y2, Bgr colour)
     if (!BeginPainting()) {
         return;
     }
-    // The painter works in device-independent pixels, so a non-cosmetic pen
-    // of the given width covers width x device pixel ratio device pixels.
-    QPen pen(ToQColor(colour));
-    pen.setWidthF(penWidth_);
-    pen.setCapStyle(Qt::FlatCap);
-    painter_.setPen(pen);
+    UsePen(colour);
     painter_.drawLine(ToPixels(x1, y1), ToPixels(x2, y2));
 }
 
@@ -80,14 +79,14 @@ void PixmapSurface::DrawText(const QString& text)
     if (!BeginPainting()) {
         return;
     }
-    // The text position is the top-left corner; QPainter wants the baseline.
-    painter_.setPen(ToQColor(textColour_));
-    painter_.drawText(ToPixels(textX_, textY_) + QPointF(0, metrics_.ascent()), text);
+    // A static text is placed by its top-left corner, as the text position is.
+    UsePen(textColour_);
+    painter_.drawStaticText(ToPixels(textX_, textY_), texts_.Get(text).text);
 }
 
 double PixmapSurface::TextWidth(const QString& text) const
 {
-    return PixelsToTwips(metrics_.horizontalAdvance(text), twipsPerPixel_);
+    return PixelsToTwips(texts_.Get(text).widthPixels, twipsPerPixel_);
 }
 
 double PixmapSurface::TextHeight(const QString&) const
@@ -117,6 +116,24 @@ bool PixmapSurface::BeginPainting()
     return true;
 }
 
+void PixmapSurface::UsePen(Bgr colour)
+{
+    // A cosmetic pen is the quickest, and its width is in device pixels.
+    const QColor qColour = ToQColor(colour);
+    const double width = penWidth_ * pixmap_.devicePixelRatio();
+    const QPen& current = painter_.pen();
+    // Most lines come in long runs of one colour; a new pen costs more than the line.
+    if (current.color() == qColour && current.widthF() == width && current.isCosmetic() &&
+        current.capStyle() == Qt::FlatCap) {
+        return;
+    }
+    QPen pen(qColour);
+    pen.setCosmetic(true);
+    pen.setWidthF(width);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+}
+
 void PixmapSurface::EndPainting()
 {
     if (painter_.isActive()) {
@@ -124,7 +141,11 @@ void PixmapSurface::EndPainting()
     }
 }
 
-void PixmapSurface::UpdateMetrics() { metrics_ = QFontMetricsF(font_, &pixmap_); }
+void PixmapSurface::UpdateMetrics()
+{
+    metrics_ = QFontMetricsF(font_, &pixmap_);
+    texts_.SetFont(font_, &pixmap_);
+}
 
 QPointF PixmapSurface::ToPixels(double x, double y) const
 {

@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include "DrawingSurface.h"
+#include "TextCache.h"
 #include "Twips.h"
 
 namespace nox {
@@ -41,6 +42,7 @@ public:
 private:
     bool BeginPainting();
     void EndPainting();
+    void UsePen(Bgr colour);
     void UpdateMetrics();
     QPointF ToPixels(double x, double y) const;
 
@@ -50,6 +52,7 @@ private:
     QPainter painter_;  // active from the first stroke until Pixmap() or Clear()
     QFont font_;
     QFontMetricsF metrics_{font_};
+    mutable TextCache texts_;  // measuring fills it, so it changes under const
     int penWidth_ = 1;
     Bgr textColour_ = kBlack;
     double textX_ = 0;  // twips
