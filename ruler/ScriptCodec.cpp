@@ -55,6 +55,7 @@ const std::vector<Letter>& Letters() {
         std::vector<Letter> all{{u'đ', u'd', kTcvn3SmallD}, {u'Đ', u'D', kTcvn3CapitalD}};
         for (const VowelRow& row : kVowelRows) {
             for (int tone = 0; tone < kToneCount; ++tone) {
+                // VN3 writes a capital with a tone mark as its small letter.
                 const bool capitalHasCode = tone == 0;
                 all.push_back({row.small[tone], row.plainSmall, row.tcvn3Small[tone]});
                 all.push_back({row.capital[tone], CapitalOf(row.plainSmall),
@@ -107,7 +108,7 @@ std::u16string EachCharacter(std::u16string_view text, Convert convert) {
 
 std::u16string WithoutAccents(std::u16string_view unicode) {
     return EachCharacter(unicode, [](char16_t c) {
-        const Letter* letter = c < kFirstNonAscii ? nullptr : FindLetter(c);
+        const Letter* letter = FindLetter(c);
         return letter != nullptr ? letter->plain : c;
     });
 }

@@ -32,7 +32,7 @@ TEST_P(PalaceLookup, GivesTheRecordOfThePalaceAtThePosition) {
     const LookupCase& c = GetParam();
     const FakeScript script(c.script);
     const std::u16string& record = PalaceRecordAt(script, c.rulerLength, c.position);
-    EXPECT_EQ(record, PalaceRecords(c.rulerLength, c.script).at(c.palace));
+    EXPECT_EQ(&record, &PalaceRecords(c.rulerLength, c.script).at(c.palace));
     if (!c.record.empty()) {
         EXPECT_EQ(record, c.record);
     }
@@ -98,7 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"NoAccentsPalace8Of388", 388, 8 * 38.8, 8, kNoAccents,
                    u"X;That;Co qua;Lap Chap;Cong Su;Thoat Tai"},
         LookupCase{"HairBeforeZero388", 388, -0.001, 0},
-        LookupCase{"HairBeforeCycleEnd388", 388, 387.999, 0}),
+        LookupCase{"HairBeforeCycleEnd388", 388, 387.999, 0},
+        // Beyond the 32-bit scaled range: reduced exactly, 1e12 mm is 136 mm
+        // into a cycle of the 52.2 cm ruler, -1e15 mm 242 mm, and so on.
+        LookupCase{"Far1e12On522", 522, 1e12, 2},
+        LookupCase{"FarMinus1e15On522", 522, -1e15, 3},
+        LookupCase{"Far1e300On522", 522, 1e300, 1},
+        LookupCase{"Far1e12On429", 429, 1e12, 0},
+        LookupCase{"FarMinus1e15On429", 429, -1e15, 5},
+        LookupCase{"Far1e12On388", 388, 1e12, 6},
+        LookupCase{"FarMinus1e15On388", 388, -1e15, 1}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST(PalaceLookupScript, IsAskedAtEveryCall) {
