@@ -61,7 +61,7 @@ QString QuyNhanTip()
     for (std::size_t i = kFirstSubdivisionField; i < fields.size(); ++i)
         subdivisions.append(FromU16(fields[i]));
     return FromU16(ruler::ToTcvn3(u"Cung ")) + FromU16(fields[1])
-           + FromU16(ruler::ToTcvn3(u" là cung tốt của thước 52,2 cm; năm cung nhỏ của nó là "))
+           + FromU16(ruler::ToTcvn3(u" là cung tốt; năm cung nhỏ của nó là "))
            + subdivisions.join(QStringLiteral(", ")) + QStringLiteral(".");
 }
 

@@ -10,6 +10,7 @@
 
 #include "dialogs/TipFileReader.h"
 #include "dialogs/frmTip.h"
+#include "ruler/ScriptCodec.h"
 #include "settings/Registry.h"
 
 using nox::frmTip;
@@ -189,9 +190,13 @@ private slots:
         QCOMPARE(tip->TipText(), initialText);
     }
 
-    void caption()
+    void createdForm()
     {
         std::unique_ptr<frmTip> tip(NewTip());
+        QCOMPARE(tip->TipText(),
+                 QString::fromStdU16String(ruler::ToTcvn3(
+                     u"Cung Quý nhân là cung tốt; năm cung nhỏ của nó là Quyền lộc, Trung tín, "
+                     u"Tác quan, Phát đạt, Thông minh.")));
         QCOMPARE(tip->windowTitle(), QStringLiteral("Thông tin"));
         QVERIFY(!(tip->windowFlags() & Qt::WindowMinMaxButtonsHint));
     }
