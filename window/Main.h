@@ -62,6 +62,7 @@ public:
     static constexpr double kRangeEndUnits = 1'500'000;
 
     double ViewOrigin() const { return view.viewOrigin; }
+    const RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
     double DragRemainder() const { return dragRemainder; }
     bool Dragging() const { return dragging; }
 
