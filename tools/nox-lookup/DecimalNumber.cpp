@@ -1,5 +1,6 @@
 #include "tools/nox-lookup/DecimalNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -11,7 +12,35 @@ namespace {
 constexpr long kLargestMagnitude = 310;
 constexpr long kSmallestMagnitude = -330;
 
+// Exponents are read up to this size; any larger one is out of a double's
+// range whatever the digits, and stays so.
+constexpr int kLargestExponentRead = 100000;
+constexpr int kDecimalBase = 10;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "e12", "E-3", "e+4" at text[at]; its length and value, or nothing.
+struct ExponentPart {
+    std::size_t length;
+    int value;
+};
+
+std::optional<ExponentPart> ReadExponent(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    if (end >= text.size() || (text[end] != 'e' && text[end] != 'E')) return std::nullopt;
+    ++end;
+    bool negative = false;
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) {
+        negative = text[end] == '-';
+        ++end;
+    }
+    if (end >= text.size() || !IsDigit(text[end])) return std::nullopt;
+    int value = 0;
+    for (; end < text.size() && IsDigit(text[end]); ++end) {
+        value = std::min(kLargestExponentRead, value * kDecimalBase + (text[end] - '0'));
+    }
+    return ExponentPart{end - at, negative ? -value : value};
+}
 
 double SignedZero(bool negative) { return negative ? -0.0 : 0.0; }
 
@@ -39,6 +68,10 @@ std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view text) {
         }
     }
     if (!anyDigit) return std::nullopt;
+    if (const auto exponent = ReadExponent(text, at)) {
+        number.exponent += exponent->value;
+        at += exponent->length;
+    }
     return DecimalPrefix{number, at};
 }
 

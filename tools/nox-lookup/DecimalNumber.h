@@ -21,8 +21,9 @@ struct DecimalPrefix {
     std::size_t length;  // characters of the text it took
 };
 
-// Reads [+|-] digits [('.'|',') digits] from the start of text, with a point or
-// a comma as the decimal separator; nothing when there is no digit.
+// Reads [+|-] digits [('.'|',') digits] [e [+|-] digits] from the start of
+// text, with a point or a comma as the decimal separator; nothing when there is
+// no digit before the exponent.
 std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view text);
 
 // The double nearest to number x 10^shift; nothing when it is beyond the

@@ -12,8 +12,8 @@ steps, 38.8 cm for furniture and altars) and prints, for each ruler, the palace
 and the sub-division the length falls in and whether it is good or bad.
 
 LENGTH   a decimal number with an optional unit: 810mm, 81cm, 81 or 0.81m
-         (centimetres when no unit is given). A decimal comma is read as a
-         point: 81,5 is 81.5 cm. A negative length counts back from the end of
+         (centimetres when no unit is given; 1e3mm is read too). A decimal
+         comma is read as a point: 81,5 is 81.5 cm. A negative length counts back from the end of
          a ruler's cycle, as the ruler itself does. Several lengths may be given.
 
 Options:

@@ -29,11 +29,16 @@ std::string_view TrimSpaces(std::string_view text) {
     return text;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 bool IsRuler(double length) { return ruler::FindRulerKind(length) != nullptr; }
 
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 LengthReading ReadLength(std::string_view text) {
     const std::string_view trimmed = TrimSpaces(text);

@@ -90,7 +90,7 @@ private:
         } else if (arg == "--good") {
             ReadGoodRange();
         } else {
-            error_ = "unknown option \"" + std::string(arg) + "\" (see --help)";
+            error_ = "unknown option " + Quoted(arg) + " (see --help)";
         }
     }
 
@@ -99,7 +99,7 @@ private:
         if (script) {
             options_.script = *script;
         } else {
-            error_ = "unknown script \"" + std::string(name) + "\" (use plain, unicode or tcvn3)";
+            error_ = "unknown script " + Quoted(name) + " (use plain, unicode or tcvn3)";
         }
     }
 
