@@ -1,6 +1,7 @@
 // The --tsv output of the program against the ruler library it stands on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,38 @@ INSTANTIATE_TEST_SUITE_P(Scripts, TsvOutputTest,
                          [](const testing::TestParamInfo<ScriptCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The nearest good whole millimetre strictly below or above mm, found by a
+// walk; a length of zero or more has no good size below zero.
+std::string WalkToGood(double rulerLength, double mm, int step) {
+    auto m = static_cast<long long>(step < 0 ? std::ceil(mm) : std::floor(mm)) + step;
+    for (; !(mm >= 0 && m < 0); m += step) {
+        if (ruler::IsGoodAt(rulerLength, static_cast<double>(m))) return std::to_string(m);
+    }
+    return "";
+}
+
+TEST(TsvNearTest, NearestGoodSizesMatchAWalk) {
+    const char* const lengths[] = {"81", "10cm", "0", "0.5mm", "815.5mm", "1mm", "-65.26mm", "15m", "1e9mm"};
+    std::vector<std::string> args{"--tsv", "--near"};
+    args.insert(args.end(), std::begin(lengths), std::end(lengths));
+    const ProgramRun run = RunLookupBinary(args);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1 + std::size(lengths) * ruler::kRulerKinds.size());
+    EXPECT_TRUE(lines[0].ends_with("\trecord\tgood_below_mm\tgood_above_mm"));
+    std::size_t line = 1;
+    for (const char* text : lengths) {
+        const double mm = *ReadLength(text).millimetres;
+        for (const ruler::RulerKind& kind : ruler::kRulerKinds) {
+            SCOPED_TRACE(std::string(text) + " on " + std::to_string(kind.length));
+            const std::vector<std::string> fields = TabFields(lines[line++]);
+            ASSERT_EQ(fields.size(), kTsvFields + 2);
+            EXPECT_EQ(fields[6], WalkToGood(kind.length, mm, -1));
+            EXPECT_EQ(fields[7], WalkToGood(kind.length, mm, +1));
+        }
+    }
+}
 
 // TCVN3 records go out as their 8-bit codes, one byte per unit.
 TEST(TsvTcvn3Test, RecordsAreRawBytes) {
