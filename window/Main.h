@@ -87,6 +87,7 @@ private:
     void CreateControls();
     void CreateStatusBar();
     void PlaceAtDesign();
+    void FitOptions();
     void LayOut();
     double TwipsPerPixel() const;
 

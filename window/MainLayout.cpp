@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "NoxConfig.h"
@@ -198,6 +199,7 @@ void Main::PlaceAtDesign()
     const double tpp = TwipsPerPixel();
     for (std::size_t i = 0; i < Option1.size(); ++i)
         Option1[i]->setGeometry(PixelRect(kOption1Places[i], tpp));
+    FitOptions();
     tbDim0->setGeometry(PixelRect(kTbDim0Place, tpp));
     Label2->setGeometry(PixelRect(kLabel2Place, tpp));
     Label4->setGeometry(PixelRect(kLabel4Place, tpp));
@@ -216,6 +218,17 @@ void Main::PlaceAtDesign()
     const int clientHeight = TwipsToWholePixels(kClientHeightTwips, tpp);
     resize(clientWidth, menuBar()->sizeHint().height() + clientHeight);
     move(screen()->availableGeometry().center() - rect().center());
+}
+
+// The sans face that stands in for the designed one is wider: an option grows
+// to show its whole caption, into the gap before the next one.
+void Main::FitOptions()
+{
+    const double tpp = TwipsPerPixel();
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        const int designed = TwipsToWholePixels(kOption1Places[i].width, tpp);
+        Option1[i]->resize(std::max(designed, Option1[i]->sizeHint().width()), Option1[i]->height());
+    }
 }
 
 void Main::resizeEvent(QResizeEvent* event)

@@ -43,6 +43,7 @@ void Main::CaptionForScript(ruler::ScriptIndex script)
     static const std::u16string firstOption = ruler::ThreeFormText(u"Không dấu");
     setWindowTitle(Form(windowCaption, script));
     Option1[0]->setText(Form(firstOption, script));
+    FitOptions();
 }
 
 void Main::SwitchScript()

@@ -17,7 +17,7 @@ namespace nox {
 namespace {
 
 // The view's texts; the same size in every script, so the layout stays put.
-constexpr qreal kViewPoints = 8.25;
+constexpr qreal kViewPoints = 7.5;
 
 }  // namespace
 
