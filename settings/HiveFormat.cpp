@@ -1,0 +1,266 @@
+#include "settings/HiveFormat.h"
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+#include "settings/CaseFold.h"
+#include "settings/KeyPath.h"
+#include "settings/Utf8.h"
+
+namespace settings {
+namespace {
+
+constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kDwordPrefix = "dword:";
+constexpr std::string_view kBinaryPrefix = "hex:";
+constexpr std::string_view kTypedPrefix = "hex(";
+constexpr std::string_view kSpaces = " \t";
+constexpr char kDefaultValueName = '@';
+constexpr char kContinuation = '\\';
+constexpr int kHexBase = 16;
+constexpr std::size_t kDwordDigits = 8;
+constexpr std::size_t kByteDigits = 2;
+
+std::string_view TrimLeft(std::string_view text) {
+  const auto first = text.find_first_not_of(kSpaces);
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+std::string_view TrimRight(std::string_view text) {
+  const auto last = text.find_last_not_of(" \t\r");
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    lines.push_back(TrimRight(text.substr(at, end - at)));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// Reads a quoted string at the start of text, leaving text after its closing quote.
+std::optional<std::string> TakeQuoted(std::string_view& text) {
+  if (text.empty() || text.front() != '"') return std::nullopt;
+  std::string unescaped;
+  std::size_t at = 1;
+  while (at < text.size()) {
+    const char c = text[at++];
+    if (c == '"') {
+      text.remove_prefix(at);
+      return unescaped;
+    }
+    if (c != '\\') {
+      unescaped += c;
+      continue;
+    }
+    if (at == text.size()) return std::nullopt;
+    switch (text[at++]) {
+      case '\\': unescaped += '\\'; break;
+      case '"': unescaped += '"'; break;
+      case 'n': unescaped += '\n'; break;
+      case 'r': unescaped += '\r'; break;
+      default: return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> ParseHexNumber(std::string_view digits, std::size_t maxDigits) {
+  if (digits.empty() || digits.size() > maxDigits) return std::nullopt;
+  std::uint32_t number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, kHexBase);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return number;
+}
+
+// Comma-separated byte pairs, possibly continued over several lines.
+std::optional<Bytes> ParseHexBytes(std::string_view text, const std::vector<std::string_view>& lines,
+                                   std::size_t& lineIndex) {
+  std::string joined(text);
+  while (!joined.empty() && joined.back() == kContinuation) {
+    joined.pop_back();
+    if (++lineIndex >= lines.size()) return std::nullopt;
+    joined.append(TrimLeft(lines[lineIndex]));
+  }
+  Bytes bytes;
+  std::string_view rest = joined;
+  while (!(rest = TrimLeft(rest)).empty()) {
+    const std::size_t comma = std::min(rest.find(','), rest.size());
+    const auto byte = ParseHexNumber(TrimRight(rest.substr(0, comma)), kByteDigits);
+    if (!byte) return std::nullopt;
+    bytes.push_back(static_cast<std::uint8_t>(*byte));
+    if (comma == rest.size()) break;
+    rest.remove_prefix(comma + 1);
+    if (TrimLeft(rest).empty()) return std::nullopt;  // a trailing comma
+  }
+  return bytes;
+}
+
+std::optional<HiveValue> ParseData(std::string_view data, const std::vector<std::string_view>& lines,
+                                   std::size_t& lineIndex) {
+  HiveValue value;
+  if (data.starts_with('"')) {
+    std::optional<std::string> text = TakeQuoted(data);
+    if (!text || !data.empty()) return std::nullopt;
+    value.type = kRegSz;
+    value.data = EncodeText(*text);
+    return value;
+  }
+  if (data.starts_with(kDwordPrefix)) {
+    const auto number = ParseHexNumber(data.substr(kDwordPrefix.size()), kDwordDigits);
+    if (!number) return std::nullopt;
+    value.type = kRegDword;
+    value.data = EncodeDword(static_cast<std::int32_t>(*number));
+    return value;
+  }
+  std::string_view bytes;
+  if (data.starts_with(kBinaryPrefix)) {
+    value.type = kRegBinary;
+    bytes = data.substr(kBinaryPrefix.size());
+  } else if (data.starts_with(kTypedPrefix)) {
+    const std::size_t close = data.find("):");
+    if (close == std::string_view::npos) return std::nullopt;
+    const auto type = ParseHexNumber(data.substr(kTypedPrefix.size(), close - kTypedPrefix.size()), kDwordDigits);
+    if (!type) return std::nullopt;
+    value.type = *type;
+    bytes = data.substr(close + 2);
+  } else {
+    return std::nullopt;
+  }
+  std::optional<Bytes> parsed = ParseHexBytes(bytes, lines, lineIndex);
+  if (!parsed) return std::nullopt;
+  value.data = std::move(*parsed);
+  return value;
+}
+
+std::optional<HiveValue> ParseValueLine(std::string_view line, const std::vector<std::string_view>& lines,
+                                        std::size_t& lineIndex) {
+  std::string name;
+  if (line.starts_with(kDefaultValueName)) {
+    line.remove_prefix(1);
+  } else {
+    std::optional<std::string> quoted = TakeQuoted(line);
+    if (!quoted) return std::nullopt;
+    name = std::move(*quoted);
+  }
+  line = TrimLeft(line);
+  if (!line.starts_with('=')) return std::nullopt;
+  std::optional<HiveValue> value = ParseData(TrimLeft(line.substr(1)), lines, lineIndex);
+  if (value) value->name = std::move(name);
+  return value;
+}
+
+// The key path of a section line "[ROOT\path]" of this root.
+std::optional<std::string> ParseSectionLine(std::string_view line, std::string_view rootName) {
+  if (!line.ends_with(']')) return std::nullopt;
+  const std::string_view inside = line.substr(1, line.size() - 2);
+  if (!SameName(inside.substr(0, rootName.size()), rootName)) return std::nullopt;
+  std::string_view path = inside.substr(rootName.size());
+  if (!path.empty() && path.front() != '\\') return std::nullopt;
+  while (path.starts_with('\\')) path.remove_prefix(1);
+  std::string normal;
+  if (NormaliseKeyPath(path, normal) != 0) return std::nullopt;
+  return normal;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '\\': quoted += "\\\\"; break;
+      case '"': quoted += "\\\""; break;
+      case '\n': quoted += "\\n"; break;
+      case '\r': quoted += "\\r"; break;
+      default: quoted += c;
+    }
+  }
+  return quoted + '"';
+}
+
+std::string HexBytes(const Bytes& data) {
+  std::string hex;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    char pair[4];
+    std::snprintf(pair, sizeof pair, "%02x", data[i]);
+    if (i > 0) hex += ',';
+    hex += pair;
+  }
+  return hex;
+}
+
+// Text is written as text only when it reads back as the same bytes.
+bool IsPlainText(const HiveValue& value) {
+  if (value.type != kRegSz || value.data.empty() || value.data.back() != 0) return false;
+  const std::string_view text(reinterpret_cast<const char*>(value.data.data()), value.data.size() - 1);
+  return text.find('\0') == std::string_view::npos && IsValidUtf8(text);
+}
+
+std::string DataText(const HiveValue& value) {
+  if (IsPlainText(value)) {
+    return Quoted(std::string_view(reinterpret_cast<const char*>(value.data.data()), value.data.size() - 1));
+  }
+  if (value.type == kRegDword && value.data.size() == kDwordSizeBytes) {
+    char dword[16];
+    std::snprintf(dword, sizeof dword, "%08x", static_cast<std::uint32_t>(DecodeDword(value.data)));
+    return std::string(kDwordPrefix) + dword;
+  }
+  if (value.type == kRegBinary) return std::string(kBinaryPrefix) + HexBytes(value.data);
+  char type[16];
+  std::snprintf(type, sizeof type, "%x", value.type);
+  return std::string(kTypedPrefix) + type + "):" + HexBytes(value.data);
+}
+
+}  // namespace
+
+std::optional<HiveDocument> ParseHive(std::string_view text, std::string_view rootName) {
+  if (text.size() > kMaxHiveFileBytes || text.find('\0') != std::string_view::npos || !IsValidUtf8(text)) {
+    return std::nullopt;
+  }
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const std::vector<std::string_view> lines = SplitLines(text);
+
+  std::size_t lineIndex = 0;
+  while (lineIndex < lines.size() && lines[lineIndex].empty()) ++lineIndex;
+  if (lineIndex == lines.size() || lines[lineIndex] != kHeader) return std::nullopt;
+
+  HiveDocument document;
+  std::optional<std::string> section;
+  for (++lineIndex; lineIndex < lines.size(); ++lineIndex) {
+    const std::string_view line = TrimLeft(lines[lineIndex]);
+    if (line.empty() || line.starts_with(';')) continue;
+    if (line.starts_with('[')) {
+      section = ParseSectionLine(line, rootName);
+      if (!section) return std::nullopt;
+      document.AddKey(*section);
+      continue;
+    }
+    if (!section) return std::nullopt;
+    std::optional<HiveValue> value = ParseValueLine(line, lines, lineIndex);
+    if (!value) return std::nullopt;
+    document.SetValue(*section, std::move(*value));
+  }
+  return document;
+}
+
+std::string SerialiseHive(const HiveDocument& document, std::string_view rootName) {
+  std::string text = std::string(kHeader) + "\n";
+  for (const HiveKey& key : document.Keys()) {
+    text += "\n[";
+    text += rootName;
+    if (!key.path.empty()) text += "\\" + key.path;
+    text += "]\n";
+    for (const HiveValue& value : key.values) {
+      text += value.name.empty() ? std::string(1, kDefaultValueName) : Quoted(value.name);
+      text += '=' + DataText(value) + '\n';
+    }
+  }
+  return text;
+}
+
+}  // namespace settings

@@ -1,0 +1,24 @@
+#include "settings/SystemErrors.h"
+
+#include <cerrno>
+
+namespace settings {
+
+std::int32_t WindowsErrorOf(int errnoValue, std::int32_t fallback) {
+  constexpr std::int32_t kPathNotFound = 3;        // ERROR_PATH_NOT_FOUND
+  constexpr std::int32_t kFileNameTooLong = 206;   // ERROR_FILENAME_EXCED_RANGE
+  switch (errnoValue) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return kAccessDenied;
+    case ENOSPC:
+    case EDQUOT: return kDiskFull;
+    case ENOENT:
+    case ENOTDIR: return kPathNotFound;
+    case ENAMETOOLONG: return kFileNameTooLong;
+    case EFBIG: return kFileTooLarge;
+    default: return fallback;
+  }
+}
+
+}  // namespace settings
