@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -190,6 +191,14 @@ void Main::ShowAbout()
     if (!about)
         about = new frmAbout(windowTitle(), windowIcon());
     about->ShowAndCount();
+}
+
+// A window manager activates a new window by itself; without one (a bare X
+// server) the window asks, so that its activation steps run as well.
+void Main::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    activateWindow();
 }
 
 void Main::closeEvent(QCloseEvent* event)
