@@ -51,8 +51,10 @@ constexpr QRgb kAnnouncementBlue = qRgb(0x00, 0x00, 0xFF);
 constexpr int kTimerIntervalMs = 1000;
 constexpr int kCountdownSeconds = 10;
 constexpr int kMsPerSecond = 1000;
-constexpr std::int32_t kRedirectAfterMs = 10000;
+constexpr std::int32_t kRedirectAfterMs = kCountdownSeconds * kMsPerSecond;
 constexpr double kMmPerCm = 10.0;
+constexpr char16_t kLastAsciiCode = 0x7F;
+constexpr char16_t kLastLatin1Code = 0xFF;
 
 QString Tcvn3(std::u16string_view unicode)
 {
@@ -82,9 +84,9 @@ ruler::ScriptIndex ScriptOfCaption(const QString& caption)
 {
     bool beyondAscii = false;
     for (const QChar c : caption) {
-        if (c.unicode() > 0xFF)
+        if (c.unicode() > kLastLatin1Code)
             return ruler::kUnicode;
-        beyondAscii = beyondAscii || c.unicode() > 0x7F;
+        beyondAscii = beyondAscii || c.unicode() > kLastAsciiCode;
     }
     return beyondAscii ? ruler::kTcvn3 : ruler::kNoAccents;
 }
