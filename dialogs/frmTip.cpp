@@ -135,7 +135,7 @@ void frmTip::CreateControls()
 
     auto* tipIcon = new QLabel(Picture1);
     tipIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation)
-                           .pixmap(kTipIconPixels, kTipIconPixels));
+                           .pixmap(QSize(kTipIconPixels, kTipIconPixels), devicePixelRatioF()));
     tipIcon->setGeometry(0, 0, kTipIconPixels, kTipIconPixels);
 
     Label1 = WhiteLabel<QLabel>("Label1", Picture1);
