@@ -60,8 +60,20 @@ void PixmapSurface::Line(double x1, double y1, double x2, double y2, Bgr colour)
     if (!BeginPainting()) {
         return;
     }
+    const QPointF from = ToPixels(x1, y1);
+    const QPointF to = ToPixels(x2, y2);
+    if (from.x() == to.x() || from.y() == to.y()) {
+        // Every line of the rulers is level or upright, and QPainter fills a
+        // rectangle much faster than it strokes a line.
+        const double half = penWidth_ / 2.0;
+        const QRectF span = QRectF(from, to).normalized();
+        painter_.fillRect(from.x() == to.x() ? span.adjusted(-half, 0, half, 0)
+                                             : span.adjusted(0, -half, 0, half),
+                          ToQColor(colour));
+        return;
+    }
     UsePen(colour);
-    painter_.drawLine(ToPixels(x1, y1), ToPixels(x2, y2));
+    painter_.drawLine(from, to);
 }
 
 Bgr PixmapSurface::TextColour() const { return textColour_; }

@@ -34,7 +34,9 @@ constexpr double kCaptionRaiseTwips = 50;
 // The margins and the marker, in millimetres of the drawing scale.
 constexpr double kLeftBoundaryMm = 2;
 constexpr double kRightBoundaryMm = 3;  // from the right edge
-constexpr double kMarkerReadoutMm = 3;  // the marker stands 3 mm left of the centre
+// Under the marker is the view's middle millimetre less this; at the right
+// boundary, the view's width in millimetres less the other.
+constexpr double kMarkerReadoutMm = 3;
 constexpr double kRightReadoutMm = 5;
 
 constexpr double kMmPerCm = 10;
@@ -65,7 +67,7 @@ static_assert(ruler::kRulerKinds[0].length == 522 && ruler::kRulerKinds[1].lengt
               ruler::kRulerKinds[2].length == 388);
 
 double Round(double x) { return std::nearbyint(x); }           // halves to even
-double Div(double a, double b) { return std::trunc(a / b); }  // toward zero
+double Div(double a, double b) { return std::trunc(a / b); }  // toward zero; used on view sizes
 double Mod(double a, double b) { return std::fmod(a, b); }    // sign of a
 
 // What every step needs, worked out once per draw.
@@ -254,8 +256,9 @@ void DrawPalaces(DrawingSurface& surface, const Geometry& g, const Strip& strip,
     while (cycleStartX + first * w * k < 0) {
         ++first;
     }
-    // Looking each palace up at its start plus the origin's offset into a
-    // palace keeps the position inside the palace, never on its edge.
+    // Each palace is looked up at its start plus the origin's millimetres into
+    // a palace (less than a palace), so the position falls in that palace and
+    // never a hair short of it.
     const double sampleOffsetMm = Mod(m0, Round(w));
     for (int i = first - 1; i <= strip.highestPalace; ++i) {
         const std::u16string& record =

@@ -31,8 +31,8 @@ struct Readouts {
     double dim1 = 0;  // at the right boundary
 };
 
-// Clears the surface and draws everything; sets a negative or NaN viewOrigin
-// to 0. Leaves the pen width at 1 and the text colour as it found it.
+// Clears the surface and draws everything; sets a negative, NaN or infinite
+// viewOrigin to 0. Leaves the pen width at 1 and the text colour as it found it.
 Readouts DrawRuler(ViewState& state, DrawingSurface& surface, const ruler::ScriptQuery& script,
                    const RulerCaptions& captions);
 

@@ -1,11 +1,13 @@
 #include "TextCache.h"
 
+#include "fonts/Fonts.h"
+
 namespace nox {
 
 void TextCache::SetFont(const QFont& font, const QPaintDevice* device)
 {
-    font_ = font;
     metrics_ = QFontMetricsF(font, device);
+    tcvn3_ = font.family() == Tcvn3FontFamily();
     entries_.clear();
 }
 
@@ -17,10 +19,12 @@ const TextCache::Entry& TextCache::Get(const QString& text)
     if (entries_.size() >= kMaxEntries) {
         entries_.clear();
     }
-    QStaticText laidOut(text);
+    const QString drawn = tcvn3_ ? Tcvn3DrawingText(text) : text;
+    QStaticText laidOut(drawn);
     laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(QTransform(), font_);
-    return *entries_.insert(text, Entry{laidOut, metrics_.horizontalAdvance(text)});
+    // Laid out at its first drawing, with the painter's font and transform
+    // (device pixel ratio included); preparing it here would lay it out twice.
+    return *entries_.insert(text, Entry{laidOut, metrics_.horizontalAdvance(drawn)});
 }
 
 }  // namespace nox

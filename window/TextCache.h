@@ -1,6 +1,7 @@
 // Laid-out texts of one font, kept between draws: the view writes the same
 // names and numbers again at every step of a drag, and laying a text out
-// costs far more than drawing it.
+// costs far more than drawing it. In the TCVN3 font the texts are TCVN3
+// codes, which are laid out as the font's drawing codes.
 #pragma once
 
 #include <QFont>
@@ -27,8 +28,8 @@ private:
     // centimetre numbers of a whole sweep of the range.
     static constexpr qsizetype kMaxEntries = 4096;
 
-    QFont font_;
-    QFontMetricsF metrics_{font_};
+    QFontMetricsF metrics_{QFont()};
+    bool tcvn3_ = false;
     QHash<QString, Entry> entries_;
 };
 

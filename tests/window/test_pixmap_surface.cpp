@@ -2,6 +2,7 @@
 #include <QtTest>
 #include <QImage>
 
+#include "fonts/Fonts.h"
 #include "window/PixmapSurface.h"
 #include "window/RulerBox.h"
 
@@ -68,6 +69,7 @@ private slots:
     void textStandsBelowItsPosition_data();
     void textStandsBelowItsPosition();
     void measuresManyTexts();
+    void tcvn3TextIsDrawnInFull();
     void clearMakesWhite();
     void rulerBoxShowsTheDrawing();
 };
@@ -176,6 +178,21 @@ void TestPixmapSurface::measuresManyTexts()
     surface.SetFont(larger);
     QCOMPARE(surface.TextWidth(QStringLiteral("0")),
              QFontMetricsF(larger).horizontalAdvance(QStringLiteral("0")) * kTwipsPerPixel);
+}
+
+void TestPixmapSurface::tcvn3TextIsDrawnInFull()
+{
+    // 0xAD, the TCVN3 code of "ư", is a soft hyphen to Qt, which never draws it.
+    const QString tcvn3 = QString(QChar(0xAD));
+    nox::LoadFonts();
+    PixmapSurface surface(kTwipsPerPixel);
+    surface.Resize(kSmallPixels, 1);
+    surface.SetFont(nox::ScriptFont(ruler::kTcvn3, kFontPixels));
+    surface.Clear();
+    surface.SetTextPosition(0, 0);
+    surface.DrawText(tcvn3);
+    QVERIFY(surface.TextWidth(tcvn3) > 0);
+    QVERIFY(InkedRows(surface.Pixmap().toImage()).first >= 0);
 }
 
 void TestPixmapSurface::clearMakesWhite()
