@@ -311,11 +311,11 @@ void TestMainLifecycle::activationLoadsTheDialogsHiddenAndHidesAbout()
     QVERIFY(!TopLevels<frmTip>().first()->isVisible());
     QVERIFY(!TopLevels<frmAbout>().first()->isVisible());
 
+    TbDim(*main)->setText(QStringLiteral("81"));
     MenuItem(*main, "mnAbout")->trigger();
     frmAbout* about = TopLevels<frmAbout>().first();
     QVERIFY(QTest::qWaitForWindowActive(about));
     QVERIFY(about->Timer1()->isActive());
-    TbDim(*main)->setText(QStringLiteral("81"));
 
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main.get()));
