@@ -17,7 +17,6 @@ namespace {
 constexpr double kViewWidth = 13800;  // the width at the designed window size
 constexpr double kViewHeight = 6135;
 constexpr double kLeftX = 200;
-constexpr double kRightX = kViewWidth - 300;
 constexpr std::array<double, 3> kStripTops{500, 2500, 4500};
 constexpr std::array<double, 3> kPalaceTwips{6525, 5362.5, 3880};  // palace width x 100
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
