@@ -90,7 +90,7 @@ std::int32_t ProfileInt(const std::string& section, const std::string& key, cons
   return text.empty() ? 0 : LeadingInteger(text);
 }
 
-void WriteProfileString(const std::string& section, const std::string& key, const std::string& text,
+void WriteProfileText(const std::string& section, const std::string& key, const std::string& text,
                         const std::string& path) {
   // Names with line breaks would add lines of their own to the file.
   if ((section + key).find_first_of("\r\n") != std::string::npos) return;

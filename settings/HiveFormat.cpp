@@ -22,6 +22,7 @@ constexpr char kContinuation = '\\';
 constexpr int kHexBase = 16;
 constexpr std::size_t kDwordDigits = 8;
 constexpr std::size_t kByteDigits = 2;
+constexpr std::size_t kMinTypeDigits = 1;
 
 std::string_view TrimLeft(std::string_view text) {
   const auto first = text.find_first_not_of(kSpaces);
@@ -71,8 +72,11 @@ std::optional<std::string> TakeQuoted(std::string_view& text) {
   return std::nullopt;
 }
 
-std::optional<std::uint32_t> ParseHexNumber(std::string_view digits, std::size_t maxDigits) {
-  if (digits.empty() || digits.size() > maxDigits) return std::nullopt;
+// Bytes take exactly two digits and dwords eight, as the registry editor
+// writes them, so that a file cut short inside a number does not read as
+// another number.
+std::optional<std::uint32_t> ParseHexNumber(std::string_view digits, std::size_t minDigits, std::size_t maxDigits) {
+  if (digits.size() < minDigits || digits.size() > maxDigits) return std::nullopt;
   std::uint32_t number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, kHexBase);
   if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
@@ -92,7 +96,7 @@ std::optional<Bytes> ParseHexBytes(std::string_view text, const std::vector<std:
   std::string_view rest = joined;
   while (!(rest = TrimLeft(rest)).empty()) {
     const std::size_t comma = std::min(rest.find(','), rest.size());
-    const auto byte = ParseHexNumber(TrimRight(rest.substr(0, comma)), kByteDigits);
+    const auto byte = ParseHexNumber(TrimRight(rest.substr(0, comma)), kByteDigits, kByteDigits);
     if (!byte) return std::nullopt;
     bytes.push_back(static_cast<std::uint8_t>(*byte));
     if (comma == rest.size()) break;
@@ -113,7 +117,7 @@ std::optional<HiveValue> ParseData(std::string_view data, const std::vector<std:
     return value;
   }
   if (data.starts_with(kDwordPrefix)) {
-    const auto number = ParseHexNumber(data.substr(kDwordPrefix.size()), kDwordDigits);
+    const auto number = ParseHexNumber(data.substr(kDwordPrefix.size()), kDwordDigits, kDwordDigits);
     if (!number) return std::nullopt;
     value.type = kRegDword;
     value.data = EncodeDword(static_cast<std::int32_t>(*number));
@@ -126,7 +130,7 @@ std::optional<HiveValue> ParseData(std::string_view data, const std::vector<std:
   } else if (data.starts_with(kTypedPrefix)) {
     const std::size_t close = data.find("):");
     if (close == std::string_view::npos) return std::nullopt;
-    const auto type = ParseHexNumber(data.substr(kTypedPrefix.size(), close - kTypedPrefix.size()), kDwordDigits);
+    const auto type = ParseHexNumber(data.substr(kTypedPrefix.size(), close - kTypedPrefix.size()), kMinTypeDigits, kDwordDigits);
     if (!type) return std::nullopt;
     value.type = *type;
     bytes = data.substr(close + 2);

@@ -147,7 +147,7 @@ std::int32_t WriteSetting(const std::string& hive, const std::string& keyPath,
     if (KindOf(kind) != ValueKind::Text) return kNotCalled;
     const std::optional<std::string> text = ToText(value);
     if (!text) return kNotCalled;
-    sys::WriteProfileString(SystemName(keyPath), SystemName(valueName), SystemName(*text),
+    sys::WriteProfileText(SystemName(keyPath), SystemName(valueName), SystemName(*text),
                             sys::ToSystemText(hive));
     return sys::kSuccess;
   }

@@ -44,7 +44,7 @@ std::string ProfileString(const std::string& section, const std::string& key,
 // GetPrivateProfileIntA (section, key, 0, path).
 std::int32_t ProfileInt(const std::string& section, const std::string& key, const std::string& path);
 // WritePrivateProfileStringA; its result is not used.
-void WriteProfileString(const std::string& section, const std::string& key,
+void WriteProfileText(const std::string& section, const std::string& key,
                         const std::string& text, const std::string& path);
 
 }  // namespace settings::sys

@@ -73,7 +73,7 @@ std::int32_t ProfileInt(const std::string& section, const std::string& key, cons
   return static_cast<std::int32_t>(GetPrivateProfileIntA(section.c_str(), key.c_str(), 0, path.c_str()));
 }
 
-void WriteProfileString(const std::string& section, const std::string& key, const std::string& text,
+void WriteProfileText(const std::string& section, const std::string& key, const std::string& text,
                         const std::string& path) {
   WritePrivateProfileStringA(section.c_str(), key.c_str(), text.c_str(), path.c_str());
 }

@@ -1,0 +1,290 @@
+// The file-backed hive under crashes, concurrent writers, damaged files and
+// folders that cannot be written.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "settings/HiveFormat.h"
+#include "settings/HiveLocation.h"
+#include "settings/Registry.h"
+#include "settings/RootKeys.h"
+#include "tests/settings/StoreSandbox.h"
+
+namespace settings {
+namespace {
+
+constexpr const char* kKey = "Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox";
+constexpr const char* kRegistryRoot = "HKEY_CURRENT_USER";
+constexpr std::int32_t kMissing = 2;
+constexpr std::int32_t kAccessDenied = 5;
+constexpr std::int32_t kPathNotFound = 3;
+constexpr std::int32_t kInvalidName = 123;
+
+constexpr auto kKillTestBudget = std::chrono::milliseconds(1500);
+constexpr int kMaxKills = 150;
+constexpr int kMaxKillDelayMicroseconds = 3000;
+constexpr int kConcurrentWrites = 150;
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+std::int32_t ReadNumber(const std::string& name, std::int32_t deflt = -1) {
+  Value out = std::int32_t{0};
+  ReadSetting("HKCU", kKey, name, "D", deflt, out);
+  return std::get<std::int32_t>(out);
+}
+
+// The names of the files in the hive's folder.
+std::set<std::string> FolderEntries() {
+  std::set<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(HiveFolder(), error)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+class HiveDurabilityTest : public ::testing::Test {
+ protected:
+  std::filesystem::path HiveFile() const { return HiveFilePath(*RootByName("HKCU")); }
+
+  void WriteRaw(const std::string& content) const {
+    std::filesystem::create_directories(HiveFolder());
+    std::ofstream(HiveFile(), std::ios::binary) << content;
+  }
+
+  testing::StoreSandbox sandbox_;
+};
+
+// Runs body in a child process that ends with _exit(0).
+template <typename Body>
+pid_t Spawn(Body body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    body();
+    ::_exit(0);
+  }
+  return child;
+}
+
+TEST_F(HiveDurabilityTest, WriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "Language", "D", std::int32_t{2}), 0);
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{0}), 0);
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> delay(0, kMaxKillDelayMicroseconds);
+
+  std::int32_t last = 0;
+  int kills = 0;
+  const auto end = std::chrono::steady_clock::now() + kKillTestBudget;
+  while (kills < kMaxKills && std::chrono::steady_clock::now() < end) {
+    const std::int32_t first = last + 1;
+    const pid_t writer = Spawn([first] {
+      for (std::int32_t value = first;; ++value) WriteSetting("HKCU", kKey, "LastOrX", "D", value);
+    });
+    ASSERT_GT(writer, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ++kills;
+
+    const std::optional<HiveDocument> hive = ParseHive(ReadAll(HiveFile()), kRegistryRoot);
+    ASSERT_TRUE(hive.has_value()) << "torn hive file after " << kills << " kills";
+    const std::int32_t now = ReadNumber("LastOrX");
+    ASSERT_GE(now, last) << "a value older than the last one read";
+    last = now;
+    ASSERT_EQ(ReadNumber("Language"), 2) << "another value was lost";
+  }
+  EXPECT_GT(last, 0) << "the writers never got a value written";
+
+  // The next write clears what the killed writers left; nothing was set aside.
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", last + 1), 0);
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"HKCU.reg", "HKCU.reg.lock"}));
+  EXPECT_EQ(ReadNumber("LastOrX"), last + 1);
+}
+
+TEST_F(HiveDurabilityTest, ConcurrentWritersBothKeepTheirValues) {
+  auto writeAll = [](const char* name) {
+    return [name] {
+      for (std::int32_t i = 1; i <= kConcurrentWrites; ++i) {
+        if (WriteSetting("HKCU", kKey, name, "D", i) != 0) ::_exit(1);
+      }
+    };
+  };
+  const pid_t first = Spawn(writeAll("LastOrX"));
+  const pid_t second = Spawn(writeAll("Language"));
+  for (const pid_t child : {first, second}) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(ReadNumber("LastOrX"), kConcurrentWrites);
+  EXPECT_EQ(ReadNumber("Language"), kConcurrentWrites);
+}
+
+struct Damage {
+  const char* label;
+  std::string content;
+};
+
+const std::string kValidHive =
+    "Windows Registry Editor Version 5.00\n\n"
+    "[HKEY_CURRENT_USER\\Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox]\n"
+    "\"LastOrX\"=dword:00000007\n"
+    "\"Name\"=\"some text\"\n";
+
+std::string BinaryNoise() {
+  std::mt19937 random(7);
+  std::string noise(4096, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  return noise;
+}
+
+const Damage kDamage[] = {
+    {"Garbage", "LastOrX = 7\nthis is not a hive\n"},
+    {"Truncated", kValidHive.substr(0, kValidHive.size() - 8)},
+    {"Binary", BinaryNoise()},
+    {"ZeroBytes", std::string(64, '\0')},
+    {"ZeroByteInside", kValidHive + std::string(1, '\0')},
+    {"Empty", ""},
+    {"Huge", kValidHive + "\"Big\"=\"" + std::string(kMaxHiveFileBytes, 'x') + "\"\n"},
+};
+
+class HiveDamageTest : public HiveDurabilityTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(HiveDamageTest, ReadsAsAbsentAndIsKeptAside) {
+  WriteRaw(GetParam().content);
+  EXPECT_EQ(ReadNumber("LastOrX", 42), 42);
+  Value out = std::int32_t{0};
+  EXPECT_EQ(ReadSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{0}, out), kMissing);
+
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "Language", "D", std::int32_t{1}), 0);
+  EXPECT_EQ(ReadNumber("Language"), 1);
+  EXPECT_EQ(ReadNumber("LastOrX", 42), 42);
+
+  std::vector<std::string> aside;
+  for (const std::string& name : FolderEntries()) {
+    if (name.starts_with("HKCU.reg.corrupt-")) aside.push_back(name);
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadAll(HiveFolder() / aside.front()), GetParam().content);
+
+  // A second damaged file does not replace the first one kept aside.
+  WriteRaw(GetParam().content);
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "Language", "D", std::int32_t{2}), 0);
+  EXPECT_EQ(FolderEntries().size(), 4u);  // the hive, its lock and two kept aside
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HiveDamageTest, ::testing::ValuesIn(kDamage),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(HiveDurabilityTest, MissingFoldersAreMade) {
+  ASSERT_FALSE(std::filesystem::exists(HiveFolder()));
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1200000}), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(HiveFile()));
+  EXPECT_EQ(std::filesystem::status(HiveFolder()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+}
+
+TEST_F(HiveDurabilityTest, FolderThatIsAFileFailsTheWrite) {
+  std::filesystem::create_directories(HiveFolder().parent_path().parent_path());
+  std::ofstream(HiveFolder().parent_path()) << "not a folder";
+  EXPECT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), kPathNotFound);
+  EXPECT_EQ(ReadNumber("LastOrX", 9), 9);
+  EXPECT_EQ(ReadAll(HiveFolder().parent_path()), "not a folder");
+}
+
+TEST_F(HiveDurabilityTest, UnwritableFolderFailsTheWriteAndKeepsTheFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the super-user";
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);
+  const std::string before = ReadAll(HiveFile());
+  std::filesystem::permissions(HiveFolder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{2}), kAccessDenied);
+  std::filesystem::permissions(HiveFolder(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(ReadAll(HiveFile()), before);
+  EXPECT_EQ(ReadNumber("LastOrX"), 1);
+}
+
+struct ConfigHome {
+  const char* label;
+  const char* value;  // nullptr: unset
+  bool underXdg;
+};
+
+class ConfigHomeTest : public HiveDurabilityTest, public ::testing::WithParamInterface<ConfigHome> {};
+
+TEST_P(ConfigHomeTest, PicksTheFolder) {
+  const std::filesystem::path xdg = sandbox_.Folder() / "xdg";
+  const std::filesystem::path home = sandbox_.Folder() / "home";
+  const std::string value = GetParam().value == nullptr ? "" : GetParam().value;
+  ::setenv("HOME", home.c_str(), 1);
+  if (GetParam().value == nullptr) {
+    ::unsetenv("XDG_CONFIG_HOME");
+  } else {
+    ::setenv("XDG_CONFIG_HOME", value == "@" ? xdg.c_str() : value.c_str(), 1);
+  }
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);
+  const std::filesystem::path expected =
+      (GetParam().underXdg ? xdg : home / ".config") / "nox" / "registry" / "HKCU.reg";
+  EXPECT_TRUE(std::filesystem::is_regular_file(expected)) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Environment, ConfigHomeTest,
+                         ::testing::Values(ConfigHome{"Set", "@", true}, ConfigHome{"Unset", nullptr, false},
+                                           ConfigHome{"Empty", "", false},
+                                           ConfigHome{"Relative", "relative/config", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(HiveDurabilityTest, NamesNeverBecomePaths) {
+  const char* const names[] = {"../../escaped", "/tmp/nox-escaped", "..", "x\\..\\..\\y", "HKLM.reg"};
+  for (const char* name : names) {
+    ASSERT_EQ(WriteSetting("HKCU", name, name, "S", std::string(name)), 0) << name;
+    ASSERT_EQ(WriteSetting("HKCU", std::string(kKey) + "\\" + name, "v", "D", std::int32_t{1}), 0) << name;
+  }
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"HKCU.reg", "HKCU.reg.lock"}));
+  std::set<std::string> sandboxEntries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sandbox_.Folder())) {
+    sandboxEntries.insert(std::filesystem::relative(entry.path(), sandbox_.Folder()).string());
+  }
+  EXPECT_EQ(sandboxEntries, (std::set<std::string>{"config", "config/nox", "config/nox/registry",
+                                                   "config/nox/registry/HKCU.reg",
+                                                   "config/nox/registry/HKCU.reg.lock"}));
+  EXPECT_FALSE(std::filesystem::exists("/tmp/nox-escaped"));
+}
+
+TEST_F(HiveDurabilityTest, KeyPathWithALineBreakIsRefused) {
+  // A section line cannot hold a line break; the registry itself would take it.
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);
+  EXPECT_EQ(WriteSetting("HKCU", std::string(kKey) + "\\a\nb", "v", "D", std::int32_t{2}), kInvalidName);
+  EXPECT_EQ(ReadNumber("LastOrX"), 1);
+  EXPECT_TRUE(ParseHive(ReadAll(HiveFile()), kRegistryRoot).has_value());
+}
+
+TEST_F(HiveDurabilityTest, HandWrittenFileIsRead) {
+  WriteRaw("Windows Registry Editor Version 5.00\r\n\r\n"
+           "; written by hand\r\n"
+           "[HKEY_CURRENT_USER\\SOFTWARE\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox]\r\n"
+           "\"lastorx\"=dword:00124F80\r\n");
+  EXPECT_EQ(ReadNumber("LastOrX"), 1200000);
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "Language", "D", std::int32_t{1}), 0);
+  EXPECT_EQ(ReadAll(HiveFile()),
+            "Windows Registry Editor Version 5.00\n\n"
+            "[HKEY_CURRENT_USER\\SOFTWARE\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox]\n"
+            "\"lastorx\"=dword:00124f80\n"
+            "\"Language\"=dword:00000001\n");
+}
+
+}  // namespace
+}  // namespace settings

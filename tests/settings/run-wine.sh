@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the settings conformance suite for Windows with mingw-w64 and runs it
+# under Wine, against the real Win32 registry and profile functions.
+# Usage: bash tests/settings/run-wine.sh <repository top>
+set -euo pipefail
+
+top=$(cd "${1:?usage: run-wine.sh <repository top>}" && pwd)
+build=${NOX_MINGW_BUILD:-$top/build/mingw}
+wine=/usr/lib/wine/wine64
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S "$top" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DNOX_WITH_QT=OFF -DNOX_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target settings_conformance
+
+# A prefix of its own, no display, no Wine chatter.
+scratch=$(mktemp -d)
+trap 'WINEPREFIX="$scratch/prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+
+start=$(date +%s)
+"$wine" "$build/tests/settings/settings_conformance.exe" --gtest_brief=1
+echo "Wine run: $(( $(date +%s) - start )) s"
