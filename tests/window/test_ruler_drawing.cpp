@@ -107,6 +107,8 @@ private slots:
     void penAndTextColourRestored();
     void narrowView_data();
     void narrowView();
+    void absurdOrigin_data();
+    void absurdOrigin();
     void noScale();
 };
 
@@ -545,6 +547,33 @@ void TestRulerDrawing::narrowView()
     // Drawn all the same.
     QCOMPARE(d.surface.clears.size(), std::size_t{1});
     QVERIFY(!d.surface.lines.empty());
+}
+
+void TestRulerDrawing::absurdOrigin_data()
+{
+    QTest::addColumn<double>("origin");
+    QTest::newRow("1e300") << 1e300;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max();
+}
+
+void TestRulerDrawing::absurdOrigin()
+{
+    // Far beyond anything stored, and still drawn in full, unchanged, in finite time.
+    QFETCH(double, origin);
+    Drawing d;
+    Draw(d, origin);
+    QCOMPARE(d.state.viewOrigin, origin);
+    QVERIFY(d.readouts.shown);
+    for (int strip = 0; strip < 3; ++strip) {
+        const double top = kStripTops[strip];
+        const auto ticks = std::count_if(d.surface.lines.begin(), d.surface.lines.end(),
+                                         [&](const RecordingSurface::LineCall& l) {
+                                             return l.x1 == l.x2 && l.y1 == top && l.y2 > top &&
+                                                    l.y2 <= top + 350;
+                                         });
+        QCOMPARE(ticks, 134);
+        QVERIFY(!TextsAt(d.surface, top + 700).empty());  // palace names
+    }
 }
 
 void TestRulerDrawing::noScale()
