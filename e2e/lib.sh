@@ -79,13 +79,17 @@ start_nox() {
 # wait_main TITLE: waits for the visible main window of that exact title, gives it
 # the keyboard focus as a window manager would, and puts the pointer over it.
 wait_main() {
-  local pattern
+  local pattern tries=0
   pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
-  main_window=$(timeout "$WINDOW_WAIT_SECONDS" xdotool search --sync --onlyvisible --name "$pattern" | head -n 1)
-  if [ -z "$main_window" ]; then
+  main_window=""
+  while [ -z "$main_window" ]; do
     kill -0 "$nox_pid" 2>/dev/null || fail "the program ended before its window showed: $(tail -n 3 "$E2E_SCRATCH/nox.log")"
-    fail "no window titled \"$1\" within ${WINDOW_WAIT_SECONDS} s; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
-  fi
+    [ $tries -ge $((WINDOW_WAIT_SECONDS * 10)) ] &&
+      fail "no window titled \"$1\" within ${WINDOW_WAIT_SECONDS} s; visible: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+    sleep 0.1
+    tries=$((tries + 1))
+    main_window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+  done
   xdotool windowfocus --sync "$main_window"
   pointer_to_view_centre
 }
@@ -124,8 +128,10 @@ close_with_esc() {
   fi
 }
 
-# type_dimension TEXT: types into whatever has the keyboard focus and confirms with Enter.
+# type_dimension TEXT: replaces the text of whatever has the keyboard focus (the
+# dimension box shows the position under the marker) and confirms with Enter.
 type_dimension() {
+  xdotool key ctrl+a
   xdotool type --delay 30 "$1"
   xdotool key Return
 }

@@ -47,9 +47,13 @@ unicode_title() {
   expect_stored 0 1
 }
 
-# drag_right ORIGIN: drags the view to the right from a stored origin; the pointer
-# moves in steps with the button held and the last step comes just before the
-# release, so that the release sees a movement to glide on.
+# drag_right ORIGIN: drags the view to the right from a stored origin, the pointer
+# moving in steps with the button held and the last step just before the release.
+# Every step is a whole number of millimetres, so no remainder is carried. The
+# drag step polls the pointer every millisecond: when it sees the last step
+# before the release does, that step is dragged and nothing glides; otherwise
+# the release glides on by ten times the last step. Sets "after" to the stored
+# origin, "last" to the last step and "fling" to its glide, in drawing units.
 drag_right() {
   write_hive "$1" 0
   start_nox
@@ -68,25 +72,24 @@ drag_right() {
   close_with_esc
   after=$(hive_dword LastOrX)
   [ -n "$after" ] || fail "no LastOrX stored after the drag"
-  [ "$after" -le "$RANGE_END" ] || fail "stored origin $after is outside 0..$RANGE_END"
-  [ $((after % TWIPS_PER_MM)) -eq 0 ] || fail "stored origin $after is not a whole millimetre"
+  last=$((DRAG_STEP_PIXELS * TWIPS_PER_PIXEL))
+  fling=$((10 * last))
 }
 
 drag() {
-  local before=600000
+  local before=600000 way=$((DRAG_STEPS * DRAG_STEP_PIXELS * TWIPS_PER_PIXEL))
   drag_right "$before"
-  # The drag alone moves the content by the pointer's way, less at most one
-  # millimetre kept as remainder; the glide adds at most ten times the way.
-  local way=$((DRAG_STEPS * DRAG_STEP_PIXELS * TWIPS_PER_PIXEL))
-  [ "$after" -le $((before - way + TWIPS_PER_MM)) ] ||
-    fail "origin went from $before to $after, less than the drag of $way"
-  [ "$after" -ge $((before - 11 * way - TWIPS_PER_MM)) ] ||
-    fail "origin went from $before to $after, more than the drag of $way and its glide"
+  local dragged=$((before - way)) glided=$((before - (way - last) - fling))
+  [ "$after" -eq "$dragged" ] || [ "$after" -eq "$glided" ] ||
+    fail "origin went from $before to $after, expected $dragged (drag only) or $glided (drag and glide)"
 }
 
 drag_at_start() {
-  # From 4 mm the drag stops at 0; whatever the glide does, the origin stays in range.
+  # From 4 mm the drag stops at 0; a glide past 0 goes on from the far end.
   drag_right 400
+  local glided=$((RANGE_END - fling))
+  [ "$after" -eq 0 ] || [ "$after" -eq "$glided" ] ||
+    fail "origin went from 400 to $after, expected 0 (drag only) or $glided (glide wrapped past 0)"
 }
 
 about() {
