@@ -87,12 +87,6 @@ std::size_t IniFile::FindKey(std::size_t sectionStart, std::string_view key) con
   return kNone;
 }
 
-std::string IniFile::LineBreak() const {
-  const std::size_t lineFeed = text_.find('\n');
-  if (lineFeed != kNone) return lineFeed > 0 && text_[lineFeed - 1] == '\r' ? "\r\n" : "\n";
-  return text_.find('\r') != kNone ? "\r" : "\r\n";
-}
-
 std::optional<std::string> IniFile::Find(std::string_view section, std::string_view key) const {
   const std::size_t start = FindSection(section);
   if (start == kNone) return std::nullopt;
@@ -101,19 +95,40 @@ std::optional<std::string> IniFile::Find(std::string_view section, std::string_v
   return lines_[line].value;
 }
 
+std::string IniFile::LineBreakAt(std::size_t position) const {
+  // Past the last line feed, lines end at carriage returns: a line feed put
+  // there would join the lines before it into one.
+  const std::size_t lastLineFeed = text_.rfind('\n');
+  const std::size_t tailStart = lastLineFeed == kNone ? bodyStart_ : lastLineFeed + 1;
+  if (position >= tailStart) {
+    const std::size_t carriageReturn = text_.find('\r', tailStart);
+    if (carriageReturn != kNone && carriageReturn < position) return "\r";
+  }
+  const std::size_t lineFeed = text_.find('\n');
+  if (lineFeed != kNone) return lineFeed > 0 && text_[lineFeed - 1] == '\r' ? "\r\n" : "\n";
+  return "\r\n";
+}
+
+void IniFile::InsertLines(std::size_t position, bool breakFirst, const std::vector<std::string>& lines) {
+  const std::string lineBreak = LineBreakAt(position);
+  std::string inserted = breakFirst ? lineBreak : std::string();
+  for (const std::string& line : lines) inserted.append(line).append(lineBreak);
+  text_.insert(position, inserted);
+  Parse();
+}
+
 bool IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
   value = TrimLeft(value);
   value = value.substr(0, value.find_first_of(kLineBreaks));
   const std::string_view sectionName = Trim(section);
   const std::string_view keyName = Trim(key);
-  const std::string lineBreak = LineBreak();
-  const std::string entry = std::string(keyName) + "=" + std::string(value);
+  const std::string entry = std::string(keyName).append("=").append(value);
 
   const std::size_t start = FindSection(sectionName);
   if (start == kNone) {
-    if (!text_.empty() && kLineBreaks.find(text_.back()) == std::string_view::npos) text_ += lineBreak;
-    text_.append("[").append(sectionName).append("]").append(lineBreak).append(entry).append(lineBreak);
-    Parse();
+    const bool unfinished = !text_.empty() && kLineBreaks.find(text_.back()) == std::string_view::npos;
+    const std::string header = std::string("[").append(sectionName).append("]");
+    InsertLines(text_.size(), unfinished, {header, entry});
     return true;
   }
 
@@ -133,14 +148,12 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     if (lines_[i].kind != LineKind::Blank) after = i;
   }
   if (after == kNone && start > 0) after = start - 1;
-  std::string insert = entry + lineBreak;
-  std::size_t position = bodyStart_;
-  if (after != kNone) {
-    position = lines_[after].next;
-    if (lines_[after].next == lines_[after].end) insert = lineBreak + insert;  // the file's last line had no break
+  if (after == kNone) {
+    InsertLines(bodyStart_, false, {entry});
+  } else {
+    const bool unfinished = lines_[after].next == lines_[after].end;  // the file's last line, without a break
+    InsertLines(lines_[after].next, unfinished, {entry});
   }
-  text_.insert(position, insert);
-  Parse();
   return true;
 }
 

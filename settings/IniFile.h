@@ -47,7 +47,9 @@ class IniFile {
   std::size_t FindSection(std::string_view section) const;
   std::size_t FindKey(std::size_t sectionStart, std::string_view key) const;
   std::size_t SectionEnd(std::size_t sectionStart) const;
-  std::string LineBreak() const;
+  // The line break for lines put at position: the file's own kind.
+  std::string LineBreakAt(std::size_t position) const;
+  void InsertLines(std::size_t position, bool breakFirst, const std::vector<std::string>& lines);
 
   std::string text_;
   std::size_t bodyStart_ = 0;  // past a byte order mark

@@ -207,14 +207,34 @@ TEST_F(HiveDurabilityTest, FolderThatIsAFileFailsTheWrite) {
 }
 
 TEST_F(HiveDurabilityTest, UnwritableFolderFailsTheWriteAndKeepsTheFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the super-user";
   ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);
   const std::string before = ReadAll(HiveFile());
-  std::filesystem::permissions(HiveFolder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{2}), kAccessDenied);
-  std::filesystem::permissions(HiveFolder(), std::filesystem::perms::owner_all);
+  namespace fs = std::filesystem;
+  constexpr fs::perms kOpen = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
+  constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  for (fs::path folder = HiveFolder().parent_path(); folder != sandbox_.Folder().parent_path();
+       folder = folder.parent_path()) {
+    fs::permissions(folder, kOpen);
+  }
+  fs::permissions(HiveFolder(), kReadOnly);
+  fs::permissions(HiveFile(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+
+  // Folder permissions do not bind the super-user, so the writer runs as nobody then.
+  const pid_t writer = Spawn([] {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+    const std::int32_t result = WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{2});
+    ::_exit(result == kAccessDenied && ReadNumber("LastOrX") == 1 ? 0 : 1);
+  });
+  int status = 0;
+  ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+  fs::permissions(HiveFolder(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write did not fail with 5 or the old value was lost";
   EXPECT_EQ(ReadAll(HiveFile()), before);
-  EXPECT_EQ(ReadNumber("LastOrX"), 1);
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"HKCU.reg", "HKCU.reg.lock"}));
 }
 
 struct ConfigHome {

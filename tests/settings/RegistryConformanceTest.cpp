@@ -554,6 +554,11 @@ const IniWrite kIniWrites[] = {
     {"OtherKeysKept", "[A]\nx=1\ny=2\n", "A", "x", std::string("3"), "A", "y", "2"},
     {"KeyWithoutValueGetsOne", "[A]\nflag\n", "A", "flag", std::string("on"), "A", "flag", "on"},
     {"SectionNamesTrimmed", "", " Pad ", "  kk  ", std::string("v"), "Pad", "kk", "v"},
+    {"CarriageReturnLines", "[A]\rk=v\r", "A", "k2", std::string("v2"), "A", "k2", "v2"},
+    {"CarriageReturnLinesKept", "[A]\rk=v\r", "A", "k2", std::string("v2"), "A", "k", "v"},
+    {"CarriageReturnTail", "[B]\r\nx=1\r\n[A]\rk=v\r", "A", "k2", std::string("v2"), "A", "k2", "v2"},
+    {"CarriageReturnTailKept", "[B]\r\nx=1\r\n[A]\rk=v\r", "A", "k2", std::string("v2"), "A", "k", "v"},
+    {"NewSectionAfterCarriageReturnTail", "[B]\nx=1\ny=2\rz=3\r", "A", "k", std::string("v"), "A", "k", "v"},
     {"VietnameseText", "[A]\n", "A", "k", std::string("Kh\u00F4ng d\u1EA5u"), "A", "k", "Kh\u00F4ng d\u1EA5u"},
 };
 

@@ -1,0 +1,55 @@
+// The store's own INI writing changes one line and keeps the rest of the
+// file as the user wrote it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "settings/IniFile.h"
+
+namespace settings {
+namespace {
+
+struct Edit {
+  const char* label;
+  std::string before;
+  const char* section;
+  const char* key;
+  const char* value;
+  std::string after;
+};
+
+const Edit kEdits[] = {
+    {"CommentsAndBlankLinesKept", "; settings\n\n[Options]\nShow Tips next Time=1\n\n[Other]\nx=1\n", "Options",
+     "Show Tips at Startup", "1",
+     "; settings\n\n[Options]\nShow Tips next Time=1\nShow Tips at Startup=1\n\n[Other]\nx=1\n"},
+    {"ValueReplacedInPlace", "[Options]\r\n  Show Tips at Startup = 0  \r\nx=1\r\n", "options", "show tips at startup",
+     "1", "[Options]\r\nShow Tips at Startup=1\r\nx=1\r\n"},
+    {"CarriageReturnLineFeedKept", "[Other]\r\nx=1\r\n", "Options", "k", "v", "[Other]\r\nx=1\r\n[Options]\r\nk=v\r\n"},
+    {"CarriageReturnsKept", "[Options]\rx=1\r", "Options", "k", "v", "[Options]\rx=1\rk=v\r"},
+    {"LastLineFinished", "[Options]\nx=1", "Options", "k", "v", "[Options]\nx=1\nk=v\n"},
+    {"ByteOrderMarkKept", "\xEF\xBB\xBFx=1\n", "", "k", "v", "\xEF\xBB\xBFx=1\nk=v\n"},
+    {"FirstKeyOfTheFile", "[A]\n", "", "k", "v", "k=v\n[A]\n"},
+    {"EmptyFileGetsWindowsLineBreaks", "", "Options", "k", "v", "[Options]\r\nk=v\r\n"},
+    {"KeyWithoutValue", "[A]\nflag\n", "A", "flag", "on", "[A]\nflag=on\n"},
+};
+
+class IniEditTest : public ::testing::TestWithParam<Edit> {};
+
+TEST_P(IniEditTest, ChangesOnlyItsLine) {
+  const Edit& c = GetParam();
+  IniFile ini(c.before);
+  EXPECT_TRUE(ini.Set(c.section, c.key, c.value));
+  EXPECT_EQ(ini.Text(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, IniEditTest, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(IniFileTest, SameValueLeavesTheFileAlone) {
+  IniFile ini("[Options]\nk = v \n");
+  EXPECT_FALSE(ini.Set("Options", "k", "v"));
+  EXPECT_EQ(ini.Text(), "[Options]\nk = v \n");
+}
+
+}  // namespace
+}  // namespace settings
