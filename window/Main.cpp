@@ -24,6 +24,8 @@
 #include "dialogs/frmTip.h"
 #include "fonts/Fonts.h"
 #include "settings/Registry.h"
+#include "window/KeyStepping.h"
+#include "window/MarkerReading.h"
 #include "window/RulerBox.h"
 
 namespace nox {
@@ -104,6 +106,8 @@ Main::Main(const PlatformSeam& seam, QWidget* parent) : QMainWindow(parent), sea
     // key preview, activation among the program's windows, the focus leaving
     // the dimension box, the pointer on the view and the link clicks.
     qApp->installEventFilter(this);
+    // Up, Down and the page keys step the marker from whichever control has the focus.
+    new KeyStepping(*this, *HScroll, view, [this] { return sttPanel1->MarkerMm(); });
     Load();
 }
 

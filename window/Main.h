@@ -22,6 +22,7 @@ class QTimer;
 
 namespace nox {
 
+class MarkerReading;
 class RulerBox;
 class frmAbout;
 class frmTip;
@@ -133,7 +134,7 @@ private:
     QLabel* Label6 = nullptr;
     RulerBox* ptBox = nullptr;
     QScrollBar* HScroll = nullptr;
-    QLabel* sttPanel1 = nullptr;
+    MarkerReading* sttPanel1 = nullptr;
     QLabel* sttPanel2 = nullptr;
     QTimer* Timer = nullptr;
     QTimer* Timer1 = nullptr;

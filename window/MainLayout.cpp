@@ -1,5 +1,6 @@
 // Main: the controls at their designed twip places, and the layout that
 // follows the window's width.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include "fonts/Fonts.h"
 #include "window/BgrColour.h"
 #include "window/Main.h"
+#include "window/MarkerReading.h"
 #include "window/RulerBox.h"
 #include "window/Twips.h"
 
@@ -62,6 +64,10 @@ constexpr int kScrollMax = 15000;
 
 // "MS Sans Serif" is a Windows face; the embedded DejaVu Sans stands in.
 constexpr qreal kBoxPoints = 9.75;
+constexpr qreal kBoxPointsStep = 0.25;
+constexpr qreal kSmallestBoxPoints = 6;
+constexpr int kBoxTextMarginPixels = 6;    // the box's frame and inner margins, both sides
+constexpr double kWidestReadoutCm = 1513.3;  // the right end of the view at 15 m
 constexpr qreal kLabelPoints = 9.75;
 constexpr qreal kLinkPoints = 8.25;
 
@@ -80,7 +86,6 @@ QLineEdit* ReadoutBox(QWidget* parent, const QString& name, const QString& acces
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setFont(SansFont(kBoxPoints, true));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     box->setPalette(palette);
@@ -107,6 +112,21 @@ QLabel* LinkLabel(QWidget* parent, const QString& name, const QString& text,
     palette.setColor(QPalette::WindowText, ToQColor(kBlue));
     label->setPalette(palette);
     return label;
+}
+
+// The stand-in face is wider than the designed one: the read-out boxes take
+// the designed size, or a smaller one at which every position of the range
+// fits the narrowest box.
+QFont FittingBoxFont(int boxWidthPixels)
+{
+    const QString widest = Main::OneDecimal(kWidestReadoutCm);
+    QFont font = SansFont(kBoxPoints, true);
+    for (qreal points = kBoxPoints; points > kSmallestBoxPoints; points -= kBoxPointsStep) {
+        font.setPointSizeF(points);
+        if (QFontMetrics(font).horizontalAdvance(widest) + kBoxTextMarginPixels <= boxWidthPixels)
+            break;
+    }
+    return font;
 }
 
 QRect PixelRect(const TwipRect& place, double twipsPerPixel)
@@ -185,7 +205,7 @@ void Main::CreateStatusBar()
 {
     QStatusBar* STT = statusBar();
     STT->setObjectName(QStringLiteral("STT"));
-    sttPanel1 = new QLabel(STT);
+    sttPanel1 = new MarkerReading(STT);
     sttPanel2 = new QLabel(QStringLiteral("Informations"), STT);
     sttPanel2->setObjectName(QStringLiteral("STTPanel2"));
     sttPanel2->setAccessibleName(QStringLiteral("Position under the pointer"));
@@ -209,6 +229,9 @@ void Main::PlaceAtDesign()
     Label6->setGeometry(PixelRect(kLabel6Place, tpp));
     tbDim1->setGeometry(PixelRect(kTbDim1Place, tpp));
     Label3->setGeometry(PixelRect(kLabel3Place, tpp));
+    const QFont boxFont = FittingBoxFont(std::min(tbDim0->width(), tbDim1->width()));
+    for (QLineEdit* box : {tbDim0, tbDim, tbDim1})
+        box->setFont(boxFont);
     ptBox->setGeometry(PixelRect(kPtBoxPlace, tpp));
     ptBox->SetTwipsPerPixel(tpp);
     HScroll->setGeometry(PixelRect(kHScrollPlace, tpp));

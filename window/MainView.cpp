@@ -10,6 +10,7 @@
 
 #include "fonts/Fonts.h"
 #include "window/Main.h"
+#include "window/MarkerReading.h"
 #include "window/RulerBox.h"
 
 namespace nox {
@@ -30,6 +31,7 @@ void Main::Ruler()
         tbDim0->setText(OneDecimal(readouts.dim0));
         tbDim1->setText(OneDecimal(readouts.dim1));
     }
+    sttPanel1->Show(readouts, SelectedScript());
     ptBox->update();
 }
 
