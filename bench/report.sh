@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# The performance report: builds the release tree, runs the project's
+# benchmarks and measures start-up, memory and idle CPU under Xvfb beside a
+# bare Qt window, and prints the report as Markdown on stdout.
+# Usage: bash bench/report.sh [<repo-top>]   (progress goes to stderr)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "${1:-$here/..}" && pwd)
+build=$top/build/release
+readonly STARTUP_RUNS=15
+readonly MEMORY_RUNS=5
+readonly IDLE_SETTLE_SECONDS=2
+readonly IDLE_SECONDS=10
+readonly BENCH_REPETITIONS=5
+readonly SCREEN=1280x800x24
+
+note() { echo "report: $*" >&2; }
+
+note "building $build"
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
+cmake --build "$build" >&2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/nox-report.XXXXXX")
+xvfb_pid=""
+idle_pid=""
+cleanup() {
+  [ -n "$idle_pid" ] && kill "$idle_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cmake --install "$build" --prefix "$work/stage" >/dev/null
+nox=$work/stage/bin/nox
+reference=$build/bench/reference/reference_window
+[ -x "$nox" ] || { note "no installed bin/nox"; exit 1; }
+[ -x "$reference" ] || { note "no reference window at $reference"; exit 1; }
+
+# Settings and runtime files of the measured runs stay in the scratch folder.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+within() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v <= goal) ? "yes" : "**no**" }'; }
+
+# --- Google Benchmark figures -------------------------------------------------
+# Each binary reports the median of its repetitions as "name<TAB>real ns<TAB>cpu ns".
+bench_rows=$work/bench.tsv
+: >"$bench_rows"
+while IFS= read -r binary; do
+  note "running $(basename "$binary")"
+  QT_QPA_PLATFORM=offscreen "$binary" --benchmark_repetitions="$BENCH_REPETITIONS" \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/bench.json" 2>/dev/null
+  /usr/bin/python3 - "$work/bench.json" >>"$bench_rows" <<'PY'
+import json, sys
+ns_per_unit = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("aggregate_name") == "median":
+        f = ns_per_unit[b["time_unit"]]
+        print(f"{b['run_name']}\t{b['real_time'] * f:.6g}\t{b['cpu_time'] * f:.6g}")
+PY
+done < <(find "$build/bench" -type f -executable -name '*bench*' | sort)
+
+# bench_ns PATTERN: the largest median CPU time in ns among the benchmarks whose
+# names match (one per script where a benchmark runs in each), nothing if none does.
+bench_ns() { awk -F'\t' -v p="$1" '$1 ~ p && (n == "" || $3 > n) { n = $3 } END { if (n != "") print n }' "$bench_rows"; }
+
+# --- Runs under Xvfb ------------------------------------------------------------
+Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+
+# Start-up: exec to the first painted frame, both programs alternately.
+note "start-up, $STARTUP_RUNS runs each"
+for ((i = 0; i < STARTUP_RUNS; i++)); do
+  /usr/bin/python3 "$here/firstframe.py" "$nox" >>"$work/startup-nox" 2>/dev/null
+  /usr/bin/python3 "$here/firstframe.py" "$reference" >>"$work/startup-reference" 2>/dev/null
+done
+startup_nox=$(median <"$work/startup-nox")
+startup_reference=$(median <"$work/startup-reference")
+
+# Peak resident memory up to the first frame and a clean close.
+note "peak memory, $MEMORY_RUNS runs each"
+peak_kb() {
+  local i
+  for ((i = 0; i < MEMORY_RUNS; i++)); do
+    /usr/bin/python3 "$here/firstframe.py" /usr/bin/time -v -o "$work/time.txt" "$1" >/dev/null 2>&1
+    sed -n 's/^[[:space:]]*Maximum resident set size (kbytes): //p' "$work/time.txt"
+  done | median
+}
+rss_nox=$(peak_kb "$nox")
+rss_reference=$(peak_kb "$reference")
+
+# Idle CPU: the window open, the pointer still over its middle.
+note "idle CPU over $IDLE_SECONDS s"
+"$nox" >/dev/null 2>&1 &
+idle_pid=$!
+window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$idle_pid" --name . | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+sleep "$IDLE_SETTLE_SECONDS"
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$idle_pid/stat"; }
+ticks_before=$(cpu_ticks)
+sleep "$IDLE_SECONDS"
+ticks_after=$(cpu_ticks)
+kill "$idle_pid"
+wait "$idle_pid" 2>/dev/null || true
+idle_pid=""
+idle_percent=$(awk -v d=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" -v s="$IDLE_SECONDS" \
+  'BEGIN { printf "%.2f", d / hz / s * 100 }')
+
+# --- The report -----------------------------------------------------------------
+cpu_model=$(lscpu | sed -n 's/^Model name:[[:space:]]*//p' | head -n 1)
+cpus=$(lscpu | sed -n 's/^CPU(s):[[:space:]]*//p' | head -n 1)
+cores=$(lscpu | awk -F: '/^Core\(s\) per socket/ { c = $2 } /^Socket\(s\)/ { s = $2 } END { print c * s }')
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)
+
+cat <<EOF
+## Performance
+
+Measured with \`bash bench/report.sh\` on $(date -u +%Y-%m-%d).
+Machine: $cpu_model, $cores cores, $cpus logical CPUs, $(uname -sr); Qt $qt_version; release build (GCC $(gcc -dumpversion)); Xvfb $SCREEN.
+
+### Benchmarks (Google Benchmark, median of $BENCH_REPETITIONS repetitions)
+
+| benchmark | wall time | CPU time |
+|---|---:|---:|
+EOF
+awk -F'\t' '{ printf "| `%s` | %s | %s |\n", $1, fmt($2), fmt($3) }
+  function fmt(ns) { return ns >= 1e6 ? sprintf("%.3f ms", ns / 1e6) : ns >= 1e3 ? sprintf("%.2f µs", ns / 1e3) : sprintf("%.1f ns", ns) }' "$bench_rows"
+
+cat <<EOF
+
+### Start-up, memory and idle CPU under Xvfb
+
+Start-up runs from just before the exec to the first X DAMAGE report on one of
+the program's windows, that is its first painted frame (\`bench/firstframe.py\`);
+Nox and the reference, a bare Qt \`QWidget\` of the main window's size that quits
+on its first paint (\`bench/reference\`), are measured the same way, alternately.
+Peak memory is \`/usr/bin/time -v\`'s "Maximum resident set size" of runs that
+end at the first frame (the reference quits, Nox is asked to close as by its
+close box). Idle CPU is utime + stime from \`/proc/<pid>/stat\` over
+$IDLE_SECONDS s with the window open and the pointer still over it.
+
+| figure | Nox | bare Qt window | ratio |
+|---|---:|---:|---:|
+| start-up to first frame (median of $STARTUP_RUNS) | $startup_nox ms | $startup_reference ms | $(ratio "$startup_nox" "$startup_reference") |
+| peak resident memory (median of $MEMORY_RUNS) | $((rss_nox / 1024)) MB | $((rss_reference / 1024)) MB | $(ratio "$rss_nox" "$rss_reference") |
+| idle CPU over $IDLE_SECONDS s | $idle_percent % of one core | | |
+
+### Goals
+
+| goal | measured | met |
+|---|---|---|
+EOF
+
+goal_row() {  # goal_row TEXT MEASURED VALUE LIMIT
+  if [ -n "$3" ]; then
+    echo "| $1 | $2 | $(within "$3" "$4") |"
+  else
+    echo "| $1 | no such benchmark | **no** |"
+  fi
+}
+lookup=$(bench_ns '^PalaceRecordAt')
+draw=$(bench_ns '^FullDraw')
+clear=$(bench_ns '^BareClear')
+goal_row "look-up ≤ 20 ns per call" "$(awk -v n="${lookup:-0}" 'BEGIN { printf "%.1f ns", n }')" "$lookup" 20
+goal_row "full draw ≤ 0.5 ms" "$(awk -v n="${draw:-0}" 'BEGIN { printf "%.3f ms", n / 1e6 }')" \
+  "$(awk -v n="${draw:-}" 'BEGIN { if (n != "") print n / 1e6 }')" 0.5
+if [ -n "$draw" ] && [ -n "$clear" ]; then
+  goal_row "full draw ≤ 20 × the bare clear" "$(ratio "$draw" "$clear") ×" "$(ratio "$draw" "$clear")" 20
+else
+  goal_row "full draw ≤ 20 × the bare clear" "" "" 20
+fi
+goal_row "start-up ≤ 1.3 × the bare window" "$(ratio "$startup_nox" "$startup_reference") ×" \
+  "$(ratio "$startup_nox" "$startup_reference")" 1.3
+goal_row "peak memory ≤ 1.3 × the bare window" "$(ratio "$rss_nox" "$rss_reference") ×" \
+  "$(ratio "$rss_nox" "$rss_reference")" 1.3
+goal_row "idle CPU ≤ 0.5 % of one core" "$idle_percent %" "$idle_percent" 0.5
