@@ -47,6 +47,13 @@ void Confirm(const QString& text)
 
 }  // namespace
 
+// Fontconfig, which Qt's text layout uses, keeps memory it never frees; that is
+// the library's and no finding of this target.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
     // Qt gets only the program name: the fuzzer's own options are not for it.
