@@ -25,12 +25,17 @@ void Main::CenterOnDimension()
     const auto mm = static_cast<std::int16_t>(millimetres);
 
     const std::int16_t k = view.twipsPerMm;
-    const auto viewWidth = static_cast<float>(ptBox->Surface().Width());
-    const float half = viewWidth / 2.0F / static_cast<float>(k);
+    const double viewWidth = ptBox->Surface().Width();
+    const float half = static_cast<float>(viewWidth) / 2.0F / static_cast<float>(k);
     if (half >= mm)
         return;
 
-    double origin = double(mm) * k - double(viewWidth) / 2 + std::int16_t(3 * k);
+    // The marker stands (round(W / 2) div k) - 3 mm right of the origin. The
+    // layout keeps W a multiple of 2 mm, where this is W / 2 exactly; a view
+    // whose laid-out width is no whole number of pixels is a little narrower,
+    // and the dimension still comes to lie under the marker.
+    const double markerOffset = k * std::trunc(std::nearbyint(viewWidth / 2) / k);
+    double origin = double(mm) * k - markerOffset + std::int16_t(3 * k);
     if (origin < 0)
         origin = 0;
     if (origin > kRangeEndUnits)

@@ -67,6 +67,8 @@ private slots:
     void firstRunShowsTheDefaults();
     void controlsStandAtTheirDesignedPlaces_data();
     void controlsStandAtTheirDesignedPlaces();
+    void resizeLaysOutTheView_data();
+    void resizeLaysOutTheView();
     void closingAndStartingAgainKeepsPlaceAndScript();
     void everyWayOfClosingSaves_data();
     void everyWayOfClosingSaves();
@@ -160,6 +162,48 @@ void TestMainLifecycle::controlsStandAtTheirDesignedPlaces()
         return;
     }
     QCOMPARE(control->geometry(), pixels);
+}
+
+void TestMainLifecycle::resizeLaysOutTheView_data()
+{
+    // Window widths in pixels at 15 twips a pixel; the view is cut to a
+    // multiple of 200 twips not above F - 300, and the marker reads half of it.
+    QTest::addColumn<int>("windowPixels");
+    QTest::addColumn<int>("viewPixels");
+    QTest::addColumn<int>("tbDimLeft");
+    QTest::addColumn<int>("tbDim1Left");
+    QTest::addColumn<int>("label3Left");
+    QTest::addColumn<QString>("marker");
+    QTest::newRow("14295 twips: 13800") << 953 << 920 << 430 << 900 << 875 << "6.6";
+    QTest::newRow("10005 twips: 9600") << 667 << 640 << 287 << 614 << 589 << "4.5";
+    // 11600 twips are 773 1/3 pixels: the view is 11595 twips wide.
+    QTest::newRow("12000 twips: 11600") << 800 << 773 << 353 << 747 << 722 << "5.4";
+}
+
+void TestMainLifecycle::resizeLaysOutTheView()
+{
+    QFETCH(int, windowPixels);
+    QFETCH(int, viewPixels);
+    QFETCH(int, tbDimLeft);
+    QFETCH(int, tbDim1Left);
+    QFETCH(int, label3Left);
+    QFETCH(QString, marker);
+    FakeSeam seam;
+    auto main = ShownMain(seam);
+    main->resize(windowPixels, main->height());
+    QTRY_COMPARE(main->width(), windowPixels);
+    QCOMPARE(PtBox(*main)->width(), viewPixels);
+    QCOMPARE(HScroll(*main)->width(), viewPixels);
+    QCOMPARE(TbDim(*main)->x(), tbDimLeft);
+    QCOMPARE(TbDim1(*main)->x(), tbDim1Left);
+    QCOMPARE(Control<QWidget>(*main, "Label3")->x(), label3Left);
+    QCOMPARE(TbDim0(*main)->x(), 7);  // the left read-out stays where it was designed
+    QCOMPARE(TbDim(*main)->text(), marker);
+
+    // A typed dimension comes to lie under the marker at every width.
+    TbDim(*main)->setText(QStringLiteral("81"));
+    QTest::keyClick(TbDim(*main), Qt::Key_Return);
+    QCOMPARE(TbDim(*main)->text(), QStringLiteral("81.0"));
 }
 
 void TestMainLifecycle::closingAndStartingAgainKeepsPlaceAndScript()
