@@ -18,21 +18,16 @@ std::string CString(const std::string& text) { return std::string(text.c_str());
 
 std::string SystemName(const std::string& text) { return sys::ToSystemText(CString(text)); }
 
-// Stores value into out as out's type; a value that does not fit leaves out.
-void StoreLike(Value& out, const Value& value) {
-  if (std::optional<Value> converted = ConvertLike(out, value)) out = std::move(*converted);
-}
-
 std::int32_t ReadIni(const std::string& path, const std::string& section, const std::string& name,
                      ValueKind kind, const Value& deflt, Value& out) {
   if (kind != ValueKind::Text) {
-    StoreLike(out, sys::ProfileInt(section, name, path));
+    StoreAs(out, sys::ProfileInt(section, name, path));
     return sys::kSuccess;
   }
   const std::optional<std::string> defaultText = ToText(deflt);
   if (!defaultText) return kNotCalled;
   const std::string text = sys::ProfileString(section, name, SystemName(*defaultText), path);
-  StoreLike(out, sys::FromSystemText(text));
+  StoreAs(out, sys::FromSystemText(text));
   return sys::kSuccess;
 }
 
@@ -46,7 +41,7 @@ std::int32_t QueryText(sys::Key& key, const std::string& name, Value& out) {
   }
   if (result != sys::kSuccess) return result;
   if (std::optional<std::string> text = DecodeText(buffer, sizeBytes)) {
-    StoreLike(out, sys::FromSystemText(*text));
+    StoreAs(out, sys::FromSystemText(*text));
   }
   return sys::kSuccess;
 }
@@ -57,7 +52,7 @@ std::int32_t QueryFixed(sys::Key& key, const std::string& name, std::uint32_t si
                         Decode decode, Value& out) {
   Bytes buffer(sizeBytes, 0);
   const std::int32_t result = sys::QueryValue(key, name, buffer, sizeBytes);
-  if (result == sys::kSuccess) StoreLike(out, decode(buffer));
+  if (result == sys::kSuccess) StoreAs(out, decode(buffer));
   return result;
 }
 
@@ -125,9 +120,7 @@ std::int32_t ResolveHive(const std::string& hive) {
 std::int32_t ReadSetting(const std::string& hive, const std::string& keyPath,
                          const std::string& valueName, const std::string& kind,
                          const Value& deflt, Value& out) {
-  std::optional<Value> initial = ConvertLike(out, deflt);
-  if (!initial) return kNotCalled;
-  out = std::move(*initial);
+  if (!StoreAs(out, deflt)) return kNotCalled;
 
   const std::int32_t root = ResolveHive(hive);
   if (root == kNoHive) return kNotCalled;

@@ -88,21 +88,21 @@ std::optional<double> ToDouble(const Value& value) {
   return std::get<double>(value);
 }
 
-std::optional<Value> ConvertLike(const Value& typed, const Value& value) {
-  auto wrap = [](const auto& converted) -> std::optional<Value> {
-    if (!converted) return std::nullopt;
-    return Value{*converted};
-  };
+bool StoreAs(Value& field, const Value& value) {
   return std::visit(
-      [&](const auto& field) -> std::optional<Value> {
-        using Field = std::decay_t<decltype(field)>;
-        if constexpr (std::is_same_v<Field, std::string>) return wrap(ToText(value));
-        if constexpr (std::is_same_v<Field, bool>) return wrap(ToBool(value));
-        if constexpr (std::is_same_v<Field, std::int16_t>) return wrap(ToInt16(value));
-        if constexpr (std::is_same_v<Field, std::int32_t>) return wrap(ToInt32(value));
-        if constexpr (std::is_same_v<Field, double>) return wrap(ToDouble(value));
+      [&value](auto& held) {
+        using Field = std::decay_t<decltype(held)>;
+        std::optional<Field> converted;
+        if constexpr (std::is_same_v<Field, std::string>) converted = ToText(value);
+        if constexpr (std::is_same_v<Field, bool>) converted = ToBool(value);
+        if constexpr (std::is_same_v<Field, std::int16_t>) converted = ToInt16(value);
+        if constexpr (std::is_same_v<Field, std::int32_t>) converted = ToInt32(value);
+        if constexpr (std::is_same_v<Field, double>) converted = ToDouble(value);
+        if (!converted) return false;
+        held = std::move(*converted);
+        return true;
       },
-      typed);
+      field);
 }
 
 }  // namespace settings

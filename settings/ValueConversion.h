@@ -17,7 +17,8 @@ std::optional<std::int16_t> ToInt16(const Value& value);
 std::optional<std::int32_t> ToInt32(const Value& value);
 std::optional<double> ToDouble(const Value& value);
 
-// value converted to the alternative that typed holds.
-std::optional<Value> ConvertLike(const Value& typed, const Value& value);
+// Stores value into field as the alternative that field holds; a value that
+// does not convert leaves field as it was and gives false.
+bool StoreAs(Value& field, const Value& value);
 
 }  // namespace settings
