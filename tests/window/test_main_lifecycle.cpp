@@ -79,6 +79,7 @@ private slots:
     void storedValuesOutOfRange_data();
     void storedValuesOutOfRange();
     void activationLoadsTheDialogsHiddenAndHidesAbout();
+    void tipWindowThatUnloadsItselfIsDropped();
     void linksOpenTheirAddresses();
 
 private:
@@ -373,6 +374,20 @@ void TestMainLifecycle::activationLoadsTheDialogsHiddenAndHidesAbout()
     main->close();
     QTRY_VERIFY(TopLevels<frmAbout>().isEmpty());
     QTRY_VERIFY(TopLevels<frmTip>().isEmpty());
+}
+
+void TestMainLifecycle::tipWindowThatUnloadsItselfIsDropped()
+{
+    const std::string tipKey = "Software\\VB and VBA Program Settings\\"
+                               + QCoreApplication::applicationName().toStdString() + "\\Options";
+    settings::WriteSetting(kHive, tipKey, "Show Tips next Time", "S", std::string("0"));
+    auto main = ShownMain();
+    QTRY_VERIFY(TopLevels<frmTip>().isEmpty());
+    QCOMPARE(TopLevels<frmAbout>().size(), 1);
+    QVERIFY(main->isVisible());
+    QCOMPARE(QApplication::focusWidget(), TbDim(*main));
+    main->close();  // nothing left to unload
+    QCOMPARE(PrivateHive::Stored("Language"), std::optional<std::int32_t>(0));
 }
 
 void TestMainLifecycle::linksOpenTheirAddresses()
