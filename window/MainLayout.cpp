@@ -60,7 +60,8 @@ constexpr double kLinkLeftOfCentreTwips = 500;
 constexpr double kFontLinkLeftOfCentreTwips = 200;
 constexpr double kRightReadoutMarginTwips = 100;
 
-constexpr int kScrollMax = 15000;
+constexpr int kScrollMax = 15000;  // one step a millimetre
+constexpr int kBlinkIntervalMs = 1000;
 
 // "MS Sans Serif" is a Windows face; the embedded DejaVu Sans stands in.
 constexpr qreal kBoxPoints = 9.75;
@@ -197,7 +198,7 @@ void Main::CreateControls()
     Timer->start();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1->setInterval(kBlinkIntervalMs);
     Timer1->start();
 }
 

@@ -63,7 +63,7 @@ QString Main::OneDecimal(double value)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const long double tenths = std::fabs(static_cast<long double>(value)) * 10.0L;
-    if (!(tenths < 9e18L))
+    if (!(tenths < static_cast<long double>(std::numeric_limits<std::int64_t>::max())))
         return locale.toString(value, 'f', 1);
     // Halves of the exact binary value go away from zero.
     auto rounded = static_cast<std::int64_t>(std::floor(tenths));
