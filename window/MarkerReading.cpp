@@ -5,8 +5,8 @@
 #include <QSizePolicy>
 #include <QStringList>
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "fonts/Fonts.h"
@@ -25,6 +25,11 @@ namespace {
 constexpr double kMmPerCm = 10;
 constexpr qreal kReadingPoints = 8.25;
 constexpr int kLeftMarginPixels = 4;  // off the window's edge
+
+// The tooltip's good sizes: none below 0; above, every ruler has one within
+// a bad stretch's length, so the search needs no bound of its own.
+constexpr int kSmallestSizeMm = 0;
+constexpr int kLargestSizeMm = std::numeric_limits<int>::max();
 
 // Fields of a palace record.
 constexpr int kVerdictField = 0;
@@ -90,7 +95,7 @@ QString SignedCentimetres(double mm)
 QString NearestGood(const ruler::RulerKind& kind, double markerMm, int direction)
 {
     const std::optional<int> good = ruler::NearestGoodMillimetre(
-        kind.length, SearchStartMm(markerMm, direction), direction, 0, MarkerReading::kRangeEndMm);
+        kind.length, SearchStartMm(markerMm, direction), direction, kSmallestSizeMm, kLargestSizeMm);
     if (!good)
         return QStringLiteral("none");
     return Centimetres(*good) + QStringLiteral(" (") + SignedCentimetres(*good - markerMm)
@@ -144,7 +149,8 @@ void MarkerReading::Show(const Readouts& draw, ruler::ScriptIndex script)
 int SearchStartMm(double positionMm, int direction)
 {
     const double start = direction < 0 ? std::ceil(positionMm) : std::floor(positionMm);
-    return static_cast<int>(std::clamp(start, double(INT_MIN), double(INT_MAX)));
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp(start, double(Limits::min()), double(Limits::max())));
 }
 
 }  // namespace nox

@@ -23,9 +23,6 @@ public:
     // The millimetre under the marker as last shown; nothing before that.
     std::optional<double> MarkerMm() const { return markerMm_; }
 
-    // The good sizes of the tooltip are looked for within 0 to 15 m.
-    static constexpr int kRangeEndMm = 15000;
-
 private:
     std::optional<double> markerMm_;
 };
