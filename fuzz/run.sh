@@ -30,18 +30,22 @@ if ! configure -DNOX_WITH_QT=ON >"$log" 2>&1; then
   fi
 fi
 
-targets=$(ninja -C "$build" -t targets all | grep -o '^fuzz_[a-z_0-9]*' | sort -u)
-if [ -z "$targets" ]; then
+# Every executable the build links whose name starts with fuzz_.
+executables=$(ninja -C "$build" -t targets all | grep 'EXECUTABLE_LINKER' | sed 's/:.*//' |
+  grep -E '(^|/)fuzz_[a-z0-9_]+$' | sort -u)
+if [ -z "$executables" ]; then
   echo "no fuzz targets" >&2
   exit 1
 fi
+targets=$(for exe in $executables; do basename "$exe"; done)
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target $targets
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in $targets; do
-  exe=$(find "$build" -type f -name "$target" -perm -u+x | head -n 1)
+for exe in $executables; do
+  target=$(basename "$exe")
+  exe="$build/$exe"
   corpus="$build/corpus/$target"
   artifacts="$build/artifacts"
   mkdir -p "$corpus" "$artifacts"

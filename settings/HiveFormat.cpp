@@ -1,7 +1,6 @@
 #include "settings/HiveFormat.h"
 
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
 #include "settings/CaseFold.h"
@@ -187,13 +186,20 @@ std::string Quoted(std::string_view text) {
   return quoted + '"';
 }
 
+// Lower-case hexadecimal digits, padded with zeros to at least minDigits.
+std::string Hex(std::uint32_t number, std::size_t minDigits) {
+  constexpr std::size_t kMaxDigits = 8;
+  char digits[kMaxDigits];
+  const auto end = std::to_chars(digits, digits + kMaxDigits, number, kHexBase).ptr;
+  const std::string text(digits, end);
+  return std::string(minDigits > text.size() ? minDigits - text.size() : 0, '0') + text;
+}
+
 std::string HexBytes(const Bytes& data) {
   std::string hex;
   for (std::size_t i = 0; i < data.size(); ++i) {
-    char pair[4];
-    std::snprintf(pair, sizeof pair, "%02x", data[i]);
     if (i > 0) hex += ',';
-    hex += pair;
+    hex += Hex(data[i], kByteDigits);
   }
   return hex;
 }
@@ -210,14 +216,10 @@ std::string DataText(const HiveValue& value) {
     return Quoted(std::string_view(reinterpret_cast<const char*>(value.data.data()), value.data.size() - 1));
   }
   if (value.type == kRegDword && value.data.size() == kDwordSizeBytes) {
-    char dword[16];
-    std::snprintf(dword, sizeof dword, "%08x", static_cast<std::uint32_t>(DecodeDword(value.data)));
-    return std::string(kDwordPrefix) + dword;
+    return std::string(kDwordPrefix) + Hex(static_cast<std::uint32_t>(DecodeDword(value.data)), kDwordDigits);
   }
   if (value.type == kRegBinary) return std::string(kBinaryPrefix) + HexBytes(value.data);
-  char type[16];
-  std::snprintf(type, sizeof type, "%x", value.type);
-  return std::string(kTypedPrefix) + type + "):" + HexBytes(value.data);
+  return std::string(kTypedPrefix) + Hex(value.type, kMinTypeDigits) + "):" + HexBytes(value.data);
 }
 
 }  // namespace
