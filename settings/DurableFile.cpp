@@ -108,7 +108,8 @@ int FileLock::Lock(const std::filesystem::path& path, bool create) {
 
 int ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, FileContent& content) {
   content = FileContent{};
-  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a pipe put in the file's place cannot stall the read.
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) return errno == ENOENT ? 0 : errno;
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return errno;

@@ -101,6 +101,8 @@ void WriteProfileText(const std::string& section, const std::string& key, const 
   if (lock.Lock(file, false) != 0) return;
   FileContent content;
   if (ReadFileCapped(file, kMaxIniFileBytes, content) != 0 || content.status != ReadStatus::Read) return;
+  // Zero bytes mean UTF-16 or no text at all: lines added in UTF-8 would damage it.
+  if (content.bytes.find('\0') != std::string::npos) return;
   IniFile ini(std::move(content.bytes));
   if (ini.Set(section, key, text)) ReplaceFile(file, ini.Text(), content.mode);
 }

@@ -284,6 +284,16 @@ TEST_F(HiveDurabilityTest, NamesNeverBecomePaths) {
   EXPECT_FALSE(std::filesystem::exists("/tmp/nox-escaped"));
 }
 
+TEST_F(HiveDurabilityTest, PipeInPlaceOfTheFileDoesNotHang) {
+  std::filesystem::create_directories(HiveFolder());
+  ASSERT_EQ(::mkfifo(HiveFile().c_str(), 0600), 0);
+  Value out = std::int32_t{0};
+  EXPECT_NE(ReadSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{4}, out), 0);
+  EXPECT_EQ(out, Value{std::int32_t{4}});
+  EXPECT_NE(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);
+  EXPECT_TRUE(std::filesystem::is_fifo(HiveFile()));
+}
+
 TEST_F(HiveDurabilityTest, KeyPathWithALineBreakIsRefused) {
   // A section line cannot hold a line break; the registry itself would take it.
   ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);

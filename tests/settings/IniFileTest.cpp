@@ -2,9 +2,13 @@
 // file as the user wrote it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "settings/IniFile.h"
+#include "settings/Registry.h"
+#include "tests/settings/StoreSandbox.h"
 
 namespace settings {
 namespace {
@@ -49,6 +53,16 @@ TEST(IniFileTest, SameValueLeavesTheFileAlone) {
   IniFile ini("[Options]\nk = v \n");
   EXPECT_FALSE(ini.Set("Options", "k", "v"));
   EXPECT_EQ(ini.Text(), "[Options]\nk = v \n");
+}
+
+TEST(IniFileTest, FileWithZeroBytesIsNotWritten) {
+  const testing::StoreSandbox sandbox;
+  const std::filesystem::path path = sandbox.Folder() / "utf16.ini";
+  const std::string utf16("\xFF\xFE[\0A\0]\0\r\0\n\0", 12);
+  std::ofstream(path, std::ios::binary) << utf16;
+  EXPECT_EQ(WriteSetting(path.string(), "A", "k", "S", std::string("v")), 0);
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), utf16);
 }
 
 }  // namespace
