@@ -1,7 +1,9 @@
 #include "window/MarkerReading.h"
 
-#include <QFont>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QLocale>
+#include <QPainter>
 #include <QSizePolicy>
 #include <QStringList>
 #include <algorithm>
@@ -36,14 +38,9 @@ constexpr int kVerdictField = 0;
 constexpr int kNameField = 1;
 constexpr int kFirstSubdivisionField = 2;
 
-// The gaps of the reading, in blanks that the rich text keeps.
-constexpr int kLengthGapBlanks = 2;
-constexpr int kRulerGapBlanks = 3;
-
-QString Blanks(int count)
-{
-    return QStringLiteral("&nbsp;").repeated(count);
-}
+// The gaps of the reading.
+constexpr auto kLengthGap = u"  ";
+constexpr auto kRulerGap = u"   ";
 
 QString NameSeparator()
 {
@@ -55,31 +52,24 @@ QString RulerLength(const ruler::RulerKind& kind)
     return Main::OneDecimal(kind.length / kMmPerCm);
 }
 
-// A name from a palace table as rich text. TCVN3 codes read as Vietnamese
-// only in the TCVN3 font, and only through its drawing codes.
-QString NameHtml(const std::u16string& name, ruler::ScriptIndex script)
-{
-    const QString text = QString::fromStdU16String(name);
-    if (script != ruler::kTcvn3)
-        return text.toHtmlEscaped();
-    return QStringLiteral("<span style=\"font-family:'") + Tcvn3FontFamily() + QStringLiteral("'\">")
-           + Tcvn3DrawingText(text).toHtmlEscaped() + QStringLiteral("</span>");
-}
-
 // "52.2  palace · sub-division", the names in the palace's verdict colour.
-QString RulerHtml(const ruler::RulerKind& kind, double markerMm, ruler::ScriptIndex script)
+void AddRuler(std::vector<MarkerReading::Run>& runs, const ruler::RulerKind& kind, double markerMm,
+              ruler::ScriptIndex script)
 {
+    const QString gap = runs.empty() ? QString() : QString::fromUtf16(kRulerGap);
+    runs.push_back({gap + RulerLength(kind) + QString::fromUtf16(kLengthGap), kBlack, false});
     const std::optional<ruler::PalacePlace> place = ruler::PlaceAt(kind.length, markerMm);
     if (!place)
-        return RulerLength(kind);
+        return;
     const std::vector<std::u16string>& fields = ruler::PalaceFields(kind.length, script, place->palace);
     if (fields.empty())
-        return RulerLength(kind);
-    const QColor colour = ToQColor(VerdictColour(fields[kVerdictField]));
-    return RulerLength(kind) + Blanks(kLengthGapBlanks) + QStringLiteral("<span style=\"color:")
-           + colour.name() + QStringLiteral("\">") + NameHtml(fields[kNameField], script)
-           + NameSeparator() + NameHtml(fields[kFirstSubdivisionField + place->subdivision], script)
-           + QStringLiteral("</span>");
+        return;
+    const Bgr colour = VerdictColour(fields[kVerdictField]);
+    const bool tcvn3 = script == ruler::kTcvn3;
+    runs.push_back({QString::fromStdU16String(fields[kNameField]), colour, tcvn3});
+    runs.push_back({NameSeparator(), colour, false});
+    runs.push_back(
+        {QString::fromStdU16String(fields[kFirstSubdivisionField + place->subdivision]), colour, tcvn3});
 }
 
 QString Centimetres(double mm)
@@ -120,14 +110,16 @@ QString ToolTipFor(double markerMm)
 
 }  // namespace
 
-MarkerReading::MarkerReading(QWidget* parent) : QLabel(parent)
+MarkerReading::MarkerReading(QWidget* parent)
+    : QWidget(parent), sansFont_(SansFontFamily()), tcvn3Font_(Tcvn3FontFamily())
 {
     setObjectName(QStringLiteral("STTPanel1"));
     setAccessibleName(QStringLiteral("Palaces under the marker"));
-    setTextFormat(Qt::RichText);
-    QFont font(SansFontFamily());
-    font.setPointSizeF(kReadingPoints);
-    setFont(font);
+    sansFont_.setPointSizeF(kReadingPoints);
+    tcvn3Font_.setPointSizeF(kReadingPoints);
+    setFont(sansFont_);
+    sansTexts_.SetFont(sansFont_, this);
+    tcvn3Texts_.SetFont(tcvn3Font_, this);
     setContentsMargins(kLeftMarginPixels, 0, 0, 0);
     // A reading wider than its panel is cut off rather than widening the window.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -137,13 +129,46 @@ void MarkerReading::Show(const Readouts& draw, ruler::ScriptIndex script)
 {
     if (!draw.shown)
         return;
-    const double markerMm = draw.dim * kMmPerCm;
-    QStringList rulers;
+    markerMm_ = draw.dim * kMmPerCm;
+    runs_.clear();
     for (const ruler::RulerKind& kind : ruler::kRulerKinds)
-        rulers << RulerHtml(kind, markerMm, script);
-    setText(rulers.join(Blanks(kRulerGapBlanks)));
-    setToolTip(ToolTipFor(markerMm));
-    markerMm_ = markerMm;
+        AddRuler(runs_, kind, *markerMm_, script);
+    update();
+}
+
+QString MarkerReading::ToolTipText() const
+{
+    return markerMm_ ? ToolTipFor(*markerMm_) : QString();
+}
+
+QSize MarkerReading::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return QSize(margins.left() + margins.right(),
+                 QFontMetrics(sansFont_, this).height() + margins.top() + margins.bottom());
+}
+
+bool MarkerReading::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        setToolTip(ToolTipText());
+    return QWidget::event(event);
+}
+
+void MarkerReading::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const double top = area.top() + (area.height() - QFontMetricsF(sansFont_, this).height()) / 2;
+    double x = area.left();
+    for (const Run& run : runs_) {
+        TextCache& texts = run.tcvn3Font ? tcvn3Texts_ : sansTexts_;
+        const TextCache::Entry& laidOut = texts.Get(run.text);
+        painter.setFont(run.tcvn3Font ? tcvn3Font_ : sansFont_);
+        painter.setPen(ToQColor(run.colour));
+        painter.drawStaticText(QPointF(x, top), laidOut.text);
+        x += laidOut.widthPixels;
+    }
 }
 
 int SearchStartMm(double positionMm, int direction)

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "test_main_fixture.h"
+#include "window/MarkerReading.h"
 
 using namespace nox;
 using namespace nox::test;
@@ -187,12 +187,16 @@ void TestKeyStepping::theReadingFollowsTheStep()
     auto main = ShownMain();
     TbDim(*main)->setFocus();
     QTest::keyClick(TbDim(*main), Qt::Key_PageDown);
-    QTextDocument shown;
-    shown.setHtml(Control<QLabel>(*main, "STTPanel1")->text());
-    QCOMPARE(shown.toPlainText().replace(QChar::Nbsp, u' '),
+    const auto* reading = Control<MarkerReading>(*main, "STTPanel1");
+    QString shown;
+    for (const MarkerReading::Run& run : reading->Runs()) {
+        shown += run.text;
+        if (!run.text.front().isDigit() && !run.text.front().isSpace())
+            QCOMPARE(run.colour, kRed);  // the names
+    }
+    QCOMPARE(shown,
              QStringLiteral("52.2  Thien tai \u00B7 Thi tho   42.9  Nghia \u00B7 Quy tu   38.8  Quan \u00B7 Phu Quy"));
-    QVERIFY(Control<QLabel>(*main, "STTPanel1")->toolTip().endsWith(
-        QStringLiteral("19.6 cm is good on all three rulers.")));
+    QVERIFY(reading->ToolTipText().endsWith(QStringLiteral("19.6 cm is good on all three rulers.")));
 }
 
 void TestKeyStepping::steppingKeysDoNotReachTheBox()

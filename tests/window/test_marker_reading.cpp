@@ -1,11 +1,10 @@
-// The reading under the marker and its tooltip, read back the way the panel
-// shows them: the rich text laid out, with each character's colour and font.
+// The reading under the marker and its tooltip: the coloured pieces the
+// panel draws, and what it paints.
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLocale>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCharFormat>
-#include <QTextDocument>
-#include <QTextFragment>
 #include <array>
 #include <vector>
 
@@ -21,87 +20,66 @@ using namespace nox;
 namespace {
 
 constexpr double kMmPerCm = 10;
-const QColor kGoodColour(0xFF, 0, 0);
-const QColor kBadColour(0, 0, 0);
-
-// The panel as it reads: its characters, each with its format.
-struct ShownText {
-    QString text;
-    std::vector<QTextCharFormat> formats;
-};
-
-ShownText Shown(const QLabel& label)
-{
-    QTextDocument document;
-    document.setHtml(label.text());
-    ShownText shown;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QString text = fragment.text();
-            text.replace(QChar::Nbsp, u' ');
-            shown.text += text;
-            shown.formats.insert(shown.formats.end(), text.size(), fragment.charFormat());
-        }
-    }
-    return shown;
-}
-
-QString Family(const QTextCharFormat& format)
-{
-    return format.fontFamilies().toStringList().value(0);
-}
+constexpr int kRunsPerRuler = 4;  // length, palace, separator, sub-division
+const QString kSeparator = QStringLiteral(" \u00B7 ");
+// The panel at the designed window width; one red name paints far more
+// pixels than this.
+constexpr int kPanelWidthPixels = 800;
+constexpr int kPanelHeightPixels = 22;
+constexpr int kRedPixelsOfAName = 20;
 
 // One ruler's part of the reading: "52.2  palace · sub-division".
 struct RulerPart {
-    QString length, palace, subdivision;
-    QTextCharFormat palaceFormat, subdivisionFormat;
+    QString length;
+    MarkerReading::Run palace, separator, subdivision;
 };
 
-std::vector<RulerPart> Parts(const ShownText& shown)
+std::vector<RulerPart> Parts(const MarkerReading& reading)
 {
+    const std::vector<MarkerReading::Run>& runs = reading.Runs();
+    if (runs.size() != 3 * kRunsPerRuler)
+        qFatal("the reading has %d pieces", int(runs.size()));
     std::vector<RulerPart> parts;
-    qsizetype start = 0;
-    while (start < shown.text.size()) {
-        qsizetype end = shown.text.indexOf(QStringLiteral("   "), start);
-        if (end < 0)
-            end = shown.text.size();
-        const qsizetype gap = shown.text.indexOf(QStringLiteral("  "), start);
-        const qsizetype dot = shown.text.indexOf(QStringLiteral(" \u00B7 "), start);
-        if (gap < 0 || dot < 0 || gap > dot || dot > end)
-            qFatal("unexpected reading: %s", qPrintable(shown.text));
-        RulerPart part;
-        part.length = shown.text.mid(start, gap - start);
-        part.palace = shown.text.mid(gap + 2, dot - gap - 2);
-        part.subdivision = shown.text.mid(dot + 3, end - dot - 3);
-        part.palaceFormat = shown.formats[std::size_t(gap + 2)];
-        part.subdivisionFormat = shown.formats[std::size_t(dot + 3)];
-        parts.push_back(part);
-        start = end + 3;
+    for (std::size_t r = 0; r < 3; ++r) {
+        const auto* run = &runs[r * kRunsPerRuler];
+        parts.push_back({run[0].text.trimmed(), run[1], run[2], run[3]});
     }
     return parts;
 }
 
-// The Unicode reading of a name as the panel shows it in a script.
-QString Unicode(const QString& shown, ruler::ScriptIndex script)
+QString Text(const MarkerReading& reading)
 {
-    if (script != ruler::kTcvn3)
-        return shown;
-    QString codes = shown;
-    for (QChar& c : codes) {
-        if (c.unicode() >= 0xF080 && c.unicode() <= 0xF0FF)
-            c = QChar(char16_t(c.unicode() - 0xF000));
-    }
-    return QString::fromStdU16String(ruler::FromTcvn3(codes.toStdU16String()));
+    QString text;
+    for (const MarkerReading::Run& run : reading.Runs())
+        text += run.text;
+    return text;
 }
 
-// What a script makes of a Unicode name; TCVN3 has no capital Á.
+// The Unicode reading of a name shown in a script.
+QString Unicode(const QString& shown, ruler::ScriptIndex script)
+{
+    return script == ruler::kTcvn3 ? QString::fromStdU16String(ruler::FromTcvn3(shown.toStdU16String()))
+                                   : shown;
+}
+
+// What a script makes of a Unicode name, read back as Unicode (TCVN3 has no
+// capital Á, so "Án thành" comes back as "án thành").
 QString InScript(const QString& unicode, ruler::ScriptIndex script)
 {
-    const std::u16string form = ruler::InScript(unicode.toStdU16String(), script);
-    return Unicode(script == ruler::kTcvn3 ? Tcvn3DrawingText(QString::fromStdU16String(form))
-                                           : QString::fromStdU16String(form),
-                   script);
+    return Unicode(QString::fromStdU16String(ruler::InScript(unicode.toStdU16String(), script)), script);
+}
+
+int RedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 160 && c.green() < 90 && c.blue() < 90)
+                ++count;
+        }
+    }
+    return count;
 }
 
 Readouts DrawnAt(double markerMm)
@@ -136,10 +114,14 @@ private slots:
     void readingAtBoundaries_data();
     void readingAtBoundaries();
     void palaceAndSubdivisionAgreeAcrossEveryBoundary();
+    void wholeReading();
     void lengthsAndSeparatorsStayInTheSansFont();
+    void paintsTheVerdictColours_data();
+    void paintsTheVerdictColours();
     void aDrawWithoutReadoutsKeepsThePanel();
     void toolTip_data();
     void toolTip();
+    void toolTipWhenAskedFor();
     void decimalCommaLocale();
 
 private:
@@ -207,24 +189,23 @@ void TestMarkerReading::readingAtBoundaries()
 
     MarkerReading reading;
     reading.Show(DrawnAt(markerMm), scriptIndex);
-    const std::vector<RulerPart> parts = Parts(Shown(reading));
-    QCOMPARE(parts.size(), std::size_t(3));
+    const std::vector<RulerPart> parts = Parts(reading);
 
     const std::array<QString, 3> lengths{QStringLiteral("52.2"), QStringLiteral("42.9"), QStringLiteral("38.8")};
-    const QString family = scriptIndex == ruler::kTcvn3 ? Tcvn3FontFamily() : SansFontFamily();
+    const bool tcvn3 = scriptIndex == ruler::kTcvn3;
     for (std::size_t r = 0; r < parts.size(); ++r) {
         const RulerPart& part = parts[r];
         QCOMPARE(part.length, lengths[r]);
-        QCOMPARE(Unicode(part.palace, scriptIndex), InScript(QString::fromUtf16(expected[r].palace), scriptIndex));
-        QCOMPARE(Unicode(part.subdivision, scriptIndex),
+        QCOMPARE(Unicode(part.palace.text, scriptIndex),
+                 InScript(QString::fromUtf16(expected[r].palace), scriptIndex));
+        QCOMPARE(Unicode(part.subdivision.text, scriptIndex),
                  InScript(QString::fromUtf16(expected[r].subdivision), scriptIndex));
-        const QColor colour = expected[r].good ? kGoodColour : kBadColour;
-        QCOMPARE(part.palaceFormat.foreground().color(), colour);
-        QCOMPARE(part.subdivisionFormat.foreground().color(), colour);
-        if (scriptIndex == ruler::kTcvn3) {
-            QCOMPARE(Family(part.palaceFormat), family);
-            QCOMPARE(Family(part.subdivisionFormat), family);
-        }
+        const Bgr colour = expected[r].good ? kRed : kBlack;
+        QCOMPARE(part.palace.colour, colour);
+        QCOMPARE(part.separator.colour, colour);
+        QCOMPARE(part.subdivision.colour, colour);
+        QCOMPARE(part.palace.tcvn3Font, tcvn3);
+        QCOMPARE(part.subdivision.tcvn3Font, tcvn3);
     }
     QCOMPARE(reading.MarkerMm().value_or(-1), markerMm);
 }
@@ -246,10 +227,6 @@ void TestMarkerReading::palaceAndSubdivisionAgreeAcrossEveryBoundary()
     MarkerReading reading;
     for (const ruler::ScriptIndex script : kScripts) {
         query.script = script;
-        const auto shownForm = [script](const std::u16string& name) {
-            const QString text = QString::fromStdU16String(name);
-            return script == ruler::kTcvn3 ? Tcvn3DrawingText(text) : text;
-        };
         for (std::size_t r = 0; r < ruler::kRulerKinds.size(); ++r) {
             const ruler::RulerKind& kind = ruler::kRulerKinds[r];
             const int perPalace = kind.subdivisions;
@@ -266,54 +243,80 @@ void TestMarkerReading::palaceAndSubdivisionAgreeAcrossEveryBoundary()
                         ruler::PalaceRecordAt(query, kind.length, position));
 
                     reading.Show(DrawnAt(position), script);
-                    const RulerPart part = Parts(Shown(reading))[r];
+                    const RulerPart part = Parts(reading)[r];
                     const QByteArray where = QStringLiteral("ruler %1 at %2 mm in script %3")
                                                  .arg(kind.length)
                                                  .arg(position, 0, 'f', 5)
                                                  .arg(script)
                                                  .toLatin1();
-                    QVERIFY2(part.palace == shownForm(fields[1]), where);
-                    QVERIFY2(part.subdivision == shownForm(fields[std::size_t(2 + sub % perPalace)]), where);
-                    QVERIFY2(drawn == QString::fromStdU16String(ruler::PalaceRecords(kind.length, script)[std::size_t(palace)]), where);
+                    QVERIFY2(part.palace.text == QString::fromStdU16String(fields[1]), where);
+                    QVERIFY2(part.subdivision.text
+                                 == QString::fromStdU16String(fields[std::size_t(2 + sub % perPalace)]),
+                             where);
+                    QVERIFY2(drawn.section(u';', 1, 1) == part.palace.text, where);
                 }
             }
         }
     }
 }
 
+void TestMarkerReading::wholeReading()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    MarkerReading reading;
+    reading.Show(DrawnAt(810), ruler::kUnicode);
+    QCOMPARE(Text(reading),
+             QStringLiteral("52.2  Nhân lộc \u00B7 Tiến bửu   42.9  Bàn \u00B7 Tài Chí   38.8  Đinh \u00B7 Đăng Khoa"));
+}
+
 // In TCVN3 only the names are in the TCVN3 font: lengths, blanks and the dot
-// between the names would read as other letters there. The lengths keep the
-// panel's own colour.
+// between the names would read as other letters there. Lengths are black.
 void TestMarkerReading::lengthsAndSeparatorsStayInTheSansFont()
 {
     MarkerReading reading;
     reading.Show(DrawnAt(810), ruler::kTcvn3);
-    const ShownText shown = Shown(reading);
-    QVERIFY(!shown.text.isEmpty());
-    for (qsizetype i = 0; i < shown.text.size(); ++i) {
-        const QChar c = shown.text.at(i);
-        const QTextCharFormat& format = shown.formats[std::size_t(i)];
-        const bool inTcvn3Font = Family(format) == Tcvn3FontFamily();
-        const QByteArray where = QStringLiteral("character %1").arg(i).toLatin1();
-        if (c.unicode() >= 0xF000)
-            QVERIFY2(inTcvn3Font, where);
-        if (c == u'.' || c == QChar(0xB7) || c.isDigit())
-            QVERIFY2(!inTcvn3Font, where);
+    for (const RulerPart& part : Parts(reading)) {
+        QCOMPARE(part.separator.text, kSeparator);
+        QVERIFY(!part.separator.tcvn3Font);
+        QVERIFY(part.palace.tcvn3Font);
+        QVERIFY(part.subdivision.tcvn3Font);
     }
-    for (const RulerPart& part : Parts(shown))
-        QVERIFY(part.length.size() == 4);
-    QVERIFY(!shown.formats.front().hasProperty(QTextFormat::ForegroundBrush));
+    for (std::size_t r = 0; r < 3; ++r) {
+        const MarkerReading::Run& length = reading.Runs()[r * kRunsPerRuler];
+        QVERIFY(!length.tcvn3Font);
+        QCOMPARE(length.colour, kBlack);
+    }
+}
+
+// What is painted follows the verdict colours: 81 cm is good on all three
+// rulers, 66 mm bad on all three.
+void TestMarkerReading::paintsTheVerdictColours_data()
+{
+    QTest::addColumn<int>("script");
+    for (std::size_t s = 0; s < kScripts.size(); ++s)
+        QTest::newRow(kScriptNames[s]) << int(kScripts[s]);
+}
+
+void TestMarkerReading::paintsTheVerdictColours()
+{
+    QFETCH(int, script);
+    MarkerReading reading;
+    reading.resize(kPanelWidthPixels, kPanelHeightPixels);
+    reading.Show(DrawnAt(810), static_cast<ruler::ScriptIndex>(script));
+    QVERIFY(RedPixels(reading.grab().toImage()) > kRedPixelsOfAName);
+    reading.Show(DrawnAt(66), static_cast<ruler::ScriptIndex>(script));
+    QCOMPARE(RedPixels(reading.grab().toImage()), 0);
 }
 
 void TestMarkerReading::aDrawWithoutReadoutsKeepsThePanel()
 {
     MarkerReading reading;
     reading.Show(DrawnAt(810), ruler::kUnicode);
-    const QString text = reading.text();
-    const QString tip = reading.toolTip();
+    const QString text = Text(reading);
+    const QString tip = reading.ToolTipText();
     reading.Show(Readouts{}, ruler::kNoAccents);
-    QCOMPARE(reading.text(), text);
-    QCOMPARE(reading.toolTip(), tip);
+    QCOMPARE(Text(reading), text);
+    QCOMPARE(reading.ToolTipText(), tip);
     QCOMPARE(reading.MarkerMm().value_or(-1), 810.0);
 }
 
@@ -370,7 +373,20 @@ void TestMarkerReading::toolTip()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     MarkerReading reading;
     reading.Show(DrawnAt(markerMm), ruler::kUnicode);
-    QCOMPARE(reading.toolTip().split(u'\n'), lines);
+    QCOMPARE(reading.ToolTipText().split(u'\n'), lines);
+}
+
+// The tooltip is worked out when it is asked for, not at every draw.
+void TestMarkerReading::toolTipWhenAskedFor()
+{
+    MarkerReading reading;
+    QVERIFY(reading.ToolTipText().isEmpty());
+    reading.Show(DrawnAt(810), ruler::kUnicode);
+    QVERIFY(reading.toolTip().isEmpty());
+    QHelpEvent asked(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+    QApplication::sendEvent(&reading, &asked);
+    QCOMPARE(reading.toolTip(), reading.ToolTipText());
+    QVERIFY(!reading.toolTip().isEmpty());
 }
 
 void TestMarkerReading::decimalCommaLocale()
@@ -378,12 +394,11 @@ void TestMarkerReading::decimalCommaLocale()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     MarkerReading reading;
     reading.Show(DrawnAt(810), ruler::kUnicode);
-    const std::vector<RulerPart> parts = Parts(Shown(reading));
-    QCOMPARE(parts.size(), std::size_t(3));
+    const std::vector<RulerPart> parts = Parts(reading);
     QCOMPARE(parts[0].length, QStringLiteral("52,2"));
     QCOMPARE(parts[1].length, QStringLiteral("42,9"));
     QCOMPARE(parts[2].length, QStringLiteral("38,8"));
-    QCOMPARE(reading.toolTip().split(u'\n').mid(0, 2),
+    QCOMPARE(reading.ToolTipText().split(u'\n').mid(0, 2),
              (QStringList{"Nearest good sizes to 81,0 cm",
                           "52,2 cm ruler: below 80,9 cm (-0,1 cm), above 81,1 cm (+0,1 cm)"}));
 }
