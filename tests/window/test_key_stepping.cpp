@@ -110,7 +110,8 @@ void TestKeyStepping::stepsGoThroughTheScrollBar_data()
 
     const int none = Qt::NoModifier;
     const int shift = Qt::ShiftModifier;
-    const auto row = [](const char* name, int start, Focus focus, Qt::Key key, int modifiers, int scroll) {
+    const auto row = [](const char* name, int start, Focus focus, Qt::Key key, int modifiers,
+                        int scroll) {
         QTest::newRow(name) << start << focus << int(key) << modifiers << scroll;
     };
     // 81 cm under the marker is scroll value 744.

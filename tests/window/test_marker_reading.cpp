@@ -175,7 +175,8 @@ void TestMarkerReading::readingAtBoundaries_data()
     }};
     for (std::size_t s = 0; s < kScripts.size(); ++s) {
         for (const Case& c : cases) {
-            QTest::addRow("%s, %s", c.name, kScriptNames[s]) << int(kScripts[s]) << c.markerMm << c.expected;
+            QTest::addRow("%s, %s", c.name, kScriptNames[s])
+                << int(kScripts[s]) << c.markerMm << c.expected;
         }
     }
 }
@@ -191,7 +192,8 @@ void TestMarkerReading::readingAtBoundaries()
     reading.Show(DrawnAt(markerMm), scriptIndex);
     const std::vector<RulerPart> parts = Parts(reading);
 
-    const std::array<QString, 3> lengths{QStringLiteral("52.2"), QStringLiteral("42.9"), QStringLiteral("38.8")};
+    const std::array<QString, 3> lengths{QStringLiteral("52.2"), QStringLiteral("42.9"),
+                                         QStringLiteral("38.8")};
     const bool tcvn3 = scriptIndex == ruler::kTcvn3;
     for (std::size_t r = 0; r < parts.size(); ++r) {
         const RulerPart& part = parts[r];
