@@ -138,6 +138,9 @@ void Main::ConnectControls()
     }
     connect(HScroll, &QScrollBar::valueChanged, this, &Main::ScrollChanged);
     connect(tbDim, &QLineEdit::returnPressed, this, &Main::CenterOnDimension);
+    // The box then shows the confirmed dimension, selected, so the next one
+    // typed replaces it.
+    connect(tbDim, &QLineEdit::returnPressed, tbDim, &QLineEdit::selectAll);
     connect(Timer, &QTimer::timeout, this, &Main::TimerTick);
     connect(Timer1, &QTimer::timeout, this, &Main::Timer1Tick);
 }
@@ -176,6 +179,7 @@ void Main::Activate()
     about->hide();
     Ruler();
     tbDim->setFocus(Qt::ActiveWindowFocusReason);
+    tbDim->selectAll();  // typing replaces the position shown
 }
 
 void Main::Unload()

@@ -1,5 +1,6 @@
 // Typing a dimension into tbDim and confirming it, at the designed window
 // width (a view of 13800 twips) with a private settings hive.
+#include <QApplication>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +31,7 @@ private slots:
     void enterPutsTheDimensionUnderTheMarker_data();
     void enterPutsTheDimensionUnderTheMarker();
     void leavingTheBoxConfirmsBeforeTheClickActs();
+    void typingReplacesTheShownPosition();
 
 private:
     std::unique_ptr<PrivateHive> hive;
@@ -132,6 +134,24 @@ void TestMainDimension::leavingTheBoxConfirmsBeforeTheClickActs()
     QCOMPARE(main->SelectedScript(), ruler::kUnicode);
     QCOMPARE(HScroll(*main)->value(), 744);
     QCOMPARE(TbDim(*main)->text(), QStringLiteral("81.0"));
+}
+
+// At start and after each Enter the box's text is selected, so a user who
+// types a dimension replaces the position shown instead of appending to it.
+void TestMainDimension::typingReplacesTheShownPosition()
+{
+    auto main = ShownMain();
+    QLineEdit* box = TbDim(*main);
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QTest::keyClicks(box, QStringLiteral("81"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(main->ViewOrigin(), 74400.0);
+
+    QTest::keyClicks(box, QStringLiteral("120"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(main->ViewOrigin(), 113400.0);
+    QCOMPARE(box->text(), QStringLiteral("120.0"));
 }
 
 QTEST_MAIN(TestMainDimension)
