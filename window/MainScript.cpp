@@ -2,7 +2,6 @@
 #include <QLocale>
 #include <QRadioButton>
 
-#include "ruler/Captions.h"
 #include "ruler/ScriptCodec.h"
 #include "window/Main.h"
 
@@ -13,15 +12,6 @@ namespace {
 QString Form(const std::u16string& threeForm, ruler::ScriptIndex script)
 {
     return QString::fromStdU16String(ruler::FormOf(threeForm, script));
-}
-
-std::array<QString, 3> RulerCaptionForms(double rulerLength, char16_t decimalSeparator)
-{
-    const std::u16string text = ruler::RulerCaptionText(rulerLength, decimalSeparator);
-    std::array<QString, 3> forms;
-    for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script)
-        forms[static_cast<std::size_t>(script)] = Form(text, script);
-    return forms;
 }
 
 }  // namespace
@@ -55,9 +45,7 @@ void Main::SwitchScript()
 void Main::FillRulerCaptions()
 {
     const char16_t separator = QLocale().decimalPoint().at(0).unicode();
-    rulerCaptions.r522 = RulerCaptionForms(522, separator);
-    rulerCaptions.r429 = RulerCaptionForms(429, separator);
-    rulerCaptions.r388 = RulerCaptionForms(388, separator);
+    rulerCaptions = MakeRulerCaptions(separator);
 }
 
 }  // namespace nox

@@ -1,11 +1,10 @@
 // The drawing of the three rulers from the view state.
 #pragma once
 
-#include <QString>
-#include <array>
 #include <cstdint>
 
 #include "DrawingSurface.h"
+#include "RulerCaptions.h"
 #include "ruler/Script.h"
 
 namespace nox {
@@ -15,11 +14,6 @@ struct ViewState {
     std::int16_t twipsPerMm = 100;
     std::int32_t leftMargin = 200;
     std::int32_t stripTop = 500;
-};
-
-// Caption of each ruler (522, 429, 388) in each script.
-struct RulerCaptions {
-    std::array<QString, 3> r522, r429, r388;
 };
 
 // Positions for the three read-out boxes, in centimetres; shown is false when

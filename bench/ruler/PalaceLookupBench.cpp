@@ -4,15 +4,11 @@
 #include <array>
 #include <string>
 
+#include "ruler/FixedScript.h"
 #include "ruler/PalaceLookup.h"
 #include "ruler/RulerKinds.h"
 
 namespace {
-
-class FixedScript : public ruler::ScriptQuery {
-public:
-    ruler::ScriptIndex SelectedScript() const override { return ruler::kUnicode; }
-};
 
 constexpr int kPalacesPerDraw = 16;
 constexpr double kViewStartMm = 744.0;
@@ -24,7 +20,7 @@ void PalaceRecordAtPerCall(benchmark::State& state) {
     for (int i = 0; i < kPalacesPerDraw; ++i) {
         positions[i] = kViewStartMm + i * kind.PalaceWidth() + kOffsetIntoPalaceMm;
     }
-    const FixedScript script;
+    const ruler::FixedScript script(ruler::kUnicode);
     for (auto _ : state) {
         for (double position : positions) {
             benchmark::DoNotOptimize(ruler::PalaceRecordAt(script, kind.length, position));

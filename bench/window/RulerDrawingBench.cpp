@@ -7,8 +7,7 @@
 #include <string>
 
 #include "fonts/Fonts.h"
-#include "ruler/Captions.h"
-#include "ruler/ScriptCodec.h"
+#include "ruler/FixedScript.h"
 #include "window/RulerBox.h"
 #include "window/RulerDrawing.h"
 
@@ -21,30 +20,9 @@ constexpr double kStartOrigin = 74400;  // 81 cm under the marker
 constexpr double kScrollStepUnits = 100;  // one millimetre
 constexpr double kRangeEndUnits = 1500000;
 
-class FixedScript final : public ruler::ScriptQuery {
-public:
-    explicit FixedScript(ruler::ScriptIndex script) : script_(script) {}
-    ruler::ScriptIndex SelectedScript() const override { return script_; }
-
-private:
-    ruler::ScriptIndex script_;
-};
-
-std::array<QString, 3> CaptionForms(double rulerLength)
-{
-    const std::u16string text = ruler::RulerCaptionText(rulerLength, u'.');
-    std::array<QString, 3> forms;
-    for (ruler::ScriptIndex s = 0; s < ruler::kScriptCount; ++s) {
-        const std::u16string form = ruler::FormOf(text, s);
-        forms[s] = QString::fromUtf16(form.data(), static_cast<qsizetype>(form.size()));
-    }
-    return forms;
-}
-
 const nox::RulerCaptions& Captions()
 {
-    static const nox::RulerCaptions captions{CaptionForms(522), CaptionForms(429),
-                                             CaptionForms(388)};
+    static const nox::RulerCaptions captions = nox::MakeRulerCaptions(u'.');
     return captions;
 }
 
@@ -60,7 +38,7 @@ struct View {
     nox::Readouts Draw() { return nox::DrawRuler(state, box.Surface(), script, Captions()); }
 
     nox::RulerBox box;
-    FixedScript script;
+    ruler::FixedScript script;
     nox::ViewState state;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ExactPlace.h"
-#include "FakeScript.h"
+#include "ruler/FixedScript.h"
 #include "ruler/PalaceLookup.h"
 #include "ruler/PalaceTables.h"
 
@@ -15,7 +15,6 @@ namespace {
 
 using testing::ExactPlaceAt;
 using testing::ExactRuler;
-using testing::FakeScript;
 
 struct LookupCase {
     const char* name;
@@ -30,7 +29,7 @@ class PalaceLookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(PalaceLookup, GivesTheRecordOfThePalaceAtThePosition) {
     const LookupCase& c = GetParam();
-    const FakeScript script(c.script);
+    const FixedScript script(c.script);
     const std::u16string& record = PalaceRecordAt(script, c.rulerLength, c.position);
     EXPECT_EQ(&record, &PalaceRecords(c.rulerLength, c.script).at(c.palace));
     if (!c.record.empty()) {
@@ -111,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST(PalaceLookupScript, IsAskedAtEveryCall) {
-    FakeScript script(kUnicode);
+    FixedScript script(kUnicode);
     const std::u16string unicode = PalaceRecordAt(script, 429, 53.625);
     script.Select(kNoAccents);
     const std::u16string noAccents = PalaceRecordAt(script, 429, 53.625);
@@ -123,7 +122,7 @@ TEST(PalaceLookupScript, IsAskedAtEveryCall) {
 }
 
 TEST(PalaceLookupRejects, UnknownRulersAndPositionsThatAreNotNumbers) {
-    const FakeScript script(kUnicode);
+    const FixedScript script(kUnicode);
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (double rulerLength : {500.0, 52.2, 0.0, -522.0, nan}) {
@@ -177,7 +176,7 @@ TEST(PalaceLookupFar, GivesThePalaceWhereThePositionLies) {
 
 TEST(PalaceLookupFar, AgreesWithTheStartOfThePalaceAWholeNumberOfCyclesOut) {
     constexpr double kCycles = 1099511627776.0;  // 2^40
-    const FakeScript script(kUnicode);
+    const FixedScript script(kUnicode);
     EXPECT_EQ(PalaceRecordAt(script, 522, 522.0 * kCycles + 65.25), PalaceRecords(522, kUnicode)[1]);
     EXPECT_EQ(PalaceRecordAt(script, 522, -522.0 * kCycles - 65.25), PalaceRecords(522, kUnicode)[7]);
     EXPECT_EQ(PalaceRecordAt(script, 429, 429.0 * kCycles + 53.625), PalaceRecords(429, kUnicode)[1]);

@@ -10,7 +10,7 @@
 #include "ruler/PalaceLookup.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
-#include "tools/nox-lookup/FixedScript.h"
+#include "ruler/FixedScript.h"
 #include "tools/nox-lookup/LengthText.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 
@@ -70,7 +70,7 @@ class TsvOutputTest : public testing::TestWithParam<ScriptCase> {};
 
 TEST_P(TsvOutputTest, EachLineIsTheLibrarysAnswer) {
     const ruler::ScriptIndex script = GetParam().script;
-    const FixedScript query(script);
+    const ruler::FixedScript query(script);
     std::vector<std::string> args{"--tsv", "--script", GetParam().name};
     for (const Position& p : kPositions) args.push_back(p.text);
 
@@ -154,7 +154,7 @@ TEST(TsvNearTest, NearestGoodSizesMatchAWalk) {
 TEST(TsvTcvn3Test, RecordsAreRawBytes) {
     const ProgramRun run = RunLookupBinary({"--tsv", "--script", "tcvn3", "6.525"});
     ASSERT_EQ(run.exitStatus, 0);
-    const std::u16string& record = ruler::PalaceRecordAt(FixedScript(ruler::kTcvn3), 522, 65.25);
+    const std::u16string& record = ruler::PalaceRecordAt(ruler::FixedScript(ruler::kTcvn3), 522, 65.25);
     const std::string bytes(record.begin(), record.end());
     EXPECT_EQ(TabFields(Lines(run.out).at(1)).at(5), bytes);
     EXPECT_NE(bytes.find("\xB8n th\xB5nh"), std::string::npos);

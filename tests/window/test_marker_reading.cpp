@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fonts/Fonts.h"
+#include "ruler/FixedScript.h"
 #include "ruler/PalaceLookup.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
@@ -219,16 +220,13 @@ void TestMarkerReading::readingAtBoundaries()
 // one the view draws there.
 void TestMarkerReading::palaceAndSubdivisionAgreeAcrossEveryBoundary()
 {
-    struct FixedScript final : ruler::ScriptQuery {
-        ruler::ScriptIndex script = ruler::kNoAccents;
-        ruler::ScriptIndex SelectedScript() const override { return script; }
-    } query;
+    ruler::FixedScript query(ruler::kNoAccents);
     constexpr std::array<double, 7> kOffsetsMm{-0.004, -0.002, -0.001, 0, 0.001, 0.002, 0.004};
     constexpr int kCycles = 2;
 
     MarkerReading reading;
     for (const ruler::ScriptIndex script : kScripts) {
-        query.script = script;
+        query.Select(script);
         for (std::size_t r = 0; r < ruler::kRulerKinds.size(); ++r) {
             const ruler::RulerKind& kind = ruler::kRulerKinds[r];
             const int perPalace = kind.subdivisions;

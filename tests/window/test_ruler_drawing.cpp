@@ -5,11 +5,13 @@
 #include <limits>
 
 #include "RecordingSurface.h"
+#include "ruler/FixedScript.h"
 #include "ruler/ScriptCodec.h"
 #include "window/RulerDrawing.h"
 #include "window/VerdictColour.h"
 
 using nox::Bgr;
+using ruler::FixedScript;
 using nox::test::RecordingSurface;
 
 namespace {
@@ -26,15 +28,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kTwipsTolerance = 1e-6;
 
 bool SameTwips(double a, double b) { return std::fabs(a - b) < kTwipsTolerance; }
-
-class FixedScript final : public ruler::ScriptQuery {
-public:
-    explicit FixedScript(ruler::ScriptIndex script) : script_(script) {}
-    ruler::ScriptIndex SelectedScript() const override { return script_; }
-
-private:
-    ruler::ScriptIndex script_;
-};
 
 nox::RulerCaptions Captions()
 {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ruler/RulerKinds.h"
-#include "tools/nox-lookup/FixedScript.h"
+#include "ruler/FixedScript.h"
 #include "tools/nox-lookup/NumberText.h"
 #include "tools/nox-lookup/PlaceReading.h"
 #include "tools/nox-lookup/ScriptOutput.h"
@@ -27,7 +27,7 @@ std::u16string NearestTsv(const std::optional<int>& goodMm) {
 }
 
 std::vector<PlaceReading> Readings(const LookupOptions& options, double mm) {
-    const FixedScript script(options.script);
+    const ruler::FixedScript script(options.script);
     std::vector<PlaceReading> readings;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds) {
         auto reading = ReadPlace(script, kind.length, mm, options.near);
