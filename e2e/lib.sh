@@ -128,10 +128,10 @@ close_with_esc() {
   fi
 }
 
-# type_dimension TEXT: replaces the text of whatever has the keyboard focus (the
-# dimension box shows the position under the marker) and confirms with Enter.
+# type_dimension TEXT: types into whatever has the keyboard focus and confirms
+# with Enter, as a user does: the dimension box holds the position under the
+# marker, selected, so the typed text replaces it.
 type_dimension() {
-  xdotool key ctrl+a
   xdotool type --delay 30 "$1"
   xdotool key Return
 }
