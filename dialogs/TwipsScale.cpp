@@ -12,13 +12,13 @@ TwipsScale::TwipsScale(const QWidget& widget)
 {
 }
 
-int TwipsScale::X(int twips) const { return TwipsToWholePixels(twips, twipsPerPixelX); }
+int TwipsScale::X(double twips) const { return TwipsToWholePixels(twips, twipsPerPixelX); }
 
-int TwipsScale::Y(int twips) const { return TwipsToWholePixels(twips, twipsPerPixelY); }
+int TwipsScale::Y(double twips) const { return TwipsToWholePixels(twips, twipsPerPixelY); }
 
-QPoint TwipsScale::Point(int xTwips, int yTwips) const { return {X(xTwips), Y(yTwips)}; }
+QPoint TwipsScale::Point(double xTwips, double yTwips) const { return {X(xTwips), Y(yTwips)}; }
 
-QRect TwipsScale::Rect(const TwipsBox& box) const
+QRect TwipsScale::Rect(const TwipsRect& box) const
 {
     return {X(box.left), Y(box.top), X(box.width), Y(box.height)};
 }

@@ -5,26 +5,20 @@
 #include <QPoint>
 #include <QRect>
 
+#include "window/Twips.h"
+
 class QWidget;
 
 namespace nox {
-
-// A control's place and size in twips.
-struct TwipsBox {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 class TwipsScale {
 public:
     explicit TwipsScale(const QWidget& widget);
 
-    int X(int twips) const;
-    int Y(int twips) const;
-    QPoint Point(int xTwips, int yTwips) const;
-    QRect Rect(const TwipsBox& box) const;
+    int X(double twips) const;
+    int Y(double twips) const;
+    QPoint Point(double xTwips, double yTwips) const;
+    QRect Rect(const TwipsRect& box) const;
 
 private:
     double twipsPerPixelX;

@@ -23,12 +23,12 @@ namespace {
 
 constexpr int kFormWidthTwips = 5730;
 constexpr int kFormHeightTwips = 3150;
-constexpr TwipsBox kIconTwips{240, 240, 780, 780};
-constexpr TwipsBox kTitleTwips{1050, 240, 3885, 480};
-constexpr TwipsBox kVersionTwips{1050, 780, 3885, 225};
-constexpr TwipsBox kDescriptionTwips{1050, 1125, 3885, 1170};
-constexpr TwipsBox kDisclaimerTwips{255, 2625, 3870, 405};
-constexpr TwipsBox kOkTwips{4245, 2625, 1260, 345};
+constexpr TwipsRect kIconTwips{240, 240, 780, 780};
+constexpr TwipsRect kTitleTwips{1050, 240, 3885, 480};
+constexpr TwipsRect kVersionTwips{1050, 780, 3885, 225};
+constexpr TwipsRect kDescriptionTwips{1050, 1125, 3885, 1170};
+constexpr TwipsRect kDisclaimerTwips{255, 2625, 3870, 405};
+constexpr TwipsRect kOkTwips{4245, 2625, 1260, 345};
 
 // The etched separator: a white line under a grey one.
 struct TwipsLine {
@@ -108,7 +108,7 @@ QRgb TextColour(const QLabel* label)
     return label->palette().color(QPalette::WindowText).rgb();
 }
 
-ScriptLabel* NewLabel(QWidget* parent, const char* name, const TwipsScale& scale, const TwipsBox& box)
+ScriptLabel* NewLabel(QWidget* parent, const char* name, const TwipsScale& scale, const TwipsRect& box)
 {
     auto* label = NamedControl<ScriptLabel>(name, kLabelPoints, parent);
     label->setGeometry(scale.Rect(box));

@@ -24,13 +24,13 @@ namespace nox {
 
 namespace {
 
-constexpr TwipsBox kFormTwips{2370, 2400, 5415, 4260};
-constexpr TwipsBox kPicture1Twips{120, 120, 3735, 3660};
-constexpr TwipsBox kLabel1Twips{540, 180, 2655, 255};
-constexpr TwipsBox kTipTextTwips{180, 630, 3255, 2895};
-constexpr TwipsBox kOkTwips{4080, 120, 1215, 375};
-constexpr TwipsBox kNextTipTwips{4080, 600, 1215, 375};
-constexpr TwipsBox kStartupCheckTwips{120, 3885, 2055, 315};
+constexpr TwipsRect kFormTwips{2370, 2400, 5415, 4260};
+constexpr TwipsRect kPicture1Twips{120, 120, 3735, 3660};
+constexpr TwipsRect kLabel1Twips{540, 180, 2655, 255};
+constexpr TwipsRect kTipTextTwips{180, 630, 3255, 2895};
+constexpr TwipsRect kOkTwips{4080, 120, 1215, 375};
+constexpr TwipsRect kNextTipTwips{4080, 600, 1215, 375};
+constexpr TwipsRect kStartupCheckTwips{120, 3885, 2055, 315};
 constexpr int kTipIconPixels = 32;
 constexpr qreal kLabelPoints = 8.0;
 constexpr double kQuyNhanRulerMm = 522.0;  // Quý nhân is palace 0 of the 52.2 cm ruler
@@ -87,7 +87,7 @@ int ShowTipsValue(const std::string& stored)
     return static_cast<int>(rounded);
 }
 
-void PlaceIn(QWidget* control, const TwipsScale& scale, const TwipsBox& box)
+void PlaceIn(QWidget* control, const TwipsScale& scale, const TwipsRect& box)
 {
     control->setGeometry(scale.Rect(box));
 }

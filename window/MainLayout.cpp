@@ -25,32 +25,28 @@ namespace nox {
 
 namespace {
 
-struct TwipRect {
-    double left, top, width, height;
-};
-
 // The client area as designed; the status bar takes its bottom strip.
 constexpr double kClientWidthTwips = 14295;
 constexpr double kClientHeightTwips = 7740;
 constexpr double kStatusBarHeightTwips = 330;
 constexpr double kReadoutPanelMinWidthTwips = 2000;
 
-constexpr std::array<TwipRect, 3> kOption1Places{{
+constexpr std::array<TwipsRect, 3> kOption1Places{{
     {1600, 315, 1170, 225},
     {3000, 315, 1170, 225},
     {4400, 315, 1170, 225},
 }};
-constexpr TwipRect kTbDim0Place{105, 250, 697, 300};
-constexpr TwipRect kLabel2Place{840, 255, 480, 300};
-constexpr TwipRect kLabel4Place{5565, 255, 795, 300};
-constexpr TwipRect kTbDimPlace{6405, 225, 795, 330};
-constexpr TwipRect kLabel1Place{7245, 250, 795, 300};
-constexpr TwipRect kLabel5Place{8190, 270, 3000, 300};
-constexpr TwipRect kLabel6Place{11655, 270, 1425, 300};
-constexpr TwipRect kTbDim1Place{13125, 250, 697, 300};
-constexpr TwipRect kLabel3Place{13860, 250, 375, 300};
-constexpr TwipRect kPtBoxPlace{100, 630, 14000, 6135};
-constexpr TwipRect kHScrollPlace{100, 6930, 14010, 330};
+constexpr TwipsRect kTbDim0Place{105, 250, 697, 300};
+constexpr TwipsRect kLabel2Place{840, 255, 480, 300};
+constexpr TwipsRect kLabel4Place{5565, 255, 795, 300};
+constexpr TwipsRect kTbDimPlace{6405, 225, 795, 330};
+constexpr TwipsRect kLabel1Place{7245, 250, 795, 300};
+constexpr TwipsRect kLabel5Place{8190, 270, 3000, 300};
+constexpr TwipsRect kLabel6Place{11655, 270, 1425, 300};
+constexpr TwipsRect kTbDim1Place{13125, 250, 697, 300};
+constexpr TwipsRect kLabel3Place{13860, 250, 375, 300};
+constexpr TwipsRect kPtBoxPlace{100, 630, 14000, 6135};
+constexpr TwipsRect kHScrollPlace{100, 6930, 14010, 330};
 
 // The Resize layout, in twips of the window's width F.
 constexpr double kViewSideTwips = 300;     // F less this, cut to a multiple of 2 mm
@@ -130,13 +126,6 @@ QFont FittingBoxFont(int boxWidthPixels)
     return font;
 }
 
-QRect PixelRect(const TwipRect& place, double twipsPerPixel)
-{
-    return QRect(TwipsToWholePixels(place.left, twipsPerPixel),
-                 TwipsToWholePixels(place.top, twipsPerPixel),
-                 TwipsToWholePixels(place.width, twipsPerPixel),
-                 TwipsToWholePixels(place.height, twipsPerPixel));
-}
 
 }  // namespace
 
@@ -219,23 +208,23 @@ void Main::PlaceAtDesign()
 {
     const double tpp = TwipsPerPixel();
     for (std::size_t i = 0; i < Option1.size(); ++i)
-        Option1[i]->setGeometry(PixelRect(kOption1Places[i], tpp));
+        Option1[i]->setGeometry(ToPixelRect(kOption1Places[i], tpp));
     FitOptions();
-    tbDim0->setGeometry(PixelRect(kTbDim0Place, tpp));
-    Label2->setGeometry(PixelRect(kLabel2Place, tpp));
-    Label4->setGeometry(PixelRect(kLabel4Place, tpp));
-    tbDim->setGeometry(PixelRect(kTbDimPlace, tpp));
-    Label1->setGeometry(PixelRect(kLabel1Place, tpp));
-    Label5->setGeometry(PixelRect(kLabel5Place, tpp));
-    Label6->setGeometry(PixelRect(kLabel6Place, tpp));
-    tbDim1->setGeometry(PixelRect(kTbDim1Place, tpp));
-    Label3->setGeometry(PixelRect(kLabel3Place, tpp));
+    tbDim0->setGeometry(ToPixelRect(kTbDim0Place, tpp));
+    Label2->setGeometry(ToPixelRect(kLabel2Place, tpp));
+    Label4->setGeometry(ToPixelRect(kLabel4Place, tpp));
+    tbDim->setGeometry(ToPixelRect(kTbDimPlace, tpp));
+    Label1->setGeometry(ToPixelRect(kLabel1Place, tpp));
+    Label5->setGeometry(ToPixelRect(kLabel5Place, tpp));
+    Label6->setGeometry(ToPixelRect(kLabel6Place, tpp));
+    tbDim1->setGeometry(ToPixelRect(kTbDim1Place, tpp));
+    Label3->setGeometry(ToPixelRect(kLabel3Place, tpp));
     const QFont boxFont = FittingBoxFont(std::min(tbDim0->width(), tbDim1->width()));
     for (QLineEdit* box : {tbDim0, tbDim, tbDim1})
         box->setFont(boxFont);
-    ptBox->setGeometry(PixelRect(kPtBoxPlace, tpp));
+    ptBox->setGeometry(ToPixelRect(kPtBoxPlace, tpp));
     ptBox->SetTwipsPerPixel(tpp);
-    HScroll->setGeometry(PixelRect(kHScrollPlace, tpp));
+    HScroll->setGeometry(ToPixelRect(kHScrollPlace, tpp));
     statusBar()->setFixedHeight(TwipsToWholePixels(kStatusBarHeightTwips, tpp));
 
     const int clientWidth = TwipsToWholePixels(kClientWidthTwips, tpp);

@@ -3,6 +3,7 @@
 // stays 96 and the device pixel ratio carries the rest.
 #pragma once
 
+#include <QRect>
 #include <cmath>
 
 namespace nox {
@@ -21,6 +22,17 @@ constexpr double PixelsToTwips(double pixels, double twipsPerPixel) { return pix
 inline int TwipsToWholePixels(double twips, double twipsPerPixel)
 {
     return static_cast<int>(std::nearbyint(TwipsToPixels(twips, twipsPerPixel)));
+}
+
+// A control's designed place and size in twips.
+struct TwipsRect {
+    double left, top, width, height;
+};
+
+inline QRect ToPixelRect(const TwipsRect& place, double twipsPerPixel)
+{
+    return {TwipsToWholePixels(place.left, twipsPerPixel), TwipsToWholePixels(place.top, twipsPerPixel),
+            TwipsToWholePixels(place.width, twipsPerPixel), TwipsToWholePixels(place.height, twipsPerPixel)};
 }
 
 }  // namespace nox
