@@ -47,7 +47,9 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 within() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v <= goal) ? "yes" : "**no**" }'; }
 
 # --- Google Benchmark figures -------------------------------------------------
-# Each binary reports the median of its repetitions as "name<TAB>real ns<TAB>cpu ns".
+# Each binary reports the median of its repetitions as a row "name, real ns, CPU ns,
+# ns per item (from items processed), other counters". The project's counters are
+# inverted rates, that is seconds per call or per frame, and are shown as times.
 bench_rows=$work/bench.tsv
 : >"$bench_rows"
 while IFS= read -r binary; do
@@ -57,16 +59,28 @@ while IFS= read -r binary; do
   /usr/bin/python3 - "$work/bench.json" >>"$bench_rows" <<'PY'
 import json, sys
 ns_per_unit = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+known = {"name", "family_index", "per_family_instance_index", "run_name", "run_type",
+         "repetitions", "repetition_index", "threads", "aggregate_name", "aggregate_unit",
+         "iterations", "real_time", "cpu_time", "time_unit", "items_per_second",
+         "bytes_per_second", "label", "error_occurred", "error_message"}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    if b.get("aggregate_name") == "median":
-        f = ns_per_unit[b["time_unit"]]
-        print(f"{b['run_name']}\t{b['real_time'] * f:.6g}\t{b['cpu_time'] * f:.6g}")
+    if b.get("aggregate_name") != "median":
+        continue
+    f = ns_per_unit[b["time_unit"]]
+    item = f"{1e9 / b['items_per_second']:.6g}" if b.get("items_per_second") else ""
+    counters = " ".join(f"{k}={v * 1e9:.6g}" for k, v in b.items()
+                        if k not in known and isinstance(v, (int, float)))
+    print(f"{b['run_name']}\t{b['real_time'] * f:.6g}\t{b['cpu_time'] * f:.6g}\t{item}\t{counters}")
 PY
 done < <(find "$build/bench" -type f -executable -name '*bench*' | sort)
 
-# bench_ns PATTERN: the largest median CPU time in ns among the benchmarks whose
-# names match (one per script where a benchmark runs in each), nothing if none does.
-bench_ns() { awk -F'\t' -v p="$1" '$1 ~ p && (n == "" || $3 > n) { n = $3 } END { if (n != "") print n }' "$bench_rows"; }
+# bench_ns COLUMN PATTERN: the largest figure in ns of that column (3 CPU time per
+# iteration, 4 time per item) among the benchmarks whose names match (one per
+# script where a benchmark runs in each script), nothing if none does.
+bench_ns() {
+  awk -F'\t' -v c="$1" -v p="$2" '$1 ~ p && $c != "" && (n == "" || $c + 0 > n + 0) { n = $c }
+    END { if (n != "") print n }' "$bench_rows"
+}
 
 # --- Runs under Xvfb ------------------------------------------------------------
 Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -128,11 +142,20 @@ Machine: $cpu_model, $cores cores, $cpus logical CPUs, $(uname -sr); Qt $qt_vers
 
 ### Benchmarks (Google Benchmark, median of $BENCH_REPETITIONS repetitions)
 
-| benchmark | wall time | CPU time |
-|---|---:|---:|
+| benchmark | wall time per iteration | CPU time per iteration | CPU time per item | per counted unit |
+|---|---:|---:|---:|---|
 EOF
-awk -F'\t' '{ printf "| `%s` | %s | %s |\n", $1, fmt($2), fmt($3) }
-  function fmt(ns) { return ns >= 1e6 ? sprintf("%.3f ms", ns / 1e6) : ns >= 1e3 ? sprintf("%.2f µs", ns / 1e3) : sprintf("%.1f ns", ns) }' "$bench_rows"
+awk -F'\t' '
+  function fmt(ns) { return ns >= 1e6 ? sprintf("%.3f ms", ns / 1e6) : ns >= 1e3 ? sprintf("%.2f µs", ns / 1e3) : sprintf("%.1f ns", ns) }
+  {
+    units = ""
+    n = split($5, counters, " ")
+    for (i = 1; i <= n; i++) {
+      split(counters[i], kv, "=")
+      units = units (i > 1 ? ", " : "") kv[1] ": " fmt(kv[2])
+    }
+    printf "| `%s` | %s | %s | %s | %s |\n", $1, fmt($2), fmt($3), $4 == "" ? "" : fmt($4), units
+  }' "$bench_rows"
 
 cat <<EOF
 
@@ -150,7 +173,7 @@ $IDLE_SECONDS s with the window open and the pointer still over it.
 | figure | Nox | bare Qt window | ratio |
 |---|---:|---:|---:|
 | start-up to first frame (median of $STARTUP_RUNS) | $startup_nox ms | $startup_reference ms | $(ratio "$startup_nox" "$startup_reference") |
-| peak resident memory (median of $MEMORY_RUNS) | $((rss_nox / 1024)) MB | $((rss_reference / 1024)) MB | $(ratio "$rss_nox" "$rss_reference") |
+| peak resident memory (median of $MEMORY_RUNS) | $(awk -v k="$rss_nox" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(awk -v k="$rss_reference" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(ratio "$rss_nox" "$rss_reference") |
 | idle CPU over $IDLE_SECONDS s | $idle_percent % of one core | | |
 
 ### Goals
@@ -166,9 +189,9 @@ goal_row() {  # goal_row TEXT MEASURED VALUE LIMIT
     echo "| $1 | no such benchmark | **no** |"
   fi
 }
-lookup=$(bench_ns '^PalaceRecordAt')
-draw=$(bench_ns '^FullDraw')
-clear=$(bench_ns '^BareClear')
+lookup=$(bench_ns 4 '^PalaceRecordAt')
+draw=$(bench_ns 3 '^FullDraw')
+clear=$(bench_ns 3 '^BareClear')
 goal_row "look-up ≤ 20 ns per call" "$(awk -v n="${lookup:-0}" 'BEGIN { printf "%.1f ns", n }')" "$lookup" 20
 goal_row "full draw ≤ 0.5 ms" "$(awk -v n="${draw:-0}" 'BEGIN { printf "%.3f ms", n / 1e6 }')" \
   "$(awk -v n="${draw:-}" 'BEGIN { if (n != "") print n / 1e6 }')" 0.5
