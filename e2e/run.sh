@@ -59,7 +59,7 @@ for name in "${scenarios[@]}"; do
   else
     why=$(cat "$scratch/why" 2>/dev/null)
     [ -n "$why" ] || why="exit status $status"
-    [ $status -eq 124 ] && why="timed out after $SCENARIO_TIMEOUT_SECONDS s ($why)"
+    [ $status -eq 124 ] && why="timed out after $SCENARIO_TIMEOUT_SECONDS s"
     echo "FAIL $name: $why"
     failed=$((failed + 1))
   fi
