@@ -8,6 +8,7 @@ readonly TITLE_UNICODE='Nox - Tra thước Lỗ Ban'
 readonly RANGE_END=1500000
 readonly WINDOW_WAIT_SECONDS=15
 readonly EXIT_WAIT_SECONDS=10
+readonly FOCUS_WAIT_SECONDS=5
 
 nox_pid=""
 main_window=""
@@ -90,8 +91,20 @@ wait_main() {
     tries=$((tries + 1))
     main_window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
   done
-  xdotool windowfocus --sync "$main_window"
+  focus_main
   pointer_to_view_centre
+}
+
+# Gives the main window the keyboard focus, asking again until the X server
+# reports it: a request can be lost while the program is still mapping windows.
+focus_main() {
+  local tries
+  for ((tries = 0; tries < FOCUS_WAIT_SECONDS * 10; tries++)); do
+    xdotool windowfocus "$main_window" 2>/dev/null
+    sleep 0.1
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main_window" ] && return 0
+  done
+  fail "the main window did not take the keyboard focus within $FOCUS_WAIT_SECONDS s"
 }
 
 # The centre of the main window lies inside the ruler view.

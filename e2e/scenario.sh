@@ -8,6 +8,8 @@ source "$(dirname "$0")/lib.sh"
 readonly ABOUT_WAIT_SECONDS=11
 readonly DRAG_STEPS=10
 readonly DRAG_STEP_PIXELS=20
+readonly DRAG_ATTEMPTS=4
+readonly FLING_FACTOR=10
 readonly TWIPS_PER_PIXEL=15  # Xvfb's screen is 96 dots per inch
 readonly TWIPS_PER_MM=100
 
@@ -48,12 +50,9 @@ unicode_title() {
 }
 
 # drag_right ORIGIN: drags the view to the right from a stored origin, the pointer
-# moving in steps with the button held and the last step just before the release.
-# Every step is a whole number of millimetres, so no remainder is carried. The
-# drag step polls the pointer every millisecond: when it sees the last step
-# before the release does, that step is dragged and nothing glides; otherwise
-# the release glides on by ten times the last step. Sets "after" to the stored
-# origin, "last" to the last step and "fling" to its glide, in drawing units.
+# moving in steps with the button held and the last step just before the release,
+# and sets "after" to the origin stored at the close. Every step is a whole number
+# of millimetres, so no remainder is carried.
 drag_right() {
   write_hive "$1" 0
   start_nox
@@ -68,28 +67,36 @@ drag_right() {
   shot dragging
   xdotool mousemove_relative -- "$DRAG_STEP_PIXELS" 0 mouseup 1
   sleep 0.5
-  shot after-glide
+  shot after-release
   close_with_esc
   after=$(hive_dword LastOrX)
   [ -n "$after" ] || fail "no LastOrX stored after the drag"
-  last=$((DRAG_STEP_PIXELS * TWIPS_PER_PIXEL))
-  fling=$((10 * last))
+}
+
+# drag_until_glide ORIGIN DRAGGED GLIDED: the drag step polls the pointer every
+# millisecond, so whether it or the release sees the last step first is a race:
+# the stored origin must be DRAGGED (the step was dragged, nothing glides) or
+# GLIDED (the release glides on by ten times the last step). The drag is tried
+# again while it does not glide, so that the glide is seen in most runs.
+drag_until_glide() {
+  local attempt
+  for ((attempt = 1; attempt <= DRAG_ATTEMPTS; attempt++)); do
+    drag_right "$1"
+    [ "$after" -eq "$3" ] && return 0
+    [ "$after" -eq "$2" ] ||
+      fail "origin went from $1 to $after, expected $2 (drag only) or $3 (drag and glide)"
+  done
 }
 
 drag() {
   local before=600000 way=$((DRAG_STEPS * DRAG_STEP_PIXELS * TWIPS_PER_PIXEL))
-  drag_right "$before"
-  local dragged=$((before - way)) glided=$((before - (way - last) - fling))
-  [ "$after" -eq "$dragged" ] || [ "$after" -eq "$glided" ] ||
-    fail "origin went from $before to $after, expected $dragged (drag only) or $glided (drag and glide)"
+  local last=$((DRAG_STEP_PIXELS * TWIPS_PER_PIXEL))
+  drag_until_glide "$before" $((before - way)) $((before - (way - last) - FLING_FACTOR * last))
 }
 
 drag_at_start() {
   # From 4 mm the drag stops at 0; a glide past 0 goes on from the far end.
-  drag_right 400
-  local glided=$((RANGE_END - fling))
-  [ "$after" -eq 0 ] || [ "$after" -eq "$glided" ] ||
-    fail "origin went from 400 to $after, expected 0 (drag only) or $glided (glide wrapped past 0)"
+  drag_until_glide 400 0 $((RANGE_END - FLING_FACTOR * DRAG_STEP_PIXELS * TWIPS_PER_PIXEL))
 }
 
 about() {
