@@ -92,8 +92,10 @@ export QT_QPA_PLATFORM=xcb
 # Start-up: exec to the first painted frame, both programs alternately.
 note "start-up, $STARTUP_RUNS runs each"
 for ((i = 0; i < STARTUP_RUNS; i++)); do
-  /usr/bin/python3 "$here/firstframe.py" "$nox" >>"$work/startup-nox" 2>/dev/null
-  /usr/bin/python3 "$here/firstframe.py" "$reference" >>"$work/startup-reference" 2>/dev/null
+  /usr/bin/python3 "$here/firstframe.py" "$nox" >>"$work/startup-nox" 2>/dev/null ||
+    note "a start-up run of Nox failed"
+  /usr/bin/python3 "$here/firstframe.py" "$reference" >>"$work/startup-reference" 2>/dev/null ||
+    note "a start-up run of the reference failed"
 done
 startup_nox=$(median <"$work/startup-nox")
 startup_reference=$(median <"$work/startup-reference")
@@ -103,7 +105,8 @@ note "peak memory, $MEMORY_RUNS runs each"
 peak_kb() {
   local i
   for ((i = 0; i < MEMORY_RUNS; i++)); do
-    /usr/bin/python3 "$here/firstframe.py" /usr/bin/time -v -o "$work/time.txt" "$1" >/dev/null 2>&1
+    /usr/bin/python3 "$here/firstframe.py" /usr/bin/time -v -o "$work/time.txt" "$1" >/dev/null 2>&1 ||
+      note "a memory run of $1 failed"
     sed -n 's/^[[:space:]]*Maximum resident set size (kbytes): //p' "$work/time.txt"
   done | median
 }
@@ -164,7 +167,8 @@ cat <<EOF
 Start-up runs from just before the exec to the first X DAMAGE report on one of
 the program's windows, that is its first painted frame (\`bench/firstframe.py\`);
 Nox and the reference, a bare Qt \`QWidget\` of the main window's size that quits
-on its first paint (\`bench/reference\`), are measured the same way, alternately.
+on its first paint (\`bench/reference\`), are measured the same way, alternately;
+Nox starts from the settings its previous run stored, as it does for a user.
 Peak memory is \`/usr/bin/time -v\`'s "Maximum resident set size" of runs that
 end at the first frame (the reference quits, Nox is asked to close as by its
 close box). Idle CPU is utime + stime from \`/proc/<pid>/stat\` over
