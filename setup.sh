@@ -67,8 +67,9 @@ main() {
         echo "Built everything there is; the Nox window is not there yet."
         exit 0
       fi
-      if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-        echo "Nox needs a display; none is set. To start it without one: xvfb-run -s '-screen 0 1280x800x24' build/release/app/nox"
+      # One clear line instead of the toolkit's error when there is no display.
+      if [ -z "${WAYLAND_DISPLAY:-}" ] && { [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; }; then
+        echo "Nox needs a display and none $( [ -n "${DISPLAY:-}" ] && echo "answers at $DISPLAY" || echo "is set"); to start it without one: xvfb-run -s '-screen 0 1280x800x24' build/release/app/nox"
         exit 1
       fi
       exec build/release/app/nox
