@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyle>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -134,8 +133,9 @@ void frmTip::CreateControls()
     Picture1->setAutoFillBackground(true);
 
     auto* tipIcon = new QLabel(Picture1);
-    tipIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation)
-                           .pixmap(QSize(kTipIconPixels, kTipIconPixels), devicePixelRatioF()));
+    // The program's own icon: the style's information icon would start an
+    // icon-theme search at every start for a window that is never shown.
+    tipIcon->setPixmap(programIcon.pixmap(QSize(kTipIconPixels, kTipIconPixels), devicePixelRatioF()));
     tipIcon->setGeometry(0, 0, kTipIconPixels, kTipIconPixels);
 
     Label1 = WhiteLabel<QLabel>("Label1", Picture1);
