@@ -5,6 +5,9 @@
 readonly SETTINGS_SECTION='HKEY_CURRENT_USER\Software\Morel\Workbenches\Utilities\SmallProject\Nox'
 readonly TITLE_NO_ACCENTS='Nox - Tra thuoc Lo Ban'
 readonly TITLE_UNICODE='Nox - Tra thước Lỗ Ban'
+# The TCVN3 form keeps the system font, so it reads as the Latin-1 letters of its codes.
+TITLE_TCVN3=$(printf '%s' "$TITLE_UNICODE" | iconv -f UTF-8 -t TCVN5712-1 | iconv -f ISO-8859-1 -t UTF-8)
+readonly TITLE_TCVN3
 readonly RANGE_END=1500000
 readonly WINDOW_WAIT_SECONDS=15
 readonly EXIT_WAIT_SECONDS=10

@@ -49,6 +49,16 @@ unicode_title() {
   expect_stored 0 1
 }
 
+tcvn3_script() {
+  write_hive 0 2
+  start_nox
+  wait_main "$TITLE_TCVN3"
+  shot shown
+  title_is "$TITLE_TCVN3"
+  close_with_esc
+  expect_stored 0 2
+}
+
 # drag_right ORIGIN: drags the view to the right from a stored origin, the pointer
 # moving in steps with the button held and the last step just before the release,
 # and sets "after" to the origin stored at the close. Every step is a whole number
@@ -168,6 +178,7 @@ case $E2E_NAME in
   first-start) first_start ;;
   restart) restart ;;
   unicode-title) unicode_title ;;
+  tcvn3-script) tcvn3_script ;;
   drag) drag ;;
   drag-at-start) drag_at_start ;;
   about) about ;;
