@@ -1,6 +1,8 @@
 #include "fonts/Fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -21,7 +23,9 @@ constexpr char16_t kDrawingArea = 0xF000;
 
 void RegisterFont(const QString& resource, const QString& family)
 {
-    const int id = QFontDatabase::addApplicationFont(resource);
+    const QResource bytes(resource);
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family))
         qWarning("nox: font %s (%s) could not be loaded", qPrintable(resource), qPrintable(family));
 }
