@@ -14,14 +14,7 @@ readonly TWIPS_PER_PIXEL=15  # Xvfb's screen is 96 dots per inch
 readonly TWIPS_PER_MM=100
 
 first_start() {
-  start_nox
-  wait_main "$TITLE_NO_ACCENTS"
-  shot shown
-  title_is "$TITLE_NO_ACCENTS"
-  # No click: the dimension box must already have the focus.
-  type_dimension 81
-  shot typed-81
-  close_with_esc
+  works_from_defaults
   expect_stored 74400 0
 }
 
@@ -136,6 +129,7 @@ works_from_defaults() {
   wait_main "$TITLE_NO_ACCENTS"
   shot shown
   title_is "$TITLE_NO_ACCENTS"
+  # No click: the dimension box must already have the focus.
   type_dimension 81
   shot typed-81
   close_with_esc
