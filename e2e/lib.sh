@@ -159,3 +159,20 @@ expect_stored() {
   [ "$origin" = "$1" ] && [ "$language" = "$2" ] ||
     fail "stored LastOrX=${origin:-none} Language=${language:-none}, expected $1 and $2"
 }
+
+# status_bar_shot NAME: a picture of the main window's bottom row, the status
+# bar with the read-out, once the read-out has had time for a few ticks.
+readonly STATUS_BAR_PIXELS=20
+readonly READ_OUT_SETTLE_SECONDS=0.3
+status_bar_shot() {
+  local X Y WIDTH HEIGHT
+  sleep "$READ_OUT_SETTLE_SECONDS"
+  eval "$(xdotool getwindowgeometry --shell "$main_window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  import -window root -crop "${WIDTH}x${STATUS_BAR_PIXELS}+$X+$((Y + HEIGHT - STATUS_BAR_PIXELS))" +repage \
+    "$E2E_SHOTS/$E2E_NAME-$1.png" 2>/dev/null || fail "screenshot $1 failed"
+}
+
+# same_picture A B: whether the two status bar pictures are identical.
+same_picture() {
+  compare -metric AE "$E2E_SHOTS/$E2E_NAME-$1.png" "$E2E_SHOTS/$E2E_NAME-$2.png" null: 2>/dev/null
+}

@@ -12,6 +12,7 @@ readonly DRAG_ATTEMPTS=4
 readonly FLING_FACTOR=10
 readonly TWIPS_PER_PIXEL=15  # Xvfb's screen is 96 dots per inch
 readonly TWIPS_PER_MM=100
+readonly READ_OUT_STEP_PIXELS=37
 
 first_start() {
   works_from_defaults
@@ -123,6 +124,30 @@ about() {
   close_with_esc
 }
 
+# The read-out follows the pointer over the view, stays as it was while the
+# pointer is outside the window, and follows again, step by step, once it is
+# back.
+read_out() {
+  local X Y WIDTH HEIGHT
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  status_bar_shot at-centre
+  xdotool mousemove_relative --sync "$READ_OUT_STEP_PIXELS" 0
+  status_bar_shot moved
+  same_picture at-centre moved && fail "the read-out did not change when the pointer moved over the view"
+  eval "$(xdotool getwindowgeometry --shell "$main_window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  xdotool mousemove --sync $((X + WIDTH + READ_OUT_STEP_PIXELS)) "$view_y"
+  status_bar_shot outside
+  same_picture moved outside || fail "the read-out changed while the pointer was outside the window"
+  xdotool mousemove --sync "$view_x" "$view_y"
+  status_bar_shot back-at-centre
+  same_picture at-centre back-at-centre || fail "the read-out did not follow the pointer back into the window"
+  xdotool mousemove_relative --sync "$READ_OUT_STEP_PIXELS" 0
+  status_bar_shot moved-again
+  same_picture moved moved-again || fail "the read-out did not follow the pointer moving on inside the window"
+  close_with_esc
+}
+
 # Starts with the defaults, moves the view, and closes cleanly.
 works_from_defaults() {
   start_nox
@@ -176,6 +201,7 @@ case $E2E_NAME in
   drag) drag ;;
   drag-at-start) drag_at_start ;;
   about) about ;;
+  read-out) read_out ;;
   corrupt-hive) corrupt_hive ;;
   unwritable-hive) unwritable_hive ;;
   *) fail "no scenario named $E2E_NAME" ;;

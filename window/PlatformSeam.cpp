@@ -1,15 +1,24 @@
 // The real platform behind the seam.
 #include "window/PlatformSeam.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QThread>
 #include <QWidget>
 
+#include "window/PointerTracker.h"
 #include "window/Twips.h"
 
 namespace nox {
 
-QPoint PlatformSeam::CursorPos() const { return QCursor::pos(); }
+QPoint PlatformSeam::CursorPos() const
+{
+    if (tracker.isNull())
+        tracker = new PointerTracker(QCoreApplication::instance());
+    if (const auto reported = tracker->Position())
+        return *reported;
+    return QCursor::pos();
+}
 
 QRect PlatformSeam::WindowRect(const QWidget& window) const { return window.frameGeometry(); }
 

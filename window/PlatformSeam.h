@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 class QWidget;
 
 namespace nox {
+
+class PointerTracker;
 
 class PlatformSeam {
 public:
@@ -15,6 +18,9 @@ public:
     virtual QRect WindowRect(const QWidget& window) const;  // frame included, screen pixels
     virtual void Pause1ms() const;
     virtual double TwipsPerPixel(const QWidget& widget) const;  // 1440 / logical DPI
+
+private:
+    mutable QPointer<PointerTracker> tracker;  // made at the first position asked for
 };
 
 }  // namespace nox
