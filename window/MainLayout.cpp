@@ -1,6 +1,5 @@
 // Main: the controls at their designed twip places, and the layout that
 // follows the window's width.
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,6 +17,7 @@
 #include "window/BgrColour.h"
 #include "window/Main.h"
 #include "window/MarkerReading.h"
+#include "window/ReadoutBoxFont.h"
 #include "window/RulerBox.h"
 #include "window/Twips.h"
 
@@ -60,11 +60,6 @@ constexpr int kScrollMax = 15000;  // one step a millimetre
 constexpr int kBlinkIntervalMs = 1000;
 
 // "MS Sans Serif" is a Windows face; the embedded DejaVu Sans stands in.
-constexpr qreal kBoxPoints = 9.75;
-constexpr qreal kBoxPointsStep = 0.25;
-constexpr qreal kSmallestBoxPoints = 6;
-constexpr int kBoxTextMarginPixels = 6;    // the box's frame and inner margins, both sides
-constexpr double kWidestReadoutCm = 1513.3;  // the right end of the view at 15 m
 constexpr qreal kLabelPoints = 9.75;
 constexpr qreal kLinkPoints = 8.25;
 
@@ -110,22 +105,6 @@ QLabel* LinkLabel(QWidget* parent, const QString& name, const QString& text,
     label->setPalette(palette);
     return label;
 }
-
-// The stand-in face is wider than the designed one: the read-out boxes take
-// the designed size, or a smaller one at which every position of the range
-// fits the narrowest box.
-QFont FittingBoxFont(int boxWidthPixels)
-{
-    const QString widest = Main::OneDecimal(kWidestReadoutCm);
-    QFont font = SansFont(kBoxPoints, true);
-    for (qreal points = kBoxPoints; points > kSmallestBoxPoints; points -= kBoxPointsStep) {
-        font.setPointSizeF(points);
-        if (QFontMetrics(font).horizontalAdvance(widest) + kBoxTextMarginPixels <= boxWidthPixels)
-            break;
-    }
-    return font;
-}
-
 
 }  // namespace
 
@@ -219,7 +198,7 @@ void Main::PlaceAtDesign()
     Label6->setGeometry(ToPixelRect(kLabel6Place, tpp));
     tbDim1->setGeometry(ToPixelRect(kTbDim1Place, tpp));
     Label3->setGeometry(ToPixelRect(kLabel3Place, tpp));
-    const QFont boxFont = FittingBoxFont(std::min(tbDim0->width(), tbDim1->width()));
+    const QFont boxFont = ReadoutBoxFont(std::min(tbDim0->width(), tbDim1->width()));
     for (QLineEdit* box : {tbDim0, tbDim, tbDim1})
         box->setFont(boxFont);
     ptBox->setGeometry(ToPixelRect(kPtBoxPlace, tpp));
