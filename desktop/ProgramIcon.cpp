@@ -7,7 +7,7 @@ namespace nox {
 namespace {
 
 // The sizes rendered into desktop/icons/ and embedded by desktop/CMakeLists.txt.
-constexpr int kIconSizesPx[] = {16, 32, 48, 64, 128, 256};
+constexpr int kIconSizesPx[] = {16, 32, 48, 64, 128};
 
 }  // namespace
 

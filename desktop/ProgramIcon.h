@@ -5,7 +5,7 @@
 
 namespace nox {
 
-// The ruler-and-marker icon in its embedded PNG sizes (16 to 256 px); needs no
+// The ruler-and-marker icon in its embedded PNG sizes (16 to 128 px); needs no
 // image plugin beyond PNG.
 QIcon ProgramIcon();
 

@@ -19,7 +19,7 @@ private slots:
 void DesktopTest::iconHasEverySize_data()
 {
     QTest::addColumn<int>("sizePx");
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64, 128})
         QTest::addRow("%d px", size) << size;
 }
 
