@@ -113,23 +113,34 @@ peak_kb() {
 rss_nox=$(peak_kb "$nox")
 rss_reference=$(peak_kb "$reference")
 
-# Idle CPU: the window open, the pointer still over its middle.
-note "idle CPU over $IDLE_SECONDS s"
+# Idle CPU: the window open and the pointer still, first over the window's
+# middle, then outside it in the screen's far corner, where the program has to
+# ask the display server where the pointer is.
+note "idle CPU over $IDLE_SECONDS s, twice"
 "$nox" >/dev/null 2>&1 &
 idle_pid=$!
 window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$idle_pid" --name . | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-sleep "$IDLE_SETTLE_SECONDS"
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$idle_pid/stat"; }
-ticks_before=$(cpu_ticks)
-sleep "$IDLE_SECONDS"
-ticks_after=$(cpu_ticks)
+screen_width=${SCREEN%%x*}
+screen_height=${SCREEN#*x}
+screen_height=${screen_height%%x*}
+# Run time in ns of all the program's threads, from the scheduler's own count,
+# which is exact where utime and stime are sampled at each clock tick.
+cpu_ns() { cat "/proc/$idle_pid/task"/*/schedstat | awk '{ ns += $1 } END { printf "%.0f", ns }'; }
+idle_percent_with_pointer_at() {  # X Y
+  xdotool mousemove --sync "$1" "$2"
+  sleep "$IDLE_SETTLE_SECONDS"
+  local before after
+  before=$(cpu_ns)
+  sleep "$IDLE_SECONDS"
+  after=$(cpu_ns)
+  awk -v d=$((after - before)) -v s="$IDLE_SECONDS" 'BEGIN { printf "%.2f", d / 1e9 / s * 100 }'
+}
+idle_percent=$(idle_percent_with_pointer_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))
+idle_outside_percent=$(idle_percent_with_pointer_at $((screen_width - 1)) $((screen_height - 1)))
 kill "$idle_pid"
 wait "$idle_pid" 2>/dev/null || true
 idle_pid=""
-idle_percent=$(awk -v d=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" -v s="$IDLE_SECONDS" \
-  'BEGIN { printf "%.2f", d / hz / s * 100 }')
 
 # --- The report -----------------------------------------------------------------
 cpu_model=$(lscpu | sed -n 's/^Model name:[[:space:]]*//p' | head -n 1)
@@ -171,14 +182,16 @@ on its first paint (\`bench/reference\`), are measured the same way, alternately
 Nox starts from the settings its previous run stored, as it does for a user.
 Peak memory is \`/usr/bin/time -v\`'s "Maximum resident set size" of runs that
 end at the first frame (the reference quits, Nox is asked to close as by its
-close box). Idle CPU is utime + stime from \`/proc/<pid>/stat\` over
-$IDLE_SECONDS s with the window open and the pointer still over it.
+close box). Idle CPU is the run time of all the program's threads from
+\`/proc/<pid>/task/*/schedstat\` over $IDLE_SECONDS s with the window open and
+the pointer still, over the window and outside it.
 
 | figure | Nox | bare Qt window | ratio |
 |---|---:|---:|---:|
 | start-up to first frame (median of $STARTUP_RUNS) | $startup_nox ms | $startup_reference ms | $(ratio "$startup_nox" "$startup_reference") |
 | peak resident memory (median of $MEMORY_RUNS) | $(awk -v k="$rss_nox" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(awk -v k="$rss_reference" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(ratio "$rss_nox" "$rss_reference") |
-| idle CPU over $IDLE_SECONDS s | $idle_percent % of one core | | |
+| idle CPU over $IDLE_SECONDS s, the pointer over the window | $idle_percent % of one core | | |
+| idle CPU over $IDLE_SECONDS s, the pointer outside the window | $idle_outside_percent % of one core | | |
 
 ### Goals
 
@@ -208,4 +221,4 @@ goal_row "start-up ≤ 1.3 × the bare window" "$(ratio "$startup_nox" "$startup
   "$(ratio "$startup_nox" "$startup_reference")" 1.3
 goal_row "peak memory ≤ 1.3 × the bare window" "$(ratio "$rss_nox" "$rss_reference") ×" \
   "$(ratio "$rss_nox" "$rss_reference")" 1.3
-goal_row "idle CPU ≤ 0.5 % of one core" "$idle_percent %" "$idle_percent" 0.5
+goal_row "idle CPU ≤ 0.5 % of one core, the pointer over the window" "$idle_percent %" "$idle_percent" 0.5
