@@ -96,22 +96,26 @@ for ((i = 0; i < STARTUP_RUNS; i++)); do
     note "a start-up run of Nox failed"
   /usr/bin/python3 "$here/firstframe.py" "$reference" >>"$work/startup-reference" 2>/dev/null ||
     note "a start-up run of the reference failed"
+  /usr/bin/python3 "$here/firstframe.py" "$reference" --label >>"$work/startup-label" 2>/dev/null ||
+    note "a start-up run of the reference with a label failed"
 done
 startup_nox=$(median <"$work/startup-nox")
 startup_reference=$(median <"$work/startup-reference")
+startup_label=$(median <"$work/startup-label")
 
 # Peak resident memory up to the first frame and a clean close.
 note "peak memory, $MEMORY_RUNS runs each"
-peak_kb() {
+peak_kb() {  # COMMAND [ARGS...]
   local i
   for ((i = 0; i < MEMORY_RUNS; i++)); do
-    /usr/bin/python3 "$here/firstframe.py" /usr/bin/time -v -o "$work/time.txt" "$1" >/dev/null 2>&1 ||
-      note "a memory run of $1 failed"
+    /usr/bin/python3 "$here/firstframe.py" /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>&1 ||
+      note "a memory run of $* failed"
     sed -n 's/^[[:space:]]*Maximum resident set size (kbytes): //p' "$work/time.txt"
   done | median
 }
 rss_nox=$(peak_kb "$nox")
 rss_reference=$(peak_kb "$reference")
+rss_label=$(peak_kb "$reference" --label)
 
 # Idle CPU: the window open and the pointer still, first over the window's
 # middle, then outside it in the screen's far corner, where the program has to
@@ -178,7 +182,9 @@ cat <<EOF
 Start-up runs from just before the exec to the first X DAMAGE report on one of
 the program's windows, that is its first painted frame (\`bench/firstframe.py\`);
 Nox and the reference, a bare Qt \`QWidget\` of the main window's size that quits
-on its first paint (\`bench/reference\`), are measured the same way, alternately;
+on its first paint (\`bench/reference\`), are measured the same way, alternately,
+and so is that window showing one short label ("Nox"), the least that any
+window showing text pays for its fonts;
 Nox starts from the settings its previous run stored, as it does for a user.
 Peak memory is \`/usr/bin/time -v\`'s "Maximum resident set size" of runs that
 end at the first frame (the reference quits, Nox is asked to close as by its
@@ -186,12 +192,14 @@ close box). Idle CPU is the run time of all the program's threads from
 \`/proc/<pid>/task/*/schedstat\` over $IDLE_SECONDS s with the window open and
 the pointer still, over the window and outside it.
 
-| figure | Nox | bare Qt window | ratio |
+| figure | measured | bare Qt window | ratio |
 |---|---:|---:|---:|
-| start-up to first frame (median of $STARTUP_RUNS) | $startup_nox ms | $startup_reference ms | $(ratio "$startup_nox" "$startup_reference") |
-| peak resident memory (median of $MEMORY_RUNS) | $(awk -v k="$rss_nox" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(awk -v k="$rss_reference" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(ratio "$rss_nox" "$rss_reference") |
-| idle CPU over $IDLE_SECONDS s, the pointer over the window | $idle_percent % of one core | | |
-| idle CPU over $IDLE_SECONDS s, the pointer outside the window | $idle_outside_percent % of one core | | |
+| Nox, start-up to first frame (median of $STARTUP_RUNS) | $startup_nox ms | $startup_reference ms | $(ratio "$startup_nox" "$startup_reference") |
+| Nox, peak resident memory (median of $MEMORY_RUNS) | $(awk -v k="$rss_nox" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(awk -v k="$rss_reference" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(ratio "$rss_nox" "$rss_reference") |
+| the bare window with one label, start-up to first frame | $startup_label ms | $startup_reference ms | $(ratio "$startup_label" "$startup_reference") |
+| the bare window with one label, peak resident memory | $(awk -v k="$rss_label" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(awk -v k="$rss_reference" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(ratio "$rss_label" "$rss_reference") |
+| Nox, idle CPU over $IDLE_SECONDS s, the pointer over the window | $idle_percent % of one core | | |
+| Nox, idle CPU over $IDLE_SECONDS s, the pointer outside the window | $idle_outside_percent % of one core | | |
 
 ### Goals
 

@@ -1,7 +1,11 @@
 // The reference for start-up and memory figures: a bare Qt window of the main
-// window's size that quits once its first frame is painted.
+// window's size that quits once its first frame is painted. With --label it
+// also shows one short label, the least that any window showing text pays for
+// its fonts.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 namespace {
@@ -27,6 +31,8 @@ int main(int argc, char** argv)
     BareWindow window;
     window.setWindowTitle(QStringLiteral("Nox reference window"));
     window.resize(kWidthPixels, kHeightPixels);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--label")))
+        new QLabel(QStringLiteral("Nox"), &window);
     window.show();
     return QApplication::exec();
 }
