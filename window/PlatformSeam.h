@@ -14,7 +14,9 @@ class PointerTracker;
 class PlatformSeam {
 public:
     virtual ~PlatformSeam() = default;
-    virtual QPoint CursorPos() const;                      // screen pixels
+    // Screen pixels: where the pointer was last reported over one of the
+    // program's windows, or else where the display server says it is.
+    virtual QPoint CursorPos() const;
     virtual QRect WindowRect(const QWidget& window) const;  // frame included, screen pixels
     virtual void Pause1ms() const;
     virtual double TwipsPerPixel(const QWidget& widget) const;  // 1440 / logical DPI
