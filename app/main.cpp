@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "window/Main.h"
+#include "qt/Main.h"
 
 namespace {
 

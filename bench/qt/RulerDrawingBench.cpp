@@ -1,0 +1,106 @@
+// One full draw of the ruler view into its real pixmap at the designed size,
+// beside a bare clear of the same pixmap, and one scroll step up to the
+// widget's backing store.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <string>
+
+#include "fonts/Fonts.h"
+#include "ruler/FixedScript.h"
+#include "qt/RulerBox.h"
+#include "qt/RulerDrawing.h"
+
+namespace {
+
+constexpr QSize kViewPixels{920, 409};  // 13800 x 6135 twips at 15 twips per pixel
+constexpr double kTwipsPerPixel = 15;
+constexpr qreal kViewPoints = 8.25;
+constexpr double kStartOrigin = 74400;  // 81 cm under the marker
+constexpr double kScrollStepUnits = 100;  // one millimetre
+constexpr double kRangeEndUnits = 1500000;
+
+const nox::RulerCaptions& Captions()
+{
+    static const nox::RulerCaptions captions = nox::MakeRulerCaptions(u'.');
+    return captions;
+}
+
+// The view as the main window keeps it: the box, its surface and its font.
+struct View {
+    explicit View(ruler::ScriptIndex script) : script(script)
+    {
+        box.SetTwipsPerPixel(kTwipsPerPixel);
+        box.resize(kViewPixels);
+        box.SetViewFont(nox::ScriptFont(script, kViewPoints));
+        state.viewOrigin = kStartOrigin;
+    }
+    nox::Readouts Draw() { return nox::DrawRuler(state, box.Surface(), script, Captions()); }
+
+    nox::RulerBox box;
+    ruler::FixedScript script;
+    nox::ViewState state;
+};
+
+std::string ScriptName(ruler::ScriptIndex script)
+{
+    return script == ruler::kNoAccents ? "no accents" : script == ruler::kUnicode ? "unicode" : "tcvn3";
+}
+
+void FullDraw(benchmark::State& state)
+{
+    View view(static_cast<ruler::ScriptIndex>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(view.Draw());
+        benchmark::DoNotOptimize(view.box.Surface().Pixmap());
+    }
+    state.SetLabel(ScriptName(view.script.SelectedScript()));
+}
+BENCHMARK(FullDraw)->DenseRange(ruler::kNoAccents, ruler::kTcvn3)->Unit(benchmark::kMicrosecond);
+
+// The reference: what filling the same pixmap costs on this machine.
+void BareClear(benchmark::State& state)
+{
+    View view(ruler::kNoAccents);
+    nox::PixmapSurface& surface = view.box.Surface();
+    for (auto _ : state) {
+        surface.Clear();
+        benchmark::DoNotOptimize(surface.Pixmap());
+    }
+}
+BENCHMARK(BareClear)->Unit(benchmark::kMicrosecond);
+
+// A drag step: the origin moves by a millimetre, the view is drawn in full and
+// copied to the widget's backing store at once.
+void ScrollStep(benchmark::State& state)
+{
+    View view(ruler::kUnicode);
+    view.box.show();
+    for (auto _ : state) {
+        view.state.viewOrigin += kScrollStepUnits;
+        if (view.state.viewOrigin > kRangeEndUnits) {
+            view.state.viewOrigin = 0;
+        }
+        benchmark::DoNotOptimize(view.Draw());
+        view.box.repaint();
+    }
+}
+BENCHMARK(ScrollStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    nox::LoadFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,51 @@
+// Keyboard stepping of the marker while the main window is active, whatever
+// control has the focus: Up/Down by a millimetre, Shift+Up/Shift+Down by a
+// centimetre, Page Down/Page Up to the next/previous whole millimetre that is
+// good on all three rulers. The keys it takes reach no control; every other
+// key, and every typed character, goes on unchanged.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "qt/RulerDrawing.h"
+
+class QKeyEvent;
+class QScrollBar;
+class QWidget;
+
+namespace nox {
+
+class KeyStepping final : public QObject {
+    Q_OBJECT
+public:
+    // The millimetre under the marker as last drawn; nothing before the first draw.
+    using MarkerQuery = std::function<std::optional<double>()>;
+
+    // Watches the keys of the whole application for those of window, whose
+    // child it becomes. view is the window's view state, read at every key.
+    KeyStepping(QWidget& window, QScrollBar& scroll, const ViewState& view, MarkerQuery markerMm);
+    ~KeyStepping() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Stride { Millimetre, Centimetre, GoodOnAll };
+    struct Move {
+        Stride stride;
+        int direction;  // -1 toward 0, +1 toward 15 m
+    };
+
+    static std::optional<Move> MoveOf(const QKeyEvent& key);
+    std::optional<double> ShiftMm(const Move& move) const;
+    void Apply(const Move& move);
+
+    QWidget& window_;
+    QScrollBar& scroll_;
+    const ViewState& view_;
+    MarkerQuery markerMm_;
+};
+
+}  // namespace nox

@@ -1,0 +1,271 @@
+// Main: start-up, activation and closing, the menu, the links and Esc.
+#include "qt/Main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QUrl>
+#include <cmath>
+#include <string>
+
+#include "NoxConfig.h"
+#include "desktop/ProgramIcon.h"
+#include "qt/frmAbout.h"
+#include "qt/frmTip.h"
+#include "fonts/Fonts.h"
+#include "settings/Registry.h"
+#include "qt/KeyStepping.h"
+#include "qt/MarkerReading.h"
+#include "qt/RulerBox.h"
+
+namespace nox {
+
+namespace {
+
+constexpr auto kHive = "HKCU";
+constexpr auto kSettingsKey = "Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox";
+constexpr auto kLastOrX = "LastOrX";
+constexpr auto kLanguage = "Language";
+constexpr auto kIntegerKind = "D";
+
+constexpr std::int16_t kTwipsPerMm = 100;
+constexpr std::int32_t kStripTopTwips = 500;
+
+std::int32_t ReadInteger(const char* valueName)
+{
+    const settings::Value deflt = std::int32_t{0};
+    settings::Value stored = deflt;
+    settings::ReadSetting(kHive, kSettingsKey, valueName, kIntegerKind, deflt, stored);
+    const auto* number = std::get_if<std::int32_t>(&stored);
+    return number != nullptr ? *number : 0;
+}
+
+void WriteInteger(const char* valueName, std::int32_t value)
+{
+    settings::WriteSetting(kHive, kSettingsKey, valueName, kIntegerKind, value);
+}
+
+// A stored script outside the three known ones falls back to the first, as a
+// missing value does.
+ruler::ScriptIndex StoredScript()
+{
+    const std::int32_t stored = ReadInteger(kLanguage);
+    return stored >= 0 && stored < ruler::kScriptCount ? static_cast<ruler::ScriptIndex>(stored)
+                                                       : ruler::kNoAccents;
+}
+
+// The stored origin is a 32-bit value; the view takes it as it is.
+std::int32_t OriginToStore(double viewOrigin)
+{
+    const double rounded = std::nearbyint(viewOrigin);
+    if (!(rounded >= INT32_MIN))
+        return INT32_MIN;
+    return rounded <= INT32_MAX ? static_cast<std::int32_t>(rounded) : INT32_MAX;
+}
+
+// A release over the label that was pressed: the label's click.
+bool IsClickOn(const QLabel* label, const QObject* watched, QEvent* event)
+{
+    return watched == label
+           && label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+}
+
+void OpenAddress(const char* address)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(address)));  // a failure is not reported
+}
+
+}  // namespace
+
+const PlatformSeam& Main::RealSeam()
+{
+    static const PlatformSeam real;
+    return real;
+}
+
+Main::Main(const PlatformSeam& seam, QWidget* parent) : QMainWindow(parent), seam(seam)
+{
+    LoadFonts();
+    setWindowIcon(ProgramIcon());
+    CreateControls();
+    CreateMenu();
+    CreateStatusBar();
+    PlaceAtDesign();
+    ConnectControls();
+    // One filter on the application sees the events of every control first:
+    // key preview, activation among the program's windows, the focus leaving
+    // the dimension box, the pointer on the view and the link clicks.
+    qApp->installEventFilter(this);
+    // Up, Down and the page keys step the marker from whichever control has the focus.
+    new KeyStepping(*this, *HScroll, view, [this] { return sttPanel1->MarkerMm(); });
+    Load();
+}
+
+Main::~Main()
+{
+    qApp->removeEventFilter(this);
+    delete about.data();
+    delete tip.data();
+}
+
+void Main::CreateMenu()
+{
+    QAction* mnAbout = menuBar()->addAction(QStringLiteral("&About"));
+    mnAbout->setObjectName(QStringLiteral("mnAbout"));
+    connect(mnAbout, &QAction::triggered, this, &Main::ShowAbout);
+    QAction* mnExit = menuBar()->addAction(QStringLiteral("&Exit"));
+    mnExit->setObjectName(QStringLiteral("mnExit"));
+    connect(mnExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void Main::ConnectControls()
+{
+    for (QRadioButton* option : Option1) {
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                SwitchScript();
+        });
+    }
+    connect(HScroll, &QScrollBar::valueChanged, this, &Main::ScrollChanged);
+    connect(tbDim, &QLineEdit::returnPressed, this, &Main::CenterOnDimension);
+    // The box then shows the confirmed dimension, selected, so the next one
+    // typed replaces it.
+    connect(tbDim, &QLineEdit::returnPressed, tbDim, &QLineEdit::selectAll);
+    connect(Timer, &QTimer::timeout, this, &Main::TimerTick);
+    connect(Timer1, &QTimer::timeout, this, &Main::Timer1Tick);
+}
+
+void Main::Load()
+{
+    view.viewOrigin = ReadInteger(kLastOrX);
+    view.twipsPerMm = kTwipsPerMm;
+    view.leftMargin = std::int16_t(2 * view.twipsPerMm);
+    view.stripTop = kStripTopTwips;
+    Timer->setInterval(kIdleIntervalMs);
+    FillRulerCaptions();
+
+    const ruler::ScriptIndex script = StoredScript();
+    CaptionForScript(script);
+    Option1[static_cast<std::size_t>(script)]->setChecked(true);
+
+    // The scroll bar shows the restored place as nearly as it can; the
+    // origin itself stays as stored.
+    const QSignalBlocker quiet(HScroll);
+    SetScrollFromOrigin();
+}
+
+void Main::Activate()
+{
+    if (!tip) {
+        tip = new frmTip(windowIcon(), QCoreApplication::applicationDirPath(),
+                         QCoreApplication::applicationName());
+        if (!tip->Load())
+            tip.clear();  // it unloaded itself
+    }
+    if (tip)
+        tip->hide();
+    if (!about)
+        about = new frmAbout(windowTitle(), windowIcon());
+    about->hide();
+    Ruler();
+    tbDim->setFocus(Qt::ActiveWindowFocusReason);
+    tbDim->selectAll();  // typing replaces the position shown
+}
+
+void Main::Unload()
+{
+    WriteInteger(kLastOrX, OriginToStore(view.viewOrigin));
+    WriteInteger(kLanguage, SelectedScript());
+    if (about)
+        about->close();
+    delete about.data();
+    if (tip)
+        tip->close();
+    delete tip.data();
+}
+
+void Main::ShowAbout()
+{
+    if (!about)
+        about = new frmAbout(windowTitle(), windowIcon());
+    about->ShowAndCount();
+}
+
+// A window manager activates a new window by itself; without one (a bare X
+// server) the window asks, so that its activation steps run as well.
+void Main::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    activateWindow();
+}
+
+void Main::closeEvent(QCloseEvent* event)
+{
+    if (!unloaded) {
+        unloaded = true;
+        Unload();
+    }
+    event->accept();
+}
+
+bool Main::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // Key preview: Esc typed anywhere in this window closes it.
+        if (widget != nullptr && widget->window() == this
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        break;
+    case QEvent::WindowActivate:
+        // Only a change of the active window among the program's own windows
+        // counts; coming back from another program to this window does not.
+        if (widget != nullptr && widget->isWindow()) {
+            const bool activated = widget == this && lastActiveWindow != this;
+            lastActiveWindow = widget;
+            if (activated)
+                Activate();
+        }
+        break;
+    case QEvent::FocusOut:
+        if (watched == tbDim) {
+            // The focus moving to another control of this window confirms the
+            // dimension before that control acts on the click.
+            const QWidget* next = QApplication::focusWidget();
+            if (next != nullptr && next != tbDim && next->window() == this)
+                CenterOnDimension();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched == ptBox)
+            PressOnView();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == ptBox)
+            ReleaseOnView();
+        else if (IsClickOn(Label5, watched, event))
+            OpenAddress(config::AuthorPageAddress);
+        else if (IsClickOn(Label6, watched, event))
+            OpenAddress(config::FontPageAddress);
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace nox

@@ -1,0 +1,146 @@
+// The main window: the three rulers over one millimetre axis, the dimension
+// box, dragging with a glide, the script options and the persisted state.
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "ruler/Script.h"
+#include "qt/PlatformSeam.h"
+#include "qt/RulerDrawing.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace nox {
+
+class MarkerReading;
+class RulerBox;
+class frmAbout;
+class frmTip;
+
+class Main : public QMainWindow, public ruler::ScriptQuery {
+    Q_OBJECT
+public:
+    // Runs the start-up steps; the window is laid out and drawn when shown.
+    explicit Main(const PlatformSeam& seam = RealSeam(), QWidget* parent = nullptr);
+    ~Main() override;
+
+    static const PlatformSeam& RealSeam();
+
+    // 0 if the first option is checked, else 1 if the second, else 2; asked
+    // afresh at every call.
+    ruler::ScriptIndex SelectedScript() const override;
+
+    // Redraws the whole view from the view state and writes the read-outs.
+    void Ruler();
+
+    // Puts the dimension typed into tbDim under the marker.
+    void CenterOnDimension();
+
+    // Moves the view by a shift in drawing units, wrapping once into the range.
+    void ShiftView(double shift);
+
+    // The handlers of the pointer and of the two timers.
+    void PressOnView();
+    void ReleaseOnView();
+    void TimerTick();
+    void Timer1Tick();
+
+    // A number with one decimal in the user's locale, halves away from zero
+    // (the pattern "0.0"), without group separators.
+    static QString OneDecimal(double value);
+
+    // The end of the range in drawing units: 15 m.
+    static constexpr double kRangeEndUnits = 1'500'000;
+
+    double ViewOrigin() const { return view.viewOrigin; }
+    const RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
+    double DragRemainder() const { return dragRemainder; }
+    bool Dragging() const { return dragging; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static constexpr int kIdleIntervalMs = 40;  // Timer, no drag in progress
+    static constexpr int kDragIntervalMs = 1;   // Timer while dragging
+
+    // Main.cpp: life cycle, menu and links.
+    void Load();
+    void Activate();
+    void Unload();
+    void ShowAbout();
+    void CreateMenu();
+    void ConnectControls();
+
+    // MainLayout.cpp: the controls at their designed places and the Resize layout.
+    void CreateControls();
+    void CreateStatusBar();
+    void PlaceAtDesign();
+    void FitOptions();
+    void LayOut();
+    double TwipsPerPixel() const;
+
+    // MainScript.cpp: the script options and the script switch.
+    void CaptionForScript(ruler::ScriptIndex script);
+    void SwitchScript();
+    void FillRulerCaptions();
+
+    // MainView.cpp: HScroll to view origin and back.
+    void ScrollChanged(int value);
+    double ScrollPositionFor(double origin) const;
+    void SetScrollFromOrigin();
+
+    // MainPointer.cpp: the drag step, the glide, the read-out and the blink.
+    void DragStep();
+    void Glide(double start, double target, double step);
+    void ReadOut();
+
+    const PlatformSeam& seam;
+
+    ViewState view;
+    RulerCaptions rulerCaptions;
+
+    bool dragging = false;
+    QPoint cursorPos;
+    QPoint dragStartPos;
+    QRect windowRect;
+    double dragRemainder = 0;
+
+    bool unloaded = false;
+    QPointer<QWidget> lastActiveWindow;  // among the program's own windows
+
+    std::array<QRadioButton*, 3> Option1{};
+    QLineEdit* tbDim0 = nullptr;
+    QLineEdit* tbDim = nullptr;
+    QLineEdit* tbDim1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    RulerBox* ptBox = nullptr;
+    QScrollBar* HScroll = nullptr;
+    MarkerReading* sttPanel1 = nullptr;
+    QLabel* sttPanel2 = nullptr;
+    QTimer* Timer = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QPointer<frmTip> tip;
+    QPointer<frmAbout> about;
+};
+
+}  // namespace nox

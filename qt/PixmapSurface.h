@@ -1,0 +1,62 @@
+// The drawing surface of the ruler view: QPainter into a retained pixmap of
+// size x device pixel ratio, so lines and text stay sharp on high-DPI screens.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointF>
+#include <QSize>
+
+#include "qt/DrawingSurface.h"
+#include "qt/TextCache.h"
+#include "qt/Twips.h"
+
+namespace nox {
+
+class PixmapSurface final : public DrawingSurface {
+public:
+    explicit PixmapSurface(double twipsPerPixel = kStandardTwipsPerPixel);
+
+    // size in device-independent pixels; keeps the drawing when nothing changes.
+    void Resize(QSize logicalPixels, qreal devicePixelRatio);
+    void SetTwipsPerPixel(double twipsPerPixel);
+    void SetFont(const QFont& font);
+    // The drawing so far; ends the painting in progress, the next call starts it again.
+    const QPixmap& Pixmap();
+
+    void Clear() override;
+    int PenWidth() const override;
+    void SetPenWidth(int pixels) override;
+    void Line(double x1, double y1, double x2, double y2, Bgr colour) override;
+    Bgr TextColour() const override;
+    void SetTextColour(Bgr colour) override;
+    void SetTextPosition(double x, double y) override;
+    void DrawText(const QString& text) override;
+    double TextWidth(const QString& text) const override;
+    double TextHeight(const QString& text) const override;
+    double Width() const override;
+    double Height() const override;
+
+private:
+    bool BeginPainting();
+    void EndPainting();
+    void UsePen(Bgr colour);
+    void UpdateMetrics();
+    QPointF ToPixels(double x, double y) const;
+
+    double twipsPerPixel_;
+    QSize logicalSize_;
+    QPixmap pixmap_;
+    QPainter painter_;  // active from the first stroke until Pixmap() or Clear()
+    QFont font_;
+    QFontMetricsF metrics_{font_};
+    mutable TextCache texts_;  // measuring fills it, so it changes under const
+    int penWidth_ = 1;
+    Bgr textColour_ = kBlack;
+    double textX_ = 0;  // twips
+    double textY_ = 0;
+};
+
+}  // namespace nox

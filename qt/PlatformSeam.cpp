@@ -1,0 +1,32 @@
+// The real platform behind the seam.
+#include "qt/PlatformSeam.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QThread>
+#include <QWidget>
+
+#include "qt/PointerTracker.h"
+#include "qt/Twips.h"
+
+namespace nox {
+
+QPoint PlatformSeam::CursorPos() const
+{
+    if (tracker.isNull())
+        tracker = new PointerTracker(QCoreApplication::instance());
+    if (const auto reported = tracker->Position())
+        return *reported;
+    return QCursor::pos();
+}
+
+QRect PlatformSeam::WindowRect(const QWidget& window) const { return window.frameGeometry(); }
+
+void PlatformSeam::Pause1ms() const { QThread::msleep(1); }
+
+double PlatformSeam::TwipsPerPixel(const QWidget& widget) const
+{
+    return TwipsPerPixelAt(widget.logicalDpiX());
+}
+
+}  // namespace nox

@@ -1,0 +1,31 @@
+// The ruler view (ptBox): shows the retained drawing of its pixmap surface.
+// The main window draws into Surface() and then asks for a repaint; painting
+// only copies the pixmap, so uncovering the window never redraws the rulers.
+#pragma once
+
+#include <QWidget>
+
+#include "qt/PixmapSurface.h"
+
+namespace nox {
+
+class RulerBox : public QWidget {
+public:
+    explicit RulerBox(QWidget* parent = nullptr);
+
+    void SetViewFont(const QFont& font);
+    void SetTwipsPerPixel(double twipsPerPixel);
+    // The surface at the widget's current size and device pixel ratio.
+    PixmapSurface& Surface();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitSurface();
+
+    PixmapSurface surface_;
+};
+
+}  // namespace nox

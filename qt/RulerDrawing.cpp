@@ -1,0 +1,305 @@
+// The drawing of the three rulers. Later steps cover earlier ones, so the
+// steps of DrawRuler are the layers of the picture, bottom first.
+//
+// Whole quantities are held in doubles: exact far beyond 32 bits, so a stored
+// origin near the 32-bit limit draws without overflow and with the same
+// results as integer arithmetic in the normal range.
+#include "qt/RulerDrawing.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "qt/VerdictColour.h"
+#include "ruler/PalaceLookup.h"
+#include "ruler/RulerKinds.h"
+
+namespace nox {
+namespace {
+
+// Offsets inside a strip, from its top line.
+constexpr double kStripHeightTwips = 1400;
+constexpr double kMillimetreTickTwips = 150;
+constexpr double kHalfCentimetreTickTwips = 250;
+constexpr double kCentimetreTickTwips = 350;  // the numbers stand just below
+constexpr double kThinLineTwips = 600;        // palace boundaries hang from it
+constexpr double kPalaceNameTwips = 700;
+constexpr double kVerdictLineTwips = 1000;  // sub-divisions hang from it
+constexpr double kSubdivisionNameTwips = 1100;
+
+// Strip tops are (n + 1) * stripTop + n * this, for strip n.
+constexpr double kStripSpacingTwips = 1500;
+// A caption is centred stripTop / 2 - this above its strip's top.
+constexpr double kCaptionRaiseTwips = 50;
+
+// The margins and the marker, in millimetres of the drawing scale.
+constexpr double kLeftBoundaryMm = 2;
+constexpr double kRightBoundaryMm = 3;  // from the right edge
+// Under the marker is the view's middle millimetre less this; at the right
+// boundary, the view's width in millimetres less the other.
+constexpr double kMarkerReadoutMm = 3;
+constexpr double kRightReadoutMm = 5;
+
+constexpr double kMmPerCm = 10;
+constexpr double kMmPerHalfCm = 5;
+// The scale tests positions in tenths of a drawing unit.
+constexpr double kScaleTenths = 10;
+
+constexpr int kThinPenPixels = 1;
+constexpr int kThickPenPixels = 2;
+
+// Fields of a palace record.
+constexpr int kVerdictField = 0;
+constexpr int kNameField = 1;
+constexpr int kFirstSubdivisionField = 2;
+
+struct Strip {
+    const ruler::RulerKind* kind;
+    int highestPalace;  // the drawing never goes past this palace index
+    std::array<QString, 3> RulerCaptions::*captions;
+};
+
+constexpr std::array<Strip, 3> kStrips{{
+    {&ruler::kRulerKinds[0], 25, &RulerCaptions::r522},
+    {&ruler::kRulerKinds[1], 30, &RulerCaptions::r429},
+    {&ruler::kRulerKinds[2], 50, &RulerCaptions::r388},
+}};
+static_assert(ruler::kRulerKinds[0].length == 522 && ruler::kRulerKinds[1].length == 429 &&
+              ruler::kRulerKinds[2].length == 388);
+
+double Round(double x) { return std::nearbyint(x); }           // halves to even
+double Div(double a, double b) { return std::trunc(a / b); }  // toward zero; used on view sizes
+double Mod(double a, double b) { return std::fmod(a, b); }    // sign of a
+
+// What every step needs, worked out once per draw.
+struct Geometry {
+    double k = 0;  // twips per millimetre
+    double width = 0;
+    double height = 0;
+    double leftMargin = 0;
+    double stripTop = 0;
+    double leftX = 0;   // the left boundary line
+    double rightX = 0;  // the right boundary line
+    double markerX = 0;
+    double viewOrigin = 0;
+
+    double StripTop(int strip) const { return (strip + 1) * stripTop + strip * kStripSpacingTwips; }
+};
+
+Geometry GeometryOf(const ViewState& state, const DrawingSurface& surface)
+{
+    Geometry g;
+    g.k = state.twipsPerMm;
+    g.width = surface.Width();
+    g.height = surface.Height();
+    g.leftMargin = state.leftMargin;
+    g.stripTop = state.stripTop;
+    g.leftX = kLeftBoundaryMm * g.k;
+    g.rightX = g.width - kRightBoundaryMm * g.k;
+    g.markerX = g.k * Div(Round((g.width - kLeftBoundaryMm * g.k) / 2), g.k);
+    g.viewOrigin = state.viewOrigin;
+    return g;
+}
+
+void ResetInvalidOrigin(ViewState& state)
+{
+    // Negative, not a number, or infinite (which no arithmetic can place).
+    if (!(std::isfinite(state.viewOrigin) && state.viewOrigin >= 0)) {
+        state.viewOrigin = 0;
+    }
+}
+
+void DrawStripEdges(DrawingSurface& surface, const Geometry& g)
+{
+    surface.SetPenWidth(kThinPenPixels);
+    for (int strip = 0; strip < 3; ++strip) {
+        const double top = g.StripTop(strip);
+        surface.Line(g.leftX, top, g.leftX, top + kStripHeightTwips, kBlack);
+        surface.Line(g.rightX, top, g.rightX, top + kStripHeightTwips, kBlue);
+    }
+}
+
+void DrawThinLines(DrawingSurface& surface, const Geometry& g)
+{
+    for (int strip = 0; strip < 3; ++strip) {
+        const double y = g.StripTop(strip) + kThinLineTwips;
+        surface.Line(g.leftX, y, g.rightX, y, kBlack);
+    }
+}
+
+void DrawMarkerAndBoundaries(DrawingSurface& surface, const Geometry& g)
+{
+    surface.SetPenWidth(kThickPenPixels);
+    for (const double x : {g.markerX, g.leftX, g.rightX}) {
+        surface.Line(x, 0, x, g.height, kRed);
+    }
+}
+
+void DrawStripLines(DrawingSurface& surface, const Geometry& g)
+{
+    for (int strip = 0; strip < 3; ++strip) {
+        const double top = g.StripTop(strip);
+        for (const double offset : {0.0, kVerdictLineTwips, kStripHeightTwips}) {
+            surface.Line(g.leftX, top + offset, g.rightX, top + offset, kBlue);
+        }
+    }
+}
+
+Readouts ReadoutsOf(const Geometry& g)
+{
+    const double originMm = g.viewOrigin / g.k;
+    const double markerMm = originMm + Div(Round(g.width / 2), g.k) - kMarkerReadoutMm;
+    Readouts r;
+    if (markerMm / kMmPerCm >= 0) {
+        r.shown = true;
+        r.dim = markerMm / kMmPerCm;
+        r.dim0 = originMm / kMmPerCm;
+        r.dim1 = (originMm + Div(Round(g.width), g.k) - kRightReadoutMm) / kMmPerCm;
+    }
+    return r;
+}
+
+QString CaptionIn(const std::array<QString, 3>& forms, ruler::ScriptIndex script)
+{
+    return script >= 0 && script < ruler::kScriptCount ? forms[script] : QString();
+}
+
+void DrawCaptions(DrawingSurface& surface, const Geometry& g, const RulerCaptions& captions,
+                  ruler::ScriptIndex script)
+{
+    const double height = surface.TextHeight(QStringLiteral("T"));
+    for (int strip = 0; strip < 3; ++strip) {
+        const double y = g.StripTop(strip) - g.stripTop / 2 + kCaptionRaiseTwips - height / 2;
+        surface.SetTextPosition(g.leftX, y);
+        surface.DrawText(CaptionIn(captions.*kStrips[strip].captions, script));
+    }
+}
+
+void DrawCentredText(DrawingSurface& surface, const QString& text, double centreX, double y)
+{
+    surface.SetTextPosition(centreX - surface.TextWidth(text) / 2, y);
+    surface.DrawText(text);
+}
+
+void DrawScale(DrawingSurface& surface, const Geometry& g)
+{
+    const double centimetreTenths = kScaleTenths * kMmPerCm * g.k;
+    const double halfCentimetreTenths = kScaleTenths * kMmPerHalfCm * g.k;
+    const double lastX = Round(g.rightX);
+    for (double x = g.leftMargin; x <= lastX; x += g.k) {
+        const double p = (x - g.leftX) + g.viewOrigin;
+        const double q = Round(kScaleTenths * p);
+        if (Mod(q, centimetreTenths) == 0) {
+            for (int strip = 0; strip < 3; ++strip) {
+                const double top = g.StripTop(strip);
+                surface.Line(x, top, x, top + kCentimetreTickTwips, kRed);
+            }
+            // The digits alone, no sign: the scale starts at 0.
+            const QString digits = QString::number(std::fabs(Round(p / kMmPerCm / g.k)), 'f', 0);
+            for (int strip = 0; strip < 3; ++strip) {
+                DrawCentredText(surface, digits, x, g.StripTop(strip) + kCentimetreTickTwips);
+            }
+        } else {
+            const double length =
+                Mod(q, halfCentimetreTenths) == 0 ? kHalfCentimetreTickTwips : kMillimetreTickTwips;
+            for (int strip = 0; strip < 3; ++strip) {
+                const double top = g.StripTop(strip);
+                surface.Line(x, top, x, top + length, kBlue);
+            }
+        }
+    }
+}
+
+// One palace at index i of the cycle that begins at cycleStartX (i may be -1,
+// the last palace of the previous cycle).
+void DrawPalace(DrawingSurface& surface, const ruler::RulerKind& kind, double top,
+                double cycleStartX, int i, double k, const QStringList& fields)
+{
+    const double w = kind.PalaceWidth();
+    const int subdivisions = kind.subdivisions;
+    const double x0 = cycleStartX + i * w * k;
+    const double x1 = cycleStartX + (i + 1) * w * k;
+    surface.Line(x0, top + kThinLineTwips, x0, top + kVerdictLineTwips, kBlue);
+
+    const Bgr colour = VerdictColour(fields.value(kVerdictField));
+    surface.SetTextColour(colour);
+    surface.Line(x0, top + kVerdictLineTwips, x1, top + kVerdictLineTwips, colour);
+    surface.Line(x0, top + kStripHeightTwips, x1, top + kStripHeightTwips, colour);
+    DrawCentredText(surface, fields.value(kNameField), cycleStartX + (i + 0.5) * w * k,
+                    top + kPalaceNameTwips);
+
+    for (int j = 0; j < subdivisions; ++j) {
+        const double xs = cycleStartX + (i + static_cast<double>(j) / subdivisions) * w * k;
+        surface.Line(xs, top + kVerdictLineTwips, xs, top + kStripHeightTwips,
+                     j == 0 ? kBlue : colour);
+        DrawCentredText(surface, fields.value(kFirstSubdivisionField + j),
+                        cycleStartX + (i + (j + 0.5) / subdivisions) * w * k,
+                        top + kSubdivisionNameTwips);
+    }
+}
+
+QStringList FieldsOf(const std::u16string& record)
+{
+    return QString::fromUtf16(record.data(), static_cast<qsizetype>(record.size())).split(u';');
+}
+
+void DrawPalaces(DrawingSurface& surface, const Geometry& g, const Strip& strip, double top,
+                 const ruler::ScriptQuery& script)
+{
+    const ruler::RulerKind& kind = *strip.kind;
+    const double w = kind.PalaceWidth();
+    const double k = g.k;
+    const double m0 = Round(g.viewOrigin / k);
+    const double cycleStartX = g.leftMargin - Mod(m0, kind.length) * k;
+    // The cycle starts at most one cycle left of the margin, so this ends
+    // within one cycle's palaces.
+    int first = 0;
+    while (cycleStartX + first * w * k < 0) {
+        ++first;
+    }
+    // Each palace is looked up at its start plus the origin's millimetres into
+    // a palace (less than a palace), so the position falls in that palace and
+    // never a hair short of it.
+    const double sampleOffsetMm = Mod(m0, Round(w));
+    for (int i = first - 1; i <= strip.highestPalace; ++i) {
+        const std::u16string& record =
+            ruler::PalaceRecordAt(script, kind.length, i * w + sampleOffsetMm);
+        DrawPalace(surface, kind, top, cycleStartX, i, k, FieldsOf(record));
+        if (cycleStartX + i * w * k > g.width) {
+            break;  // this one already started beyond the right edge
+        }
+    }
+}
+
+}  // namespace
+
+Readouts DrawRuler(ViewState& state, DrawingSurface& surface, const ruler::ScriptQuery& script,
+                   const RulerCaptions& captions)
+{
+    ResetInvalidOrigin(state);
+    surface.Clear();
+    if (state.twipsPerMm <= 0) {
+        surface.SetPenWidth(kThinPenPixels);
+        return {};  // no scale, nothing to draw; keeps the loops below finite
+    }
+    const Geometry g = GeometryOf(state, surface);
+    DrawStripEdges(surface, g);
+    DrawThinLines(surface, g);
+    DrawMarkerAndBoundaries(surface, g);
+    DrawStripLines(surface, g);
+    surface.SetPenWidth(kThinPenPixels);
+    const Readouts readouts = ReadoutsOf(g);
+    const ruler::ScriptIndex scriptIndex = script.SelectedScript();
+    DrawCaptions(surface, g, captions, scriptIndex);
+    DrawScale(surface, g);
+
+    const Bgr textColour = surface.TextColour();
+    surface.SetPenWidth(kThickPenPixels);
+    for (int strip = 0; strip < 3; ++strip) {
+        DrawPalaces(surface, g, kStrips[strip], g.StripTop(strip), script);
+    }
+    surface.SetTextColour(textColour);
+    surface.SetPenWidth(kThinPenPixels);
+    return readouts;
+}
+
+}  // namespace nox

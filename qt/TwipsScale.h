@@ -1,0 +1,28 @@
+// The dialogs' control places, given in twips, as pixels at a widget's logical
+// DPI (the conversion itself is window/Twips.h).
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include "qt/Twips.h"
+
+class QWidget;
+
+namespace nox {
+
+class TwipsScale {
+public:
+    explicit TwipsScale(const QWidget& widget);
+
+    int X(double twips) const;
+    int Y(double twips) const;
+    QPoint Point(double xTwips, double yTwips) const;
+    QRect Rect(const TwipsRect& box) const;
+
+private:
+    double twipsPerPixelX;
+    double twipsPerPixelY;
+};
+
+}  // namespace nox
