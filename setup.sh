@@ -49,7 +49,7 @@ run_tests() {
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-  for step in tests/settings/run-wine.sh fuzz/run.sh e2e/run.sh; do
+  for step in tests/run-wine.sh fuzz/run.sh e2e/run.sh; do
     if [ -f "$step" ]; then
       phase "$step"
       bash "$step" "$top"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "fonts/Fonts.h"
+#include "window/OneDecimal.h"
 #include "qt/Main.h"
 #include "qt/MarkerReading.h"
 #include "qt/RulerBox.h"
@@ -58,20 +58,7 @@ void Main::SetScrollFromOrigin()
 
 QString Main::OneDecimal(double value)
 {
-    static_assert(std::numeric_limits<long double>::digits >= 64,
-                  "a double times 10 must be exact to see its halves");
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const long double tenths = std::fabs(static_cast<long double>(value)) * 10.0L;
-    if (!(tenths < static_cast<long double>(std::numeric_limits<std::int64_t>::max())))
-        return locale.toString(value, 'f', 1);
-    // Halves of the exact binary value go away from zero.
-    auto rounded = static_cast<std::int64_t>(std::floor(tenths));
-    if (tenths - static_cast<long double>(rounded) >= 0.5L)
-        ++rounded;
-    const QString sign = value < 0 && rounded != 0 ? locale.negativeSign() : QString();
-    return sign + locale.toString(static_cast<qlonglong>(rounded / 10)) + locale.decimalPoint()
-           + locale.toString(static_cast<qlonglong>(rounded % 10));
+    return QString::fromStdU16String(window::OneDecimal(value, QLocale().decimalPoint().at(0).unicode()));
 }
 
 }  // namespace nox

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Builds the settings conformance suite for Windows with mingw-w64 and runs it
-# under Wine, against the real Win32 registry and profile functions.
-# Usage: bash tests/settings/run-wine.sh <repository top>
+# Builds the standard-C++ test suites for Windows with mingw-w64 and runs them
+# under Wine: the ruler and window layers, and the settings conformance suite
+# against the real Win32 registry and profile functions.
+# Usage: bash tests/run-wine.sh <repository top>
 set -euo pipefail
 
 top=$(cd "${1:?usage: run-wine.sh <repository top>}" && pwd)
 build=${NOX_MINGW_BUILD:-$top/build/mingw}
 wine=/usr/lib/wine/wine64
 jobs=$(nproc 2>/dev/null || echo 2)
+suites=(tests/ruler/nox_ruler_tests tests/window/nox_window_tests tests/settings/settings_conformance)
 
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DNOX_WITH_QT=OFF -DNOX_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target settings_conformance
+cmake --build "$build" -j "$jobs" --target "${suites[@]##*/}"
 
 # A prefix of its own, no display, no Wine chatter.
 scratch=$(mktemp -d)
@@ -21,5 +23,8 @@ export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 unset DISPLAY WAYLAND_DISPLAY
 
 start=$(date +%s)
-"$wine" "$build/tests/settings/settings_conformance.exe" --gtest_brief=1
+for suite in "${suites[@]}"; do
+  echo "== ${suite##*/} under Wine"
+  "$wine" "$build/$suite.exe" --gtest_brief=1
+done
 echo "Wine run: $(( $(date +%s) - start )) s"
