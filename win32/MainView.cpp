@@ -1,0 +1,74 @@
+// MainWindow: the drawing method, the read-out boxes, the scroll bar that
+// every move of the view goes through, and the typed dimension.
+#include <algorithm>
+
+#include "win32/MainWindow.h"
+#include "win32/WideText.h"
+
+namespace nox::win32 {
+
+namespace {
+
+constexpr int kScrollMax = 15000;  // one step a millimetre
+constexpr int kPageStep = 10;      // a click beside the thumb
+
+}  // namespace
+
+void MainWindow::Ruler()
+{
+    ptBox_->Surface();
+    ptBox_->Invalidate();
+}
+
+void MainWindow::OnScroll(int code)
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    GetScrollInfo(hScroll_, SB_CTL, &info);
+    int value = info.nPos;
+    switch (code) {
+    case SB_LINELEFT:
+        value -= 1;
+        break;
+    case SB_LINERIGHT:
+        value += 1;
+        break;
+    case SB_PAGELEFT:
+        value -= kPageStep;
+        break;
+    case SB_PAGERIGHT:
+        value += kPageStep;
+        break;
+    case SB_LEFT:
+        value = info.nMin;
+        break;
+    case SB_RIGHT:
+        value = info.nMax;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        value = info.nTrackPos;
+        break;
+    default:
+        return;
+    }
+    SetScrollValue(value);
+}
+
+// As a scroll bar's value: held within its range, and the change handler
+// runs, inside this call, only when the value changes.
+void MainWindow::SetScrollValue(int value)
+{
+    value = std::clamp(value, 0, kScrollMax);
+    if (value == GetScrollPos(hScroll_, SB_CTL))
+        return;
+    SetScrollPos(hScroll_, SB_CTL, value, TRUE);
+    ScrollChanged(value);
+}
+
+void MainWindow::ScrollChanged(int) { Ruler(); }
+
+void MainWindow::CenterOnDimension() {}
+
+}  // namespace nox::win32

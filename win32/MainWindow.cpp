@@ -1,0 +1,257 @@
+// MainWindow: the window procedure, start-up, activation and closing, the
+// menu, the links and the keys the window sees before its controls.
+#include "win32/MainWindow.h"
+
+#include <shellapi.h>
+
+#include "NoxConfig.h"
+#include "win32/ControlIds.h"
+#include "win32/WideText.h"
+
+namespace nox::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"NoxMain";
+constexpr UINT kIdleIntervalMs = 40;
+constexpr UINT kBlinkIntervalMs = 1000;
+
+void RegisterMainClass(HINSTANCE instance, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_NOX));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDI_NOX), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass);
+}
+
+bool IsWithin(HWND control, HWND window)
+{
+    return control != nullptr && (control == window || IsChild(window, control));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, const std::filesystem::path& executable)
+    : instance_(instance),
+      executable_(executable)
+{
+    RegisterMainClass(instance, &MainWindow::Procedure);
+    // Created hidden at a provisional place: its size in pixels depends on the
+    // DPI of the screen it opens on, known only once it exists.
+    CreateWindowExW(0, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    CreateMenuBar();
+    CreateFonts();
+    CreateControls();
+    CreateStatusBar();
+    PlaceAtDesign();
+    SizeWindowAtDesign();
+    Load();
+}
+
+MainWindow::~MainWindow()
+{
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+}
+
+void MainWindow::Show()
+{
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+}
+
+LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* main =
+            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        main->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(main));
+    }
+    auto* main = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (main == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        main->window_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return main->OnMessage(message, wParam, lParam);
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        OnActivate(wParam);
+        return 0;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED && ptBox_) {
+            PlaceStatusBar();
+            LayOut();
+        }
+        return 0;
+    case WM_HSCROLL:
+        if (reinterpret_cast<HWND>(lParam) == hScroll_)
+            OnScroll(LOWORD(wParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam == kTimerId)
+            TimerTick();
+        else if (wParam == kTimer1Id)
+            Timer1Tick();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_SETCURSOR:
+        if (OnSetCursor(reinterpret_cast<HWND>(wParam)))
+            return TRUE;
+        break;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.hwndItem == stt_)
+            DrawMarkerReading(item);
+        return TRUE;
+    }
+    case WM_DPICHANGED:
+        OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void MainWindow::OnCommand(int id, int code)
+{
+    switch (id) {
+    case kAboutMenuId:
+        ShowAbout();
+        break;
+    case kExitMenuId:
+        Close();
+        break;
+    case kOption1Id:
+    case kOption1Id + 1:
+    case kOption1Id + 2:
+        if (code == BN_CLICKED)
+            SwitchScript();
+        break;
+    case kTbDimId:
+        // The focus moving to another control of this window confirms the
+        // dimension before that control acts on the click.
+        if (code == EN_KILLFOCUS) {
+            HWND next = GetFocus();
+            if (next != tbDim_ && IsWithin(next, window_))
+                CenterOnDimension();
+        }
+        break;
+    case kLabel5Id:
+        if (code == STN_CLICKED)
+            OpenAddress(config::AuthorPageAddress);
+        break;
+    case kLabel6Id:
+        if (code == STN_CLICKED)
+            OpenAddress(config::FontPageAddress);
+        break;
+    default:
+        break;
+    }
+}
+
+// Only a change of the active window among the program's own windows counts;
+// coming back from another program to this window does not.
+void MainWindow::OnActivate(WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        focusBeforeDeactivation_ = IsWithin(focus, window_) ? focus : nullptr;
+        return;
+    }
+    const bool activated = lastActiveWindow_ != window_;
+    lastActiveWindow_ = window_;
+    if (activated) {
+        Activate();
+        return;
+    }
+    SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_ : tbDim_);
+}
+
+void MainWindow::Close()
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        Unload();
+    }
+    DestroyWindow(window_);
+}
+
+bool MainWindow::PreviewMessage(MSG& message)
+{
+    if (!IsWithin(message.hwnd, window_))
+        return false;
+    if (message.message != WM_KEYDOWN)
+        return false;
+    switch (message.wParam) {
+    case VK_ESCAPE:
+        // Key preview: Esc typed anywhere in this window closes it.
+        Close();
+        return true;
+    case VK_RETURN:
+        if (message.hwnd != tbDim_)
+            return false;
+        CenterOnDimension();
+        // The box then shows the confirmed dimension, selected, so the next
+        // one typed replaces it.
+        SendMessageW(tbDim_, EM_SETSEL, 0, -1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::OpenAddress(const char* address) const
+{
+    // Its result is not looked at: a failure is not reported.
+    ShellExecuteW(nullptr, L"open", WideFromUtf8(address).c_str(), nullptr, nullptr,
+                  SW_SHOWMAXIMIZED);
+}
+
+void MainWindow::Load()
+{
+    SetTimerInterval(kIdleIntervalMs);
+    SetTimer(window_, kTimer1Id, kBlinkIntervalMs, nullptr);
+}
+
+void MainWindow::Activate()
+{
+    Ruler();
+    SetFocus(tbDim_);
+    SendMessageW(tbDim_, EM_SETSEL, 0, -1);  // typing replaces the position shown
+}
+
+void MainWindow::Unload() {}
+
+void MainWindow::ShowAbout() {}
+
+}  // namespace nox::win32

@@ -1,0 +1,130 @@
+// The main window of nox.exe: the three rulers over one millimetre axis, the
+// dimension box, dragging with a glide, the script options and the stored
+// state, on plain Win32 controls at their designed twip places. What the
+// window decides comes from the behaviour layer (window/); this class turns
+// messages into its calls and its results into controls and pixels.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ruler/Script.h"
+#include "win32/GdiHandle.h"
+#include "win32/RulerView.h"
+#include "window/DrawingSurface.h"
+#include "window/ViewState.h"
+
+namespace nox::win32 {
+
+class MainWindow final : public RulerView::Listener, public ruler::ScriptQuery {
+public:
+    // Runs the start-up steps; the window is laid out and drawn when shown.
+    MainWindow(HINSTANCE instance, const std::filesystem::path& executable);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Shows the window centred on its screen.
+    void Show();
+
+    // Key preview for the message loop, before the message is translated and
+    // dispatched: true when the message was taken here.
+    bool PreviewMessage(MSG& message);
+
+    // 0 if the first option is checked, else 1 if the second, else 2; asked
+    // afresh at every call.
+    ruler::ScriptIndex SelectedScript() const override;
+
+    void PressOnView() override;
+    void ReleaseOnView() override;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCommand(int id, int code);
+    void OnActivate(WPARAM wParam);
+    LRESULT OnControlColour(HDC dc, HWND control);
+    bool OnSetCursor(HWND control);
+
+    // MainWindow.cpp: life cycle, menu, links and keys.
+    void Load();
+    void Activate();
+    void Unload();
+    void Close();
+    void ShowAbout();
+    void OpenAddress(const char* address) const;
+
+    // MainControls.cpp: the controls, their places and fonts, the Resize
+    // layout and the window's DPI.
+    void CreateControls();
+    void CreateMenuBar();
+    void CreateFonts();
+    void PlaceAtDesign();
+    void SizeWindowAtDesign();
+    void LayOut();
+    void OnDpiChanged(const RECT& suggested);
+    UINT Dpi() const;
+    double TwipsPerPixel() const;
+
+    // MainScript.cpp: the script options and the script switch.
+    void CaptionForScript(ruler::ScriptIndex script);
+    void SwitchScript();
+
+    // MainView.cpp: the drawing method, the read-outs and the scroll bar.
+    void Ruler();
+    void OnScroll(int code);
+    void SetScrollValue(int value);
+    void ScrollChanged(int value);
+    void CenterOnDimension();
+
+    // MainPointer.cpp: the drag, the glide, the read-out and the blink.
+    void TimerTick();
+    void Timer1Tick();
+    void SetTimerInterval(UINT milliseconds);
+
+    // MainStatus.cpp: the status bar and its two panels.
+    void CreateStatusBar();
+    void PlaceStatusBar();
+    void DrawMarkerReading(const DRAWITEMSTRUCT& item);
+    void SetPointerReadout(const std::u16string& text);
+
+    HINSTANCE instance_;
+    std::filesystem::path executable_;
+    HWND window_ = nullptr;
+
+    window::ViewState view_;
+
+    bool unloaded_ = false;
+    HWND lastActiveWindow_ = nullptr;  // among the program's own windows
+    HWND focusBeforeDeactivation_ = nullptr;
+    UINT timerIntervalMs_ = 0;
+
+    std::array<HWND, 3> option1_{};
+    HWND tbDim0_ = nullptr;
+    HWND tbDim_ = nullptr;
+    HWND tbDim1_ = nullptr;
+    HWND label1_ = nullptr;
+    HWND label2_ = nullptr;
+    HWND label3_ = nullptr;
+    HWND label4_ = nullptr;
+    HWND label5_ = nullptr;
+    HWND label6_ = nullptr;
+    std::unique_ptr<RulerView> ptBox_;
+    HWND hScroll_ = nullptr;
+    HWND stt_ = nullptr;
+    window::Bgr label5Colour_ = window::kBlue;
+    window::Bgr label6Colour_ = window::kBlue;
+
+    FontHandle labelFont_;
+    FontHandle linkFont_;
+    FontHandle boxFont_;
+    FontHandle viewFont_;
+    BrushHandle faceBrush_;
+};
+
+}  // namespace nox::win32
