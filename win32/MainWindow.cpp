@@ -16,22 +16,6 @@ constexpr wchar_t kClassName[] = L"NoxMain";
 constexpr UINT kIdleIntervalMs = 40;
 constexpr UINT kBlinkIntervalMs = 1000;
 
-void RegisterMainClass(HINSTANCE instance, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_NOX));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(IDI_NOX), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
-}
-
 bool IsWithin(HWND control, HWND window)
 {
     return control != nullptr && (control == window || IsChild(window, control));
@@ -43,11 +27,18 @@ MainWindow::MainWindow(HINSTANCE instance, const std::filesystem::path& executab
     : instance_(instance),
       executable_(executable)
 {
-    RegisterMainClass(instance, &MainWindow::Procedure);
+    WNDCLASSEXW mainClass{};
+    mainClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_NOX));
+    mainClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDI_NOX), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    mainClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    mainClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    mainClass.lpszClassName = kClassName;
+    RegisterWindowClass(instance, mainClass);
     // Created hidden at a provisional place: its size in pixels depends on the
     // DPI of the screen it opens on, known only once it exists.
-    CreateWindowExW(0, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, nullptr);
     CreateMenuBar();
     CreateFonts();
     CreateControls();
@@ -57,35 +48,10 @@ MainWindow::MainWindow(HINSTANCE instance, const std::filesystem::path& executab
     Load();
 }
 
-MainWindow::~MainWindow()
-{
-    if (window_ != nullptr)
-        DestroyWindow(window_);
-}
-
 void MainWindow::Show()
 {
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
-}
-
-LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* main =
-            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        main->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(main));
-    }
-    auto* main = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (main == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        main->window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return main->OnMessage(message, wParam, lParam);
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -139,7 +105,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return WindowBase::OnMessage(message, wParam, lParam);
 }
 
 void MainWindow::OnCommand(int id, int code)

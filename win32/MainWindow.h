@@ -16,18 +16,16 @@
 #include "ruler/Script.h"
 #include "win32/GdiHandle.h"
 #include "win32/RulerView.h"
+#include "win32/WindowBase.h"
 #include "window/DrawingSurface.h"
 #include "window/ViewState.h"
 
 namespace nox::win32 {
 
-class MainWindow final : public RulerView::Listener, public ruler::ScriptQuery {
+class MainWindow final : public WindowBase, public RulerView::Listener, public ruler::ScriptQuery {
 public:
     // Runs the start-up steps; the window is laid out and drawn when shown.
     MainWindow(HINSTANCE instance, const std::filesystem::path& executable);
-    ~MainWindow();
-    MainWindow(const MainWindow&) = delete;
-    MainWindow& operator=(const MainWindow&) = delete;
 
     // Shows the window centred on its screen.
     void Show();
@@ -44,8 +42,7 @@ public:
     void ReleaseOnView() override;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(int id, int code);
     void OnActivate(WPARAM wParam);
     LRESULT OnControlColour(HDC dc, HWND control);
@@ -95,7 +92,6 @@ private:
 
     HINSTANCE instance_;
     std::filesystem::path executable_;
-    HWND window_ = nullptr;
 
     window::ViewState view_;
 

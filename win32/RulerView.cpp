@@ -6,20 +6,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"NoxRulerView";
 
-void RegisterViewClass(HINSTANCE instance, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    if (GetClassInfoExW(instance, kClassName, &windowClass))
-        return;
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kClassName;
-    // No background brush: the bitmap covers the whole window.
-    RegisterClassExW(&windowClass);
-}
-
 bool AnyButtonDown(WPARAM keys)
 {
     return (keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2)) != 0;
@@ -29,9 +15,12 @@ bool AnyButtonDown(WPARAM keys)
 
 RulerView::RulerView(HINSTANCE instance, HWND parent, Listener& listener) : listener_(listener)
 {
-    RegisterViewClass(instance, &RulerView::Procedure);
-    CreateWindowExW(0, kClassName, L"Ruler view", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
-                    parent, nullptr, instance, this);
+    WNDCLASSEXW viewClass{};
+    viewClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    viewClass.lpszClassName = kClassName;
+    // No background brush: the bitmap covers the whole window.
+    RegisterWindowClass(instance, viewClass);
+    CreateOwnWindow(instance, kClassName, L"Ruler view", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, parent);
 }
 
 GdiSurface& RulerView::Surface()
@@ -58,19 +47,6 @@ void RulerView::SetDragCursor(bool dragging)
     GetCursorPos(&pointer);
     if (WindowFromPoint(pointer) == window_ || GetCapture() == window_)
         SetCursor(LoadCursorW(nullptr, dragging ? IDC_SIZEALL : IDC_ARROW));
-}
-
-LRESULT CALLBACK RulerView::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* view =
-            static_cast<RulerView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        view->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
-    }
-    auto* view = reinterpret_cast<RulerView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return view != nullptr ? view->OnMessage(message, wParam, lParam)
-                           : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT RulerView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -104,16 +80,10 @@ LRESULT RulerView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         break;
-    case WM_NCDESTROY: {
-        HWND window = window_;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
     default:
         break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return WindowBase::OnMessage(message, wParam, lParam);
 }
 
 void RulerView::Paint()

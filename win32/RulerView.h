@@ -8,10 +8,11 @@
 #include <windows.h>
 
 #include "win32/GdiSurface.h"
+#include "win32/WindowBase.h"
 
 namespace nox::win32 {
 
-class RulerView {
+class RulerView final : public WindowBase {
 public:
     struct Listener {
         virtual void PressOnView() = 0;
@@ -22,10 +23,7 @@ public:
     };
 
     RulerView(HINSTANCE instance, HWND parent, Listener& listener);
-    RulerView(const RulerView&) = delete;
-    RulerView& operator=(const RulerView&) = delete;
 
-    HWND Handle() const { return window_; }
     // The surface at the window's current size.
     GdiSurface& Surface();
     // Shown at the next paint; Repaint() paints at once.
@@ -35,12 +33,10 @@ public:
     void SetDragCursor(bool dragging);
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint();
 
     Listener& listener_;
-    HWND window_ = nullptr;
     GdiSurface surface_;
     bool dragCursor_ = false;
 };
