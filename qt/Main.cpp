@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
+#include <string>
 
 #include "NoxConfig.h"
 #include "desktop/ProgramIcon.h"
@@ -135,9 +136,9 @@ void Main::Load()
 void Main::Activate()
 {
     if (!tip) {
+        const std::string program = QCoreApplication::applicationFilePath().toStdString();
         tip = new frmTip(windowIcon(), QCoreApplication::applicationDirPath(),
-                         window::ApplicationName(QCoreApplication::applicationFilePath().toStdString()),
-                         store);
+                         window::ApplicationName(program), store);
         if (!tip->Load())
             tip.clear();  // it unloaded itself
     }

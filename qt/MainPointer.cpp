@@ -132,7 +132,8 @@ void Main::Timer1Tick()
 {
     QPalette palette = Label5->palette();
     const QColor shown = palette.color(QPalette::WindowText);
-    const auto bgr = static_cast<window::Bgr>(shown.red() | shown.green() << 8 | shown.blue() << 16);
+    const auto bgr =
+        static_cast<window::Bgr>(shown.red() | shown.green() << 8 | shown.blue() << 16);
     palette.setColor(QPalette::WindowText, ToQColor(window::Blink(bgr)));
     Label5->setPalette(palette);
 }

@@ -138,7 +138,8 @@ void frmAbout::CountdownStep()
     const bool ends = countdown.Tick(timer1->interval());
     ShowAnnouncement();
     if (ends) {
-        QDesktopServices::openUrl(QUrl(QString::fromUtf8(config::AuthorPageAddress)));  // failure ignored
+        // A failure to open the page is ignored; the dialog unloads all the same.
+        QDesktopServices::openUrl(QUrl(QString::fromUtf8(config::AuthorPageAddress)));
         Unload();
     }
 }

@@ -124,8 +124,7 @@ bool frmTip::Load()
     chkLoadTipsAtStartup->setChecked(true);
     random.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
-    const QString tipFile = QString::fromLatin1(window::kTipFileName.data(),
-                                                static_cast<qsizetype>(window::kTipFileName.size()));
+    const QString tipFile = QString::fromLatin1(window::kTipFileName);
     if (!LoadTips(programFolder + QLatin1Char('/') + tipFile))
         lblTipText->SetScriptText(FromU16(window::TipNotFoundText()), ruler::kTcvn3);
     return true;

@@ -28,7 +28,8 @@ const QString kNoAccentOption = QStringLiteral("Khong dau");
 const QString kUnicodeOption = QStringLiteral("Không dấu");
 const QString kTcvn3Option = QString::fromLatin1("Kh\xABng d\xCAu");  // reads "Kh«ng dÊu"
 // The tip window's values go under the base name of this test's executable.
-const std::string kTipKey = "Software\\VB and VBA Program Settings\\qt_test_main_lifecycle\\Options";
+const std::string kTipKey =
+    "Software\\VB and VBA Program Settings\\qt_test_main_lifecycle\\Options";
 
 template <typename T>
 QList<T*> TopLevels()
@@ -393,11 +394,14 @@ void TestMainLifecycle::tipSettingsFollowTheExecutablesName()
     QCoreApplication::setApplicationName(QStringLiteral("nox"));  // as the program names itself
     ShownMain()->close();
     QCoreApplication::setApplicationName(ownName);
-    settings::Value stored;
-    QCOMPARE(settings::ReadSetting(kHive, kTipKey, "Show Tips at Startup", "S", std::string(), stored), 0);
-    QCOMPARE(stored, settings::Value(std::string("1")));
+    const auto startupFlag = [](const std::string& key) {
+        settings::Value stored;
+        settings::ReadSetting(kHive, key, "Show Tips at Startup", "S", std::string(), stored);
+        return stored;
+    };
+    QCOMPARE(startupFlag(kTipKey), settings::Value(std::string("1")));
     const std::string noxKey = "Software\\VB and VBA Program Settings\\nox\\Options";
-    QVERIFY(settings::ReadSetting(kHive, noxKey, "Show Tips at Startup", "S", std::string(), stored) != 0);
+    QCOMPARE(startupFlag(noxKey), settings::Value(std::string()));
 }
 
 // The window reads and writes the store it is given and no other.

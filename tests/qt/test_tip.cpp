@@ -21,6 +21,7 @@ namespace {
 const std::string kAppName = "noxtest";
 const std::string kOptionsKey = "Software\\VB and VBA Program Settings\\noxtest\\Options";
 constexpr int kRandomLoads = 60;
+constexpr auto kMaxTipCharacters = static_cast<qsizetype>(nox::window::kMaxTipCharacters);
 
 const QString kNotFound = QStringLiteral(
     "That the TIPOFDAY.TXT file was not found? \r\n\r\nCreate a text file named TIPOFDAY.TXT using "
@@ -101,7 +102,7 @@ private slots:
             << (QByteArray("bin\0\x01\xff\x80", 7) + "\rlone CR\r" + QByteArray(5000, 'x') + "\r\nend")
             << true
             << QStringList{QStringLiteral("bin") + QChar(0) + QChar(1) + QChar(0xFF) + QChar(0x20AC),
-                           "lone CR", QString(static_cast<qsizetype>(nox::window::kMaxTipCharacters), QLatin1Char('x')), "end"};
+                           "lone CR", QString(kMaxTipCharacters, QLatin1Char('x')), "end"};
         QTest::newRow("a directory named TIPOFDAY.TXT")
             << none << TipFile::Directory << QByteArray() << true << QStringList();
         QTest::newRow("next time 0") << std::optional<std::string>("0") << TipFile::Bytes << three
