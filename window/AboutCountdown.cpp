@@ -7,6 +7,7 @@
 #include "NoxConfig.h"
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptCodec.h"
+#include "ruler/Units.h"
 #include "window/Blink.h"
 #include "window/FromUtf8.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int kCountdownSeconds = 10;
 constexpr int kMsPerSecond = 1000;
 constexpr std::int32_t kRedirectAfterMs = kCountdownSeconds * kMsPerSecond;
-constexpr double kMmPerCm = 10.0;
 constexpr char16_t kLastAsciiCode = 0x7F;
 constexpr char16_t kLastLatin1Code = 0xFF;
 constexpr std::size_t kNumberTextBytes = 32;
@@ -39,7 +39,7 @@ std::u16string NumberText(double value, char16_t decimalMark)
 
 std::u16string RulerLengthCmText(std::size_t kind, char16_t decimalMark)
 {
-    return NumberText(ruler::kRulerKinds[kind].length / kMmPerCm, decimalMark);
+    return NumberText(ruler::kRulerKinds[kind].length / ruler::kMmPerCm, decimalMark);
 }
 
 // The main window's caption comes in the script it was in: a TCVN3 text keeps

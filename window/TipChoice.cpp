@@ -1,5 +1,6 @@
 #include "window/TipChoice.h"
 
+#include "ruler/PalaceFields.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/ScriptCodec.h"
 
@@ -9,22 +10,18 @@ namespace {
 
 constexpr double kQuyNhanRulerMm = 522.0;  // Quý nhân is palace 0 of the 52.2 cm ruler
 constexpr int kQuyNhanPalace = 0;
-constexpr std::size_t kPalaceNameField = 1;
-constexpr std::size_t kFirstSubdivisionField = 2;  // fields: verdict, palace name, sub-divisions
 
 }  // namespace
 
 std::u16string InitialTip()
 {
     const auto& fields = ruler::PalaceFields(kQuyNhanRulerMm, ruler::kTcvn3, kQuyNhanPalace);
-    if (fields.size() <= kFirstSubdivisionField)
-        return {};
-    std::u16string tip = ruler::ToTcvn3(u"Cung ") + fields[kPalaceNameField]
+    std::u16string tip = ruler::ToTcvn3(u"Cung ") + ruler::PalaceName(fields)
                          + ruler::ToTcvn3(u" là cung tốt; năm cung nhỏ của nó là ");
-    for (std::size_t i = kFirstSubdivisionField; i < fields.size(); ++i) {
-        if (i > kFirstSubdivisionField)
+    for (int i = 0; !ruler::SubdivisionName(fields, i).empty(); ++i) {
+        if (i > 0)
             tip += u", ";
-        tip += fields[i];
+        tip += ruler::SubdivisionName(fields, i);
     }
     return tip + u".";
 }
