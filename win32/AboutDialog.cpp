@@ -2,12 +2,12 @@
 
 #include "NoxConfig.h"
 #include "win32/DecimalMark.h"
+#include "win32/DialogPlaces.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/OpenAddress.h"
 #include "win32/Resources.h"
 #include "win32/WideText.h"
-#include "win32/DialogPlaces.h"
 
 namespace nox::win32 {
 
@@ -20,8 +20,8 @@ constexpr int kIconPixelsAt96 = 32;
 
 HWND Label(HWND parent, HINSTANCE instance)
 {
-    return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0,
-                           0, parent, nullptr, instance, nullptr);
+    return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0,
+                           0, 0, parent, nullptr, instance, nullptr);
 }
 
 void Place(HWND control, const window::TwipsRect& place, double twipsPerPixel)
@@ -73,8 +73,9 @@ void AboutDialog::CreateControls(HINSTANCE instance, const std::u16string& mainC
     const int iconPixels = MulDiv(kIconPixelsAt96, static_cast<int>(dpi), kStandardDpi);
     icon_ = static_cast<HICON>(
         LoadImageW(instance, MAKEINTRESOURCEW(IDI_NOX), IMAGE_ICON, iconPixels, iconPixels, 0));
-    picIcon_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZECONTROL,
-                               0, 0, 0, 0, window_, nullptr, instance, nullptr);
+    picIcon_ =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZECONTROL, 0,
+                        0, 0, 0, window_, nullptr, instance, nullptr);
     SendMessageW(picIcon_, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
     const window::PixelRect iconPlace = window::ToPixelRect(kAboutIconPlace, tpp);
     MoveWindow(picIcon_, iconPlace.left, iconPlace.top, iconPixels, iconPixels, FALSE);
@@ -89,16 +90,18 @@ void AboutDialog::CreateControls(HINSTANCE instance, const std::u16string& mainC
     Place(lblDescription_, kAboutDescriptionPlace, tpp);
     Place(lblDisclaimer_, kAboutDisclaimerPlace, tpp);
 
-    cmdOK_ = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                             0, 0, 0, 0, window_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+    cmdOK_ =
+        CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                        0, 0, 0, 0, window_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
     Place(cmdOK_, kAboutOkPlace, tpp);
-    SendMessageW(cmdOK_, WM_SETFONT, reinterpret_cast<WPARAM>(scriptFonts_[ruler::kNoAccents].get()),
-                 FALSE);
+    SendMessageW(cmdOK_, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(scriptFonts_[ruler::kNoAccents].get()), FALSE);
 
     const window::AboutTexts texts = window::AboutLoadTexts(mainCaption, UserDecimalMark());
     SetWindowTextU16(window_, texts.caption);
     const auto setText = [this](HWND label, const std::u16string& text, ruler::ScriptIndex script) {
-        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(scriptFonts_[script].get()), FALSE);
+        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(scriptFonts_[script].get()),
+                     FALSE);
         SetWindowTextU16(label, text);
     };
     setText(lblVersion_, texts.version, ruler::kNoAccents);
@@ -198,9 +201,10 @@ void AboutDialog::PaintSeparator()
     for (const TwipsLine& line : kAboutSeparator) {
         PenHandle pen(CreatePen(PS_SOLID, line.widthPixels, static_cast<COLORREF>(line.colour)));
         const HGDIOBJ previous = SelectObject(dc, pen.get());
-        MoveToEx(dc, window::TwipsToWholePixels(line.x1, tpp), window::TwipsToWholePixels(line.y1, tpp),
-                 nullptr);
-        LineTo(dc, window::TwipsToWholePixels(line.x2, tpp), window::TwipsToWholePixels(line.y2, tpp));
+        MoveToEx(dc, window::TwipsToWholePixels(line.x1, tpp),
+                 window::TwipsToWholePixels(line.y1, tpp), nullptr);
+        LineTo(dc, window::TwipsToWholePixels(line.x2, tpp),
+               window::TwipsToWholePixels(line.y2, tpp));
         SelectObject(dc, previous);
     }
     EndPaint(window_, &paint);

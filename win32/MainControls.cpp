@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "win32/ControlIds.h"
+#include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/MainWindow.h"
 #include "window/Twips.h"
@@ -28,7 +29,7 @@ void SetFont(HWND control, const FontHandle& font)
 
 }  // namespace
 
-UINT MainWindow::Dpi() const { return GetDpiForWindow(window_); }
+UINT MainWindow::Dpi() const { return WindowDpi(window_); }
 
 double MainWindow::TwipsPerPixel() const { return window::TwipsPerPixelAt(Dpi()); }
 

@@ -2,6 +2,7 @@
 // and the pointer read-out, and the blinking link.
 #include "win32/ControlIds.h"
 #include "win32/MainWindow.h"
+#include "window/Blink.h"
 
 namespace nox::win32 {
 
@@ -18,6 +19,10 @@ void MainWindow::ReleaseOnView() {}
 
 void MainWindow::TimerTick() {}
 
-void MainWindow::Timer1Tick() {}
+void MainWindow::Timer1Tick()
+{
+    label5Colour_ = window::Blink(label5Colour_);
+    InvalidateRect(label5_, nullptr, TRUE);
+}
 
 }  // namespace nox::win32

@@ -2,11 +2,13 @@
 // menu, the links and the keys the window sees before its controls.
 #include "win32/MainWindow.h"
 
-#include <shellapi.h>
-
 #include "NoxConfig.h"
+#include "win32/AboutDialog.h"
 #include "win32/ControlIds.h"
+#include "win32/OpenAddress.h"
+#include "win32/TipWindow.h"
 #include "win32/WideText.h"
+#include "window/StoredSettings.h"
 
 namespace nox::win32 {
 
@@ -23,8 +25,10 @@ bool IsWithin(HWND control, HWND window)
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, const std::filesystem::path& executable)
+MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
+                       const std::filesystem::path& executable)
     : instance_(instance),
+      store_(store),
       executable_(executable)
 {
     WNDCLASSEXW mainClass{};
@@ -47,6 +51,8 @@ MainWindow::MainWindow(HINSTANCE instance, const std::filesystem::path& executab
     SizeWindowAtDesign();
     Load();
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::Show()
 {
@@ -174,6 +180,9 @@ void MainWindow::Close()
 
 bool MainWindow::PreviewMessage(MSG& message)
 {
+    if (AboutDialog* about = LoadedAbout();
+        about != nullptr && IsWithin(message.hwnd, about->Handle()))
+        return about->PreviewMessage(message);
     if (!IsWithin(message.hwnd, window_))
         return false;
     if (message.message != WM_KEYDOWN)
@@ -196,28 +205,61 @@ bool MainWindow::PreviewMessage(MSG& message)
     }
 }
 
-void MainWindow::OpenAddress(const char* address) const
-{
-    // Its result is not looked at: a failure is not reported.
-    ShellExecuteW(nullptr, L"open", WideFromUtf8(address).c_str(), nullptr, nullptr,
-                  SW_SHOWMAXIMIZED);
-}
-
 void MainWindow::Load()
 {
+    view_.viewOrigin = window::ReadLastOrX(store_);
     SetTimerInterval(kIdleIntervalMs);
+
+    const ruler::ScriptIndex script = window::ReadLanguage(store_);
+    CaptionForScript(script);
+    for (std::size_t i = 0; i < option1_.size(); ++i)
+        SendMessageW(option1_[i], BM_SETCHECK,
+                     i == std::size_t(script) ? BST_CHECKED : BST_UNCHECKED, 0);
     SetTimer(window_, kTimer1Id, kBlinkIntervalMs, nullptr);
 }
 
 void MainWindow::Activate()
 {
+    if (!tip_) {
+        const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICON));
+        const std::u8string path = executable_.u8string();
+        tip_ = std::make_unique<TipWindow>(
+            instance_, icon, executable_.parent_path(),
+            window::ApplicationName(std::string(path.begin(), path.end())), store_);
+        if (!tip_->Load())
+            tip_.reset();  // it unloaded itself
+    }
+    if (tip_)
+        tip_->Hide();
+    if (LoadedAbout() == nullptr)
+        about_ = std::make_unique<AboutDialog>(instance_, window_, WindowText(window_));
+    about_->Hide();
     Ruler();
     SetFocus(tbDim_);
     SendMessageW(tbDim_, EM_SETSEL, 0, -1);  // typing replaces the position shown
 }
 
-void MainWindow::Unload() {}
+void MainWindow::Unload()
+{
+    window::WriteLastOrX(store_, view_.viewOrigin);
+    window::WriteLanguage(store_, SelectedScript());
+    about_.reset();
+    tip_.reset();
+}
 
-void MainWindow::ShowAbout() {}
+void MainWindow::ShowAbout()
+{
+    if (LoadedAbout() == nullptr)
+        about_ = std::make_unique<AboutDialog>(instance_, window_, WindowText(window_));
+    about_->ShowAndCount();
+}
+
+// The About dialog while it is loaded; one that unloaded itself is let go.
+AboutDialog* MainWindow::LoadedAbout()
+{
+    if (about_ && about_->Unloaded())
+        about_.reset();
+    return about_.get();
+}
 
 }  // namespace nox::win32

@@ -18,14 +18,20 @@
 #include "win32/RulerView.h"
 #include "win32/WindowBase.h"
 #include "window/DrawingSurface.h"
+#include "window/SettingsStore.h"
 #include "window/ViewState.h"
 
 namespace nox::win32 {
 
+class AboutDialog;
+class TipWindow;
+
 class MainWindow final : public WindowBase, public RulerView::Listener, public ruler::ScriptQuery {
 public:
     // Runs the start-up steps; the window is laid out and drawn when shown.
-    MainWindow(HINSTANCE instance, const std::filesystem::path& executable);
+    MainWindow(HINSTANCE instance, window::SettingsStore& store,
+               const std::filesystem::path& executable);
+    ~MainWindow() override;
 
     // Shows the window centred on its screen.
     void Show();
@@ -54,7 +60,7 @@ private:
     void Unload();
     void Close();
     void ShowAbout();
-    void OpenAddress(const char* address) const;
+    AboutDialog* LoadedAbout();
 
     // MainControls.cpp: the controls, their places and fonts, the Resize
     // layout and the window's DPI.
@@ -91,6 +97,7 @@ private:
     void SetPointerReadout(const std::u16string& text);
 
     HINSTANCE instance_;
+    window::SettingsStore& store_;
     std::filesystem::path executable_;
 
     window::ViewState view_;
@@ -121,6 +128,9 @@ private:
     FontHandle boxFont_;
     FontHandle viewFont_;
     BrushHandle faceBrush_;
+
+    std::unique_ptr<TipWindow> tip_;
+    std::unique_ptr<AboutDialog> about_;
 };
 
 }  // namespace nox::win32

@@ -5,12 +5,13 @@
 #include <shellapi.h>
 
 #include "win32/WideText.h"
+#include "window/FromUtf8.h"
 
 namespace nox::win32 {
 
 void OpenAddress(const char* utf8Address)
 {
-    ShellExecuteW(nullptr, L"open", WideFromUtf8(utf8Address).c_str(), nullptr, nullptr,
+    ShellExecuteW(nullptr, L"open", Wide(window::FromUtf8(utf8Address)), nullptr, nullptr,
                   SW_SHOWMAXIMIZED);
 }
 

@@ -20,7 +20,8 @@ RulerView::RulerView(HINSTANCE instance, HWND parent, Listener& listener) : list
     viewClass.lpszClassName = kClassName;
     // No background brush: the bitmap covers the whole window.
     RegisterWindowClass(instance, viewClass);
-    CreateOwnWindow(instance, kClassName, L"Ruler view", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, parent);
+    CreateOwnWindow(instance, kClassName, L"Ruler view", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
+                    parent);
 }
 
 GdiSurface& RulerView::Surface()

@@ -35,7 +35,8 @@ HWND Control(HWND parent, HINSTANCE instance, const wchar_t* className, const wc
 
 TipWindow::TipWindow(HINSTANCE instance, HICON icon, std::filesystem::path programFolder,
                      std::string applicationName, window::SettingsStore& store)
-    : programFolder_(std::move(programFolder)), applicationName_(std::move(applicationName)),
+    : programFolder_(std::move(programFolder)),
+      applicationName_(std::move(applicationName)),
       store_(store)
 {
     WNDCLASSEXW tipClass{};
@@ -68,14 +69,14 @@ void TipWindow::CreateControls(HINSTANCE instance, HICON icon)
     const double panelLeft = kTipPicture1Place.left;
     const double panelTop = kTipPicture1Place.top;
     Control(window_, instance, L"STATIC", L"", SS_WHITERECT, 0, kTipPicture1Place, tpp);
-    HWND picture = Control(window_, instance, L"STATIC", L"", SS_ICON, 0,
-                           {0, 0, kIconPixelsAt96 * tpp, kIconPixelsAt96 * tpp}, tpp, panelLeft,
-                           panelTop);
+    HWND picture =
+        Control(window_, instance, L"STATIC", L"", SS_ICON, 0,
+                {0, 0, kIconPixelsAt96 * tpp, kIconPixelsAt96 * tpp}, tpp, panelLeft, panelTop);
     SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
     HWND heading = Control(window_, instance, L"STATIC", L"Did you know...", SS_LEFT, 0,
                            kTipLabel1Place, tpp, panelLeft, panelTop);
-    lblTipText_ = Control(window_, instance, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, kTipTextPlace,
-                          tpp, panelLeft, panelTop);
+    lblTipText_ = Control(window_, instance, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0,
+                          kTipTextPlace, tpp, panelLeft, panelTop);
     HWND ok = Control(window_, instance, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, kOkId,
                       kTipOkPlace, tpp);
     HWND next = Control(window_, instance, L"BUTTON", L"&Next Tip", BS_PUSHBUTTON | WS_TABSTOP,
@@ -145,9 +146,9 @@ LRESULT TipWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         else if (LOWORD(wParam) == kNextTipId)
             ShowRandomTip();
         else if (LOWORD(wParam) == kStartupCheckId && HIWORD(wParam) == BN_CLICKED)
-            window::WriteShowTipsAtStartup(
-                store_, applicationName_,
-                SendMessageW(chkLoadTipsAtStartup_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+            window::WriteShowTipsAtStartup(store_, applicationName_,
+                                           SendMessageW(chkLoadTipsAtStartup_, BM_GETCHECK, 0, 0)
+                                               == BST_CHECKED);
         return 0;
     case WM_CTLCOLORSTATIC: {
         if (reinterpret_cast<HWND>(lParam) == chkLoadTipsAtStartup_)

@@ -2,17 +2,6 @@
 
 namespace nox::win32 {
 
-std::wstring WideFromUtf8(std::string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int length = static_cast<int>(utf8.size());
-    const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), units);
-    return wide;
-}
-
 std::u16string WindowText(HWND window)
 {
     std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)), u'\0');

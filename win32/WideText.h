@@ -1,5 +1,5 @@
-// Texts between the layer's UTF-16 strings, UTF-8 configuration values and
-// the W functions (wchar_t is UTF-16 on Windows).
+// Texts between the layer's UTF-16 strings and the W functions (wchar_t is
+// UTF-16 on Windows).
 #pragma once
 
 #include <windows.h>
@@ -18,8 +18,6 @@ inline std::wstring_view Wide(std::u16string_view text)
 {
     return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
 }
-
-std::wstring WideFromUtf8(std::string_view utf8);
 
 std::u16string WindowText(HWND window);
 

@@ -8,6 +8,7 @@
 
 #include "win32/EmbeddedFonts.h"
 #include "win32/MainWindow.h"
+#include "window/RegistryStore.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
                                         ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    nox::win32::MainWindow window(instance, ExecutablePath());
+    nox::window::RegistryStore store;
+    nox::win32::MainWindow window(instance, store, ExecutablePath());
     window.Show();
 
     MSG message{};
