@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# What nox.exe must be as a file: a GUI program that needs no DLL beside it
+# (it imports only Windows' own), with its manifest, its version, its icon at
+# every size and the two fonts it registers at start.
+# Usage: check_nox_exe.sh <nox.exe> <version> <objdump> <windres> <python3> <font file>...
+set -euo pipefail
+
+exe=${1:?usage: check_nox_exe.sh <nox.exe> <version> <objdump> <windres> <python3> <font file>...}
+version=${2:?}
+objdump=${3:?}
+windres=${4:?}
+python=${5:?}
+shift 5
+failures=0
+fail() { echo "nox.exe: $*" >&2; failures=$((failures + 1)); }
+
+# Windows' own DLLs, as design.md lists them, with the kernel and its C runtime.
+allowed='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|advapi32|msvcrt)\.dll$'
+headers=$("$objdump" -p "$exe")
+while read -r dll; do
+  [[ ${dll,,} =~ $allowed ]] || fail "imports $dll, which is not a Windows system DLL"
+done < <(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
+grep -Eq '^Subsystem\s+00000002' <<<"$headers" || fail "is not a GUI (windows subsystem) program"
+
+resources=$("$windres" -i "$exe" -O rc)
+manifest=$(tr -d '\n' <<<"$resources")
+for needed in 'PerMonitorV2' 'Microsoft.Windows.Common-Controls[^>]*version=\\?"6\.0\.0\.0' \
+              'requestedExecutionLevel level=\\?"asInvoker'; do
+  grep -Eq "$needed" <<<"$manifest" || grep -aEq "$needed" "$exe" || fail "manifest lacks $needed"
+done
+grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" || fail "version resource lacks $version"
+grep -q 'VALUE "ProductName", "Nox"' <<<"$resources" || fail "version resource lacks the product name"
+icons=$(grep -c 'Element no' <<<"$resources" || true)
+[[ $icons -eq 6 ]] || fail "icon has $icons sizes, not the 6 of 16 to 256 px"
+grep -q '"\\000\\000\\000\\000", 1, 32' <<<"$resources" || fail "icon lacks its 256 px size"
+for font in "$@"; do
+  "$python" -c 'import sys; sys.exit(open(sys.argv[2], "rb").read() not in open(sys.argv[1], "rb").read())' \
+    "$exe" "$font" || fail "does not carry the font file $font whole"
+done
+
+[[ $failures -eq 0 ]] && echo "nox.exe: $(stat -c %s "$exe") bytes, imports only Windows DLLs, resources complete"
+exit $((failures > 0))
