@@ -1,8 +1,9 @@
 // Crash-safe replacement of small files: a writer holds an exclusive lock,
-// taken within a short time or not at all, reads the current content, and puts the new content in place with a
-// temporary file in the same folder that is flushed and renamed over the old
-// one, so that a reader or a crash sees the old file or the new one, never a
-// mix. All results are errno values, 0 for success.
+// taken within a short time or not at all, reads the current content, and
+// puts the new content in place with a temporary file in the same folder that
+// is flushed and renamed over the old one, so that a reader or a crash sees
+// the old file or the new one, never a mix. All results are errno values, 0
+// for success.
 #pragma once
 
 #include <sys/types.h>

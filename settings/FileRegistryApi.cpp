@@ -41,7 +41,8 @@ std::optional<HiveDocument> ParseHiveFile(const FileContent& content, const Root
   if (content.status != ReadStatus::Read) return std::nullopt;
   std::optional<HiveDocument> parsed = ParseHive(content.bytes, root.registryName);
   if (parsed && parsed->UnreadLineCount() > 0) {
-    PostStoreNotice("Some stored settings could not be read; their lines were kept in " + file.string() + ".");
+    PostStoreNotice("Some stored settings could not be read; their lines were kept in " +
+                    file.string() + ".");
   }
   return parsed;
 }
@@ -56,7 +57,9 @@ std::int32_t LoadHive(const RootKey& root, HiveDocument& document) {
   if (const int error = ReadFileCapped(file, kMaxHiveFileBytes, content); error != 0) {
     return WindowsErrorOf(error, kReadFault);
   }
-  if (std::optional<HiveDocument> parsed = ParseHiveFile(content, root, file)) document = std::move(*parsed);
+  if (std::optional<HiveDocument> parsed = ParseHiveFile(content, root, file)) {
+    document = std::move(*parsed);
+  }
   return kSuccess;
 }
 
@@ -91,7 +94,8 @@ int UpdateHive(const Key& key, HiveValue value) {
     } else {
       std::filesystem::path keptAs;
       if (const int error = SetAside(file, keptAs); error != 0) return error;
-      PostStoreNotice("Stored settings could not be read; the file was kept as " + keptAs.string() + ".");
+      PostStoreNotice("Stored settings could not be read; the file was kept as " + keptAs.string() +
+                      ".");
     }
   }
   document.SetValue(key.path, std::move(value));

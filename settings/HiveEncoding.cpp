@@ -20,7 +20,9 @@ char32_t CodeUnitAt(std::string_view bytes, std::size_t at) {
          static_cast<char32_t>(static_cast<unsigned char>(bytes[at + 1])) << kBitsPerByte;
 }
 
-bool IsHighSurrogate(char32_t unit) { return unit >= kFirstHighSurrogate && unit < kFirstLowSurrogate; }
+bool IsHighSurrogate(char32_t unit) {
+  return unit >= kFirstHighSurrogate && unit < kFirstLowSurrogate;
+}
 
 bool IsLowSurrogate(char32_t unit) { return unit >= kFirstLowSurrogate && unit < kPastSurrogates; }
 
@@ -30,7 +32,8 @@ std::string Utf8FromUtf16Le(std::string_view bytes) {
   std::size_t at = 0;
   for (; at + 1 < bytes.size(); at += 2) {
     const char32_t unit = CodeUnitAt(bytes, at);
-    if (IsHighSurrogate(unit) && at + 3 < bytes.size() && IsLowSurrogate(CodeUnitAt(bytes, at + 2))) {
+    const bool pairs = at + 3 < bytes.size() && IsLowSurrogate(CodeUnitAt(bytes, at + 2));
+    if (IsHighSurrogate(unit) && pairs) {
       const char32_t low = CodeUnitAt(bytes, at + 2);
       AppendUtf8(text, kFirstSupplementary + ((unit - kFirstHighSurrogate) << kSurrogateBits) +
                            (low - kFirstLowSurrogate));

@@ -59,6 +59,16 @@ bool IsReadableText(std::string_view text) {
   return text.find('\0') == std::string_view::npos && IsValidUtf8(text);
 }
 
+// A line may end in a comment after a value's data or a section's closing bracket.
+std::string_view WithoutComment(std::string_view data) {
+  return TrimRight(data.substr(0, data.find(';')));
+}
+
+bool IsCommentOrBlank(std::string_view text) {
+  text = TrimLeft(text);
+  return text.empty() || text.starts_with(';');
+}
+
 // A line that carries on the hex bytes of the line before it. A line that
 // starts a section, a value or a comment never does, so that a value cut short
 // cannot take the line after it along.
@@ -107,11 +117,12 @@ std::optional<std::uint32_t> ParseHexNumber(std::string_view digits, std::size_t
 // Comma-separated byte pairs, possibly continued over several lines.
 std::optional<Bytes> ParseHexBytes(std::string_view text, const std::vector<std::string_view>& lines,
                                    std::size_t& lineIndex) {
-  std::string joined(text);
+  std::string joined(WithoutComment(text));
   while (!joined.empty() && joined.back() == kContinuation) {
     joined.pop_back();
-    if (lineIndex + 1 >= lines.size() || !ContinuesHexBytes(lines[lineIndex + 1])) return std::nullopt;
-    joined.append(Trim(lines[++lineIndex]));
+    const bool continued = lineIndex + 1 < lines.size() && ContinuesHexBytes(lines[lineIndex + 1]);
+    if (!continued) return std::nullopt;
+    joined.append(WithoutComment(TrimLeft(lines[++lineIndex])));
   }
   Bytes bytes;
   std::string_view rest = joined;
@@ -132,13 +143,14 @@ std::optional<HiveValue> ParseData(std::string_view data, const std::vector<std:
   HiveValue value;
   if (data.starts_with('"')) {
     std::optional<std::string> text = TakeQuoted(data);
-    if (!text || !data.empty()) return std::nullopt;
+    if (!text || !IsCommentOrBlank(data)) return std::nullopt;
     value.type = kRegSz;
     value.data = EncodeText(*text);
     return value;
   }
   if (data.starts_with(kDwordPrefix)) {
-    const auto number = ParseHexNumber(data.substr(kDwordPrefix.size()), kMinDwordDigits, kDwordDigits);
+    const std::string_view digits = WithoutComment(data.substr(kDwordPrefix.size()));
+    const auto number = ParseHexNumber(digits, kMinDwordDigits, kDwordDigits);
     if (!number) return std::nullopt;
     value.type = kRegDword;
     value.data = EncodeDword(static_cast<std::int32_t>(*number));
@@ -184,6 +196,10 @@ std::optional<HiveValue> ParseValueLine(std::string_view line, const std::vector
 
 // The key path of a section line "[ROOT\path]" of this root.
 std::optional<std::string> ParseSectionLine(std::string_view line, std::string_view rootName) {
+  const std::size_t close = line.rfind(']');
+  if (close != std::string_view::npos && IsCommentOrBlank(line.substr(close + 1))) {
+    line = line.substr(0, close + 1);
+  }
   if (!line.ends_with(']') || !IsReadableText(line)) return std::nullopt;
   const std::string_view inside = line.substr(1, line.size() - 2);
   if (!SameName(inside.substr(0, rootName.size()), rootName)) return std::nullopt;
@@ -245,14 +261,22 @@ std::string DataText(const HiveValue& value) {
   return std::string(kTypedPrefix) + Hex(value.type, kMinTypeDigits) + "):" + HexBytes(value.data);
 }
 
-// The unread lines at place, from next on. A line that ends in a backslash
-// is followed by a blank line, so that it cannot take a line that was not its
-// own along when read again.
+// A value line with a backslash anywhere might ask for the next line as its
+// continuation, whatever comment or damage follows the backslash.
+bool MayAskForContinuation(std::string_view line) {
+  line = TrimLeft(line);
+  const bool valueLine = line.starts_with('"') || line.starts_with(kDefaultValueName);
+  return valueLine && line.find(kContinuation) != std::string_view::npos;
+}
+
+// The unread lines at place, from next on. A line that may ask for a
+// continuation is followed by a blank line, so that it cannot take a line
+// that was not its own along when read again.
 void AppendUnreadLines(std::string& text, std::vector<UnreadLine>::const_iterator& next,
                        std::vector<UnreadLine>::const_iterator end, std::size_t place) {
   for (; next != end && next->place == place; ++next) {
     text += next->text + '\n';
-    if (TrimRight(next->text).ends_with(kContinuation)) text += '\n';
+    if (MayAskForContinuation(next->text)) text += '\n';
   }
 }
 
@@ -265,7 +289,7 @@ std::optional<HiveDocument> ParseHive(std::string_view bytes, std::string_view r
 
   HiveDocument document;
   std::size_t lineIndex = 0;
-  while (lineIndex < lines.size() && Trim(lines[lineIndex]).empty()) ++lineIndex;
+  while (lineIndex < lines.size() && IsCommentOrBlank(lines[lineIndex])) ++lineIndex;
   if (lineIndex == lines.size()) return document;  // an empty file is an empty hive
   const std::string_view header = Trim(lines[lineIndex]);
   if (header != kHeader && header != kOldHeader) return std::nullopt;
@@ -276,7 +300,7 @@ std::optional<HiveDocument> ParseHive(std::string_view bytes, std::string_view r
   for (++lineIndex; lineIndex < lines.size(); ++lineIndex) {
     const std::size_t first = lineIndex;
     const std::string_view line = Trim(lines[lineIndex]);
-    if (line.empty() || line.starts_with(';')) continue;
+    if (IsCommentOrBlank(line)) continue;
     if (line.starts_with('[')) {
       section = ParseSectionLine(line, rootName);
       if (section) {
@@ -289,7 +313,9 @@ std::optional<HiveDocument> ParseHive(std::string_view bytes, std::string_view r
         continue;
       }
     }
-    for (std::size_t at = first; at <= lineIndex; ++at) document.KeepUnreadLine(section, std::string(lines[at]));
+    for (std::size_t at = first; at <= lineIndex; ++at) {
+      document.KeepUnreadLine(section, std::string(lines[at]));
+    }
   }
   return document;
 }

@@ -198,8 +198,10 @@ TEST_P(HiveDamageTest, ReadsAsAbsentAndIsKeptAside) {
   }
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadAll(HiveFolder() / aside.front()), GetParam().content);
-  EXPECT_EQ(TakeAllNotices(), std::vector<std::string>{"Stored settings could not be read; the file was kept as " +
-                                                       (HiveFolder() / aside.front()).string() + "."});
+  const std::filesystem::path keptAs = HiveFolder() / aside.front();
+  EXPECT_EQ(TakeAllNotices(), std::vector<std::string>{
+                                  "Stored settings could not be read; the file was kept as " +
+                                  keptAs.string() + "."});
 
   // A second damaged file does not replace the first one kept aside.
   WriteRaw(GetParam().content);
@@ -220,9 +222,14 @@ struct KeptLines {
   std::string unread;     // the line that cannot be read, "" for none
 };
 
-const std::string kNoxSection = "[HKEY_CURRENT_USER\\Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox]";
 const std::string kVersion5 = "Windows Registry Editor Version 5.00\n\n";
+const std::string kNoxSection =
+    "[HKEY_CURRENT_USER\\Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox]";
+const std::string kSeven = "\"LastOrX\"=dword:00000007\n";
 const std::string kZeroByteLine = std::string("\"Name\"=\"a") + '\0' + "b\"";
+
+// A hive in this program's own form, with the lines under its section.
+std::string NoxHive(const std::string& lines) { return kVersion5 + kNoxSection + "\n" + lines; }
 
 std::string Utf16LeWithByteOrderMark(std::string_view ascii) {
   std::string bytes = "\xFF\xFE";
@@ -233,21 +240,23 @@ std::string Utf16LeWithByteOrderMark(std::string_view ascii) {
 const KeptLines kKeptLines[] = {
     {"RegistryEditorExport",
      Utf16LeWithByteOrderMark("Windows Registry Editor Version 5.00\r\n\r\n" + kNoxSection +
-                              "\r\n\"LastOrX\"=dword:00124f80\r\n\"Language\"=dword:00000001\r\n\r\n"),
+                              "\r\n\"LastOrX\"=dword:00124f80\r\n"
+                              "\"Language\"=dword:00000001\r\n\r\n"),
      1200000, 1, ""},
-    {"Regedit4", "REGEDIT4\r\n\r\n" + kNoxSection + "\r\n\"LastOrX\"=dword:00000007\r\n", 7, -1, ""},
-    {"ShortDword", kVersion5 + kNoxSection + "\n\"Language\"=dword:2\n\"LastOrX\"=dword:00000007\n", 7, 2, ""},
-    {"Comment", kVersion5 + "; saved by hand\n" + kNoxSection + "\n\"LastOrX\"=dword:00000007\n", 7, -1, ""},
-    {"Windows1252Byte", kVersion5 + kNoxSection + "\n\"Name\"=\"caf\xE9\"\n\"LastOrX\"=dword:00000007\n", 7, -1,
-     "\"Name\"=\"caf\xE9\""},
-    {"DeletedKey", kVersion5 + "[-HKEY_CURRENT_USER\\Software\\Old]\n" + kNoxSection + "\n\"LastOrX\"=dword:00000007\n",
+    {"Regedit4", "REGEDIT4\r\n\r\n" + kNoxSection + "\r\n" + kSeven, 7, -1, ""},
+    {"ShortDword", NoxHive("\"Language\"=dword:2\n" + kSeven), 7, 2, ""},
+    {"Comments", "; saved by hand\n" + kVersion5 + kNoxSection + " ; Nox\n" +
+                     "\"LastOrX\"=dword:00000007 ; the origin\n",
+     7, -1, ""},
+    {"Windows1252Byte", NoxHive("\"Name\"=\"caf\xE9\"\n" + kSeven), 7, -1, "\"Name\"=\"caf\xE9\""},
+    {"DeletedKey", kVersion5 + "[-HKEY_CURRENT_USER\\Software\\Old]\n" + kNoxSection + "\n" + kSeven,
      7, -1, "[-HKEY_CURRENT_USER\\Software\\Old]"},
-    {"DeletedValue", kVersion5 + kNoxSection + "\n\"x\"=-\n\"LastOrX\"=dword:00000007\n", 7, -1, "\"x\"=-"},
-    {"OtherRoot", kVersion5 + "[HKEY_LOCAL_MACHINE\\Software\\Nox]\n\n" + kNoxSection + "\n\"LastOrX\"=dword:00000007\n",
+    {"DeletedValue", NoxHive("\"x\"=-\n" + kSeven), 7, -1, "\"x\"=-"},
+    {"OtherRoot", kVersion5 + "[HKEY_LOCAL_MACHINE\\Software\\Nox]\n\n" + kNoxSection + "\n" + kSeven,
      7, -1, "[HKEY_LOCAL_MACHINE\\Software\\Nox]"},
-    {"ZeroByte", kVersion5 + kNoxSection + "\n\"LastOrX\"=dword:00000007\n" + kZeroByteLine + "\n", 7, -1, kZeroByteLine},
-    {"TruncatedLastLine", kVersion5 + kNoxSection + "\n\"LastOrX\"=dword:00000007\n\"Language\"=dword:00000001\n\"Name\"=\"some te",
-     7, 1, "\"Name\"=\"some te"},
+    {"ZeroByte", NoxHive(kSeven + kZeroByteLine + "\n"), 7, -1, kZeroByteLine},
+    {"TruncatedLastLine", NoxHive(kSeven + "\"Language\"=dword:00000001\n\"Name\"=\"some te"), 7, 1,
+     "\"Name\"=\"some te"},
     {"Empty", "", -1, -1, ""},
 };
 
@@ -263,16 +272,21 @@ TEST_P(KeptLinesTest, ReadsEveryValueAndKeepsWhatItCannotRead) {
   EXPECT_EQ(ReadNumber("LastOrX"), c.lastOrX);
   EXPECT_EQ(ReadNumber("Language"), c.language);
   EXPECT_EQ(ReadNumber("Saved"), 5);
-  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"HKCU.reg", "HKCU.reg.lock"})) << "something was set aside";
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"HKCU.reg", "HKCU.reg.lock"}))
+      << "something was set aside";
 
   if (c.unread.empty()) {
     EXPECT_EQ(TakeAllNotices(), std::vector<std::string>{});
     return;
   }
-  EXPECT_NE(ReadAll(HiveFile()).find("\n" + c.unread + "\n"), std::string::npos) << "the unread line was lost";
+  EXPECT_NE(ReadAll(HiveFile()).find("\n" + c.unread + "\n"), std::string::npos)
+      << "the unread line was lost";
   // Told once, though every read and the write met the line again.
-  EXPECT_EQ(TakeAllNotices(), std::vector<std::string>{"Some stored settings could not be read; their lines were kept in " +
-                                                       HiveFile().string() + "."});
+  EXPECT_EQ(TakeAllNotices(),
+            std::vector<std::string>{"Some stored settings could not be read; their lines were kept in " +
+                                     HiveFile().string() + "."});
+  ReadNumber("LastOrX");
+  EXPECT_EQ(TakeStoreNotice(), std::nullopt) << "told again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KeptLinesTest, ::testing::ValuesIn(kKeptLines),

@@ -84,6 +84,9 @@ std::string Utf16LeFile(std::u16string_view text) {
   return bytes;
 }
 
+const std::string kVersion5 = "Windows Registry Editor Version 5.00\n\n";
+const std::string kGoodStart = kVersion5 + "[HKEY_CURRENT_USER\\A]\n";
+
 const Accepted kAccepted[] = {
     {"CarriageReturns", "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"v\"=dword:00000010\r\n",
      "A", "v", kRegDword, {0x10, 0, 0, 0}},
@@ -101,18 +104,25 @@ const Accepted kAccepted[] = {
      "A", "v", kRegBinary, {3}},
     {"DefaultValue", "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n@=\"d\"\n", "A", "", kRegSz, {'d', 0}},
     {"EmptyText", "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"v\"=\"\"\n", "A", "v", kRegSz, {0}},
-    {"ShortDword", "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:2\n", "A", "v", kRegDword,
-     {2, 0, 0, 0}},
-    {"Regedit4Header", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"v\"=dword:00000003\r\n", "A", "v", kRegDword,
-     {3, 0, 0, 0}},
+    {"CommentBeforeHeader", "; exported\n" + kGoodStart + "\"v\"=dword:00000005\n", "A", "v", kRegDword,
+     {5, 0, 0, 0}},
+    {"CommentAfterSection", kVersion5 + "[HKEY_CURRENT_USER\\A] ; note\n\"v\"=dword:00000005\n", "A", "v",
+     kRegDword, {5, 0, 0, 0}},
+    {"CommentAfterDword", kGoodStart + "\"v\"=dword:00000005 ; note\n", "A", "v", kRegDword, {5, 0, 0, 0}},
+    {"CommentAfterText", kGoodStart + "\"v\"=\"a;b\" ;note\n", "A", "v", kRegSz, {'a', ';', 'b', 0}},
+    {"CommentAfterHex", kGoodStart + "\"v\"=hex:01,\\ ; more\n  02 ; last\n", "A", "v", kRegBinary, {1, 2}},
+    {"ShortDword", kGoodStart + "\"v\"=dword:2\n", "A", "v", kRegDword, {2, 0, 0, 0}},
+    {"Regedit4Header", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"v\"=dword:00000003\r\n", "A", "v",
+     kRegDword, {3, 0, 0, 0}},
     {"Utf16Export",
-     Utf16LeFile(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"v\"=\"L\u1ED7 \U0001F600\"\r\n\r\n"),
+     Utf16LeFile(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n"
+                 u"\"v\"=\"L\u1ED7 \U0001F600\"\r\n\r\n"),
      "A", "v", kRegSz, {'L', 0xE1, 0xBB, 0x97, ' ', 0xF0, 0x9F, 0x98, 0x80, 0}},
     {"Utf16ExportWrappedHex",
      Utf16LeFile(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n"
-                 u"\"v\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,16,\\\r\n"
-                 u"  17,18\r\n\r\n"),
-     "A", "v", kRegBinary, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
+                 u"\"v\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,\\\r\n"
+                 u"  15,16\r\n\r\n"),
+     "A", "v", kRegBinary, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
 };
 
 class HiveAcceptedTest : public ::testing::TestWithParam<Accepted> {};
@@ -137,8 +147,6 @@ struct Refused {
   std::string text;
 };
 
-const std::string kGoodStart = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\A]\n";
-
 const Refused kRefused[] = {
     {"OtherFirstLine", "REGEDIT5\n[HKEY_CURRENT_USER\\A]\n"},
     {"SectionFirst", "[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000001\n"},
@@ -155,8 +163,9 @@ TEST_P(HiveRefusedTest, DoesNotParse) { EXPECT_FALSE(ParseHive(GetParam().text, 
 INSTANTIATE_TEST_SUITE_P(Damage, HiveRefusedTest, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(HiveFormatTest, FileOfBlankLinesIsAnEmptyHive) {
-  for (const std::string text : {"", "\n\n", "\r\n  \r\n", "\xEF\xBB\xBF", "\xFF\xFE"}) {
+TEST(HiveFormatTest, FileOfBlankLinesAndCommentsIsAnEmptyHive) {
+  for (const std::string text :
+       {"", "\n\n", "\r\n  \r\n", "\xEF\xBB\xBF", "\xFF\xFE", "; only a comment\n"}) {
     const std::optional<HiveDocument> parsed = ParseHive(text, kRoot);
     ASSERT_TRUE(parsed.has_value()) << text;
     EXPECT_TRUE(parsed->Keys().empty()) << text;
@@ -172,16 +181,20 @@ struct Unread {
   bool atEnd = false;             // the damage ends the file, without a line break
 };
 
-const std::string kBefore = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"before\"=dword:00000001\r\n";
+const std::string kBefore =
+    "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n\"before\"=dword:00000001\r\n";
 const std::string kAfter = "\r\n[HKEY_CURRENT_USER\\B]\r\n\"after\"=dword:00000002\r\n";
+const std::string kThree = "\"w\"=dword:00000003";
+const std::string kZeroByteLine = std::string("\"v\"=\"a") + '\0' + "b\"";
 
 const Unread kUnread[] = {
-    {"ZeroByte", std::string("\"v\"=\"a") + '\0' + "b\"", {std::string("\"v\"=\"a") + '\0' + "b\""}},
+    {"ZeroByte", kZeroByteLine, {kZeroByteLine}},
     {"Windows1252Byte", "\"v\"=\"caf\xE9\"", {"\"v\"=\"caf\xE9\""}},
-    {"Windows1252Section", "[HKEY_CURRENT_USER\\caf\xE9]\r\n\"w\"=dword:00000003", {"[HKEY_CURRENT_USER\\caf\xE9]", "\"w\"=dword:00000003"}},
-    {"OtherRoot", "[HKEY_LOCAL_MACHINE\\A]\r\n\"w\"=dword:00000003", {"[HKEY_LOCAL_MACHINE\\A]", "\"w\"=dword:00000003"}},
+    {"Windows1252Section", "[HKEY_CURRENT_USER\\caf\xE9]\r\n" + kThree,
+     {"[HKEY_CURRENT_USER\\caf\xE9]", kThree}},
+    {"OtherRoot", "[HKEY_LOCAL_MACHINE\\A]\r\n" + kThree, {"[HKEY_LOCAL_MACHINE\\A]", kThree}},
     {"RootPrefixOnly", "[HKEY_CURRENT_USERS\\A]", {"[HKEY_CURRENT_USERS\\A]"}},
-    {"UnclosedSection", "[HKEY_CURRENT_USER\\A\r\n\"w\"=dword:00000003", {"[HKEY_CURRENT_USER\\A", "\"w\"=dword:00000003"}},
+    {"UnclosedSection", "[HKEY_CURRENT_USER\\A\r\n" + kThree, {"[HKEY_CURRENT_USER\\A", kThree}},
     {"DeletedKey", "[-HKEY_CURRENT_USER\\A]", {"[-HKEY_CURRENT_USER\\A]"}},
     {"DeletedValue", "\"v\"=-", {"\"v\"=-"}},
     {"TextAfterText", "\"v\"=\"a\" b", {"\"v\"=\"a\" b"}},
@@ -194,7 +207,8 @@ const Unread kUnread[] = {
     {"NoEquals", "\"v\" dword:00000001", {"\"v\" dword:00000001"}},
     {"UnquotedName", "v=dword:00000001", {"v=dword:00000001"}},
     {"BadHexOverTwoLines", "\"v\"=hex:01,\\\r\n  zz", {"\"v\"=hex:01,\\", "  zz"}},
-    {"ContinuationIntoAValue", "\"v\"=hex:01,\\\r\n\"w\"=dword:00000003", {"\"v\"=hex:01,\\"}},
+    {"BrokenContinuationWithComment", "\"v\"=hex:01,\\ ; more\r\n\r\n  02", {"\"v\"=hex:01,\\ ; more", "  02"}},
+    {"ContinuationIntoAValue", "\"v\"=hex:01,\\\r\n" + kThree, {"\"v\"=hex:01,\\"}},
     {"TruncatedText", "\"v\"=\"unfinish", {"\"v\"=\"unfinish"}, true},
     {"TruncatedName", "\"v", {"\"v"}, true},
     {"TruncatedHex", "\"v\"=hex:01,0", {"\"v\"=hex:01,0"}, true},
@@ -214,7 +228,8 @@ class HiveUnreadTest : public ::testing::TestWithParam<Unread> {};
 
 TEST_P(HiveUnreadTest, KeepsTheLineAndReadsTheRest) {
   const Unread& c = GetParam();
-  const std::optional<HiveDocument> parsed = ParseHive(kBefore + c.damage + (c.atEnd ? "" : kAfter), kRoot);
+  const std::string file = kBefore + c.damage + (c.atEnd ? "" : kAfter);
+  const std::optional<HiveDocument> parsed = ParseHive(file, kRoot);
   ASSERT_TRUE(parsed.has_value());
   ASSERT_NE(parsed->FindValue("A", "before"), nullptr);
   EXPECT_EQ(parsed->FindValue("A", "before")->data, EncodeDword(1));
@@ -228,7 +243,9 @@ TEST_P(HiveUnreadTest, KeepsTheLineAndReadsTheRest) {
   HiveDocument changed = *parsed;
   changed.SetValue("A", {"added", kRegDword, EncodeDword(4)});
   const std::string text = SerialiseHive(changed, kRoot);
-  for (const std::string& line : c.kept) EXPECT_NE(text.find(line + "\n"), std::string::npos) << line;
+  for (const std::string& line : c.kept) {
+    EXPECT_NE(text.find(line + "\n"), std::string::npos) << line;
+  }
   EXPECT_EQ(ParseHive(text, kRoot), changed);
 }
 
