@@ -125,13 +125,15 @@ title_is() {
   [ "$title" = "$1" ] || fail "title is \"$title\", expected \"$1\""
 }
 
-# close_with_esc: Esc, then the program must end by itself with status 0 and
-# without a crash or sanitizer report in its output.
+# close_with_esc [SECONDS]: Esc, then the program must end by itself within
+# SECONDS (default EXIT_WAIT_SECONDS) with status 0 and without a crash or
+# sanitizer report in its output.
 close_with_esc() {
+  local limit=${1:-$EXIT_WAIT_SECONDS}
   xdotool key Escape
   local waited=0
   while kill -0 "$nox_pid" 2>/dev/null; do
-    [ $waited -ge $((EXIT_WAIT_SECONDS * 10)) ] && fail "still running ${EXIT_WAIT_SECONDS} s after Esc"
+    [ $waited -ge $((limit * 10)) ] && fail "still running ${limit} s after Esc"
     sleep 0.1
     waited=$((waited + 1))
   done

@@ -10,7 +10,8 @@ shots=$top/artifacts/e2e
 readonly SCENARIO_TIMEOUT_SECONDS=40
 readonly XVFB_START_SECONDS=10
 readonly SCREEN=1280x800x24
-scenarios=(first-start restart unicode-title tcvn3-script drag drag-at-start about read-out corrupt-hive unwritable-hive)
+scenarios=(first-start restart unicode-title tcvn3-script drag drag-at-start about read-out corrupt-hive unwritable-hive
+  huge-tip-file renamed-copy)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-e2e.XXXXXX")
 xvfb_pid=""

@@ -192,6 +192,42 @@ unwritable_hive() {
   fi
 }
 
+# copy_program NAME: a copy of the installed program, under NAME, in a folder
+# of this scenario; NOX names it from then on.
+copy_program() {
+  mkdir -p "$E2E_SCRATCH/program"
+  cp "$NOX" "$E2E_SCRATCH/program/$1"
+  NOX=$E2E_SCRATCH/program/$1
+}
+
+# A 4 GiB tip file without a line break beside the program (sparse: it costs no
+# disk) must not hold up the window, at start or at exit.
+readonly HUGE_TIP_EXIT_SECONDS=2
+huge_tip_file() {
+  copy_program nox
+  truncate -s 4G "$E2E_SCRATCH/program/TIPOFDAY.TXT"
+  local started=${EPOCHREALTIME/./}
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  local shown=${EPOCHREALTIME/./}
+  close_with_esc "$HUGE_TIP_EXIT_SECONDS"
+  echo "huge-tip-file: window $(((shown - started) / 1000)) ms after start," \
+    "closed $(((${EPOCHREALTIME/./} - shown) / 1000)) ms after Esc"
+}
+
+# The tip window keeps its values under the program's file name.
+renamed_copy() {
+  copy_program luban
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  close_with_esc
+  local section='[HKEY_CURRENT_USER\Software\VB and VBA Program Settings\luban\Options]'
+  tr -d '\r' <"$hive" | grep -qixF "$section" || fail "no section $section in the hive"
+  tr -d '\r' <"$hive" | grep -qi 'VB and VBA Program Settings\\nox\\' &&
+    fail "the renamed copy wrote under the name nox"
+  return 0
+}
+
 clean_home
 case $E2E_NAME in
   first-start) first_start ;;
@@ -204,5 +240,7 @@ case $E2E_NAME in
   read-out) read_out ;;
   corrupt-hive) corrupt_hive ;;
   unwritable-hive) unwritable_hive ;;
+  huge-tip-file) huge_tip_file ;;
+  renamed-copy) renamed_copy ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac

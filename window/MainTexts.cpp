@@ -3,7 +3,7 @@
 #include "NoxConfig.h"
 #include "ruler/ScriptCodec.h"
 #include "window/AccessibleText.h"
-#include "window/Utf16FromUtf8.h"
+#include "window/FromUtf8.h"
 
 namespace nox::window {
 
@@ -22,7 +22,7 @@ MainTexts MainTextsIn(ruler::ScriptIndex script)
         .option1 = {ruler::InScript(kFirstOption, script), u"Font Uni", u"Font TCVN"},
         .unit = u"cm",
         .input = u"Input:",
-        .authorLink = u"Goto " + Utf16FromUtf8(config::AuthorPageAddress),
+        .authorLink = u"Goto " + FromUtf8(config::AuthorPageAddress),
         .fontLink = u"Download Font",
         .captionName = {},
         .option1Names = {u"No accents", u"Unicode font", u"TCVN3 font"},

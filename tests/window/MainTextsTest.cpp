@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NoxConfig.h"
-#include "window/Utf16FromUtf8.h"
+#include "window/FromUtf8.h"
 
 namespace nox::window {
 namespace {
@@ -44,7 +44,7 @@ TEST(MainTexts, LabelsAndLinksAsDesigned)
     const MainTexts texts = MainTextsIn(ruler::kNoAccents);
     EXPECT_EQ(texts.unit, u"cm");
     EXPECT_EQ(texts.input, u"Input:");
-    EXPECT_EQ(texts.authorLink, u"Goto " + Utf16FromUtf8(config::AuthorPageAddress));
+    EXPECT_EQ(texts.authorLink, u"Goto " + FromUtf8(config::AuthorPageAddress));
     EXPECT_EQ(texts.fontLink, u"Download Font");
 }
 

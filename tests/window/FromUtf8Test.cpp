@@ -1,4 +1,4 @@
-#include "window/Utf16FromUtf8.h"
+#include "window/FromUtf8.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ struct Case {
     std::u16string utf16;
 };
 
-TEST(Utf16FromUtf8, DecodesEveryLengthAndReplacesWhatIsNotUtf8)
+TEST(FromUtf8, DecodesEveryLengthAndReplacesWhatIsNotUtf8)
 {
     const Case cases[] = {
         {"https://nox.example.org/", u"https://nox.example.org/"},
@@ -28,7 +28,7 @@ TEST(Utf16FromUtf8, DecodesEveryLengthAndReplacesWhatIsNotUtf8)
         {"", u""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Utf16FromUtf8(c.utf8), c.utf16) << c.utf8;
+        EXPECT_EQ(FromUtf8(c.utf8), c.utf16) << c.utf8;
 }
 
 }  // namespace

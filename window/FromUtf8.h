@@ -1,5 +1,4 @@
-// The program's configured texts (addresses, names) come as UTF-8; the
-// windows show UTF-16.
+// The UTF-16 form of a UTF-8 text, such as the program's configuration values.
 #pragma once
 
 #include <string>
@@ -8,6 +7,6 @@
 namespace nox::window {
 
 // A byte that starts no valid sequence reads as U+FFFD.
-std::u16string Utf16FromUtf8(std::string_view utf8);
+std::u16string FromUtf8(std::string_view text);
 
 }  // namespace nox::window
