@@ -20,6 +20,8 @@ namespace nox {
 
 namespace {
 
+using window::TwipsRect;
+
 constexpr int kFormWidthTwips = 5730;
 constexpr int kFormHeightTwips = 3150;
 constexpr TwipsRect kIconTwips{240, 240, 780, 780};

@@ -20,6 +20,8 @@ namespace nox {
 
 namespace {
 
+using window::TwipsRect;
+
 constexpr TwipsRect kFormTwips{2370, 2400, 5415, 4260};
 constexpr TwipsRect kPicture1Twips{120, 120, 3735, 3660};
 constexpr TwipsRect kLabel1Twips{540, 180, 2655, 255};
