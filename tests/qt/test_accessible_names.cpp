@@ -31,13 +31,18 @@ QString AccessibleText(QWidget* widget, QAccessible::Text which)
 
 QString NameOf(QWidget* widget) { return AccessibleText(widget, QAccessible::Name); }
 
-QLabel* AboutLabel(const char* name)
+frmAbout* AboutDialog()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* about = qobject_cast<frmAbout*>(widget))
-            return about->findChild<QLabel*>(QString::fromLatin1(name));
+            return about;
     }
-    qFatal("no About dialog with a label %s", name);
+    qFatal("no About dialog");
+}
+
+QLabel* AboutLabel(const char* name)
+{
+    return AboutDialog()->findChild<QLabel*>(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -97,6 +102,7 @@ void TestAccessibleNames::plainUnicodeInTheTcvn3Script()
     const QString titleCaption =
         stored ? kUnicodeCaption : QStringLiteral("Nox - Tra thuoc Lo Ban");
     QVERIFY(NameOf(AboutLabel("lblTitle")).startsWith(titleCaption + QStringLiteral("\r\n")));
+    QCOMPARE(NameOf(AboutDialog()), QStringLiteral("About ") + titleCaption);
 }
 
 QTEST_MAIN(TestAccessibleNames)
