@@ -1,7 +1,7 @@
 // MainWindow: the script options, the current script and the script switch.
-#include "ruler/ScriptCodec.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
+#include "window/MainTexts.h"
 
 namespace nox::win32 {
 
@@ -20,9 +20,21 @@ ruler::ScriptIndex MainWindow::SelectedScript() const
     return ruler::kTcvn3;
 }
 
-// The window caption and the first option follow the script; both keep the
-// system's font, so their TCVN3 forms read as Latin-1 letters.
-void MainWindow::CaptionForScript(ruler::ScriptIndex) {}
+// Every caption. The window caption and the first option keep the system's
+// and the labels' font, so their TCVN3 forms read as Latin-1 letters.
+void MainWindow::CaptionForScript(ruler::ScriptIndex script)
+{
+    const window::MainTexts texts = window::MainTextsIn(script);
+    SetWindowTextU16(window_, texts.caption);
+    for (std::size_t i = 0; i < option1_.size(); ++i)
+        SetWindowTextU16(option1_[i], texts.option1[i]);
+    for (HWND unit : {label1_, label2_, label3_})
+        SetWindowTextU16(unit, texts.unit);
+    SetWindowTextU16(label4_, texts.input);
+    SetWindowTextU16(label5_, texts.authorLink);
+    SetWindowTextU16(label6_, texts.fontLink);
+    FitOptions();
+}
 
 void MainWindow::SwitchScript()
 {

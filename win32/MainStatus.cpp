@@ -5,9 +5,13 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "win32/ControlIds.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
+#include "window/MainForm.h"
+#include "window/MainTexts.h"
 
 namespace nox::win32 {
 
@@ -24,15 +28,19 @@ void MainWindow::CreateStatusBar()
                            0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSttId)),
                            instance_, nullptr);
     PlaceStatusBar();
-    SetPointerReadout(u"Informations");
+    SetPointerReadout(std::u16string(window::kInitialPointerReadout));
 }
 
 void MainWindow::PlaceStatusBar()
 {
+    const int height = window::TwipsToWholePixels(window::kStatusBarHeightTwips, TwipsPerPixel());
+    SendMessageW(stt_, SB_SETMINHEIGHT, height, 0);
     SendMessageW(stt_, WM_SIZE, 0, 0);  // docks itself at the bottom
     RECT client{};
     GetClientRect(stt_, &client);
-    const std::array<int, 2> rightEdges{client.right, -1};
+    const int pointerPanel =
+        window::TwipsToWholePixels(window::kPointerPanelMinWidthTwips, TwipsPerPixel());
+    const std::array<int, 2> rightEdges{std::max(0, int(client.right) - pointerPanel), -1};
     SendMessageW(stt_, SB_SETPARTS, rightEdges.size(), reinterpret_cast<LPARAM>(rightEdges.data()));
     SendMessageW(stt_, SB_SETTEXTW, kReadingPanel | SBT_OWNERDRAW, 0);
 }

@@ -200,6 +200,9 @@ bool MainWindow::PreviewMessage(MSG& message)
         // one typed replaces it.
         SendMessageW(tbDim_, EM_SETSEL, 0, -1);
         return true;
+    case VK_TAB:
+        // Tab and Shift+Tab move the focus along the controls, as in a dialog.
+        return IsDialogMessageW(window_, &message) != FALSE;
     default:
         return false;
     }

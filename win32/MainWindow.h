@@ -68,6 +68,7 @@ private:
     void CreateMenuBar();
     void CreateFonts();
     void PlaceAtDesign();
+    void FitOptions();
     void SizeWindowAtDesign();
     void LayOut();
     void OnDpiChanged(const RECT& suggested);

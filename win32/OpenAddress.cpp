@@ -4,14 +4,14 @@
 
 #include <shellapi.h>
 
+#include "text/Utf8.h"
 #include "win32/WideText.h"
-#include "window/FromUtf8.h"
 
 namespace nox::win32 {
 
 void OpenAddress(const char* utf8Address)
 {
-    ShellExecuteW(nullptr, L"open", Wide(window::FromUtf8(utf8Address)), nullptr, nullptr,
+    ShellExecuteW(nullptr, L"open", Wide(text::Utf16FromUtf8(utf8Address)), nullptr, nullptr,
                   SW_SHOWMAXIMIZED);
 }
 
