@@ -48,8 +48,9 @@ MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
     CreateControls();
     CreateStatusBar();
     PlaceAtDesign();
-    SizeWindowAtDesign();
     Load();
+    // The first size runs the Resize layout, which draws from what was loaded.
+    SizeWindowAtDesign();
 }
 
 MainWindow::~MainWindow() = default;
