@@ -6,19 +6,24 @@ cd "$(dirname "$0")"
 top=$PWD
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(
+# What building and starting the program needs, and what the tests add to it.
+run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   googletest libbenchmark-dev
   python3-fonttools fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
-  clang libclang-rt-14-dev
+  x11-utils
+)
+test_packages=(
+  xvfb xauth xdotool imagemagick desktop-file-utils
+  clang libclang-rt-14-dev clang-format
   g++-mingw-w64-x86-64 wine64
 )
 
+# install_missing PACKAGE...
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -50,10 +55,8 @@ run_tests() {
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
   for step in tests/run-wine.sh fuzz/run.sh e2e/run.sh; do
-    if [ -f "$step" ]; then
-      phase "$step"
-      bash "$step" "$top"
-    fi
+    phase "$step"
+    bash "$step" "$top"
   done
   phase "All tests passed"
 }
@@ -61,12 +64,8 @@ run_tests() {
 main() {
   case "${1:-}" in
     run)
-      install_missing
+      install_missing "${run_packages[@]}"
       configure_build build/release -DCMAKE_BUILD_TYPE=Release
-      if [ ! -x build/release/app/nox ]; then
-        echo "Built everything there is; the Nox window is not there yet."
-        exit 0
-      fi
       # One clear line instead of the toolkit's error when there is no display.
       if [ -z "${WAYLAND_DISPLAY:-}" ] && { [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; }; then
         echo "Nox needs a display and none $( [ -n "${DISPLAY:-}" ] && echo "answers at $DISPLAY" || echo "is set"); to start it without one: xvfb-run -s '-screen 0 1280x800x24' build/release/app/nox"
@@ -75,7 +74,7 @@ main() {
       exec build/release/app/nox
       ;;
     test)
-      install_missing
+      install_missing "${run_packages[@]}" "${test_packages[@]}"
       run_tests
       ;;
     *)
