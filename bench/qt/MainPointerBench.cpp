@@ -75,8 +75,8 @@ void GlideFrame(benchmark::State& state)
         state.ResumeTiming();
         shown.main.ReleaseOnView();
     }
-    state.counters["frame"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(GlideFrame)->Unit(benchmark::kMillisecond);
 
