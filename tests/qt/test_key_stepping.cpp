@@ -94,6 +94,8 @@ private slots:
     void steppingKeysDoNotReachTheBox();
     void otherKeysAndTypedCharactersReachTheBox();
     void noSteppingWhileAnotherWindowIsActive();
+    void scrollBarArrowsRaiseItsValueWithRight_data();
+    void scrollBarArrowsRaiseItsValueWithRight();
 
 private:
     std::unique_ptr<PrivateHive> hive;
@@ -252,6 +254,34 @@ void TestKeyStepping::noSteppingWhileAnotherWindowIsActive()
     QTest::keyClick(otherBox, Qt::Key_Up);
     QTest::keyClick(TbDim(*main), Qt::Key_PageDown);
     QCOMPARE(HScroll(*main)->value(), 744);
+}
+
+void TestKeyStepping::scrollBarArrowsRaiseItsValueWithRight_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << 11;
+    QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << 9;
+    QTest::newRow("Right of the keypad") << int(Qt::Key_Right) << int(Qt::KeypadModifier) << 11;
+}
+
+// A horizontal scroll bar with the focus raises its value with Right.
+void TestKeyStepping::scrollBarArrowsRaiseItsValueWithRight()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, scroll);
+    auto main = ShownMain();
+    QScrollBar* bar = HScroll(*main);
+    bar->setValue(10);
+    bar->setFocus(Qt::MouseFocusReason);  // as a click on it gives
+
+    QTest::keyClick(bar, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(bar->value(), scroll);
+    QCOMPARE(main->ViewOrigin(), scroll * 100.0);
+    QCOMPARE(QApplication::focusWidget(), bar);
 }
 
 QTEST_MAIN(TestKeyStepping)
