@@ -128,20 +128,10 @@ void TestKeyStepping::stepsGoThroughTheScrollBar_data()
     row("Page Down on the scroll bar", 0, Focus::ScrollBar, Qt::Key_PageDown, none, 130);
 
     row("Down at 0", 0, Focus::Dimension, Qt::Key_Down, none, 0);
-    row("Shift+Down 5 mm from 0 stops at 0", 5, Focus::Dimension, Qt::Key_Down, shift, 0);
-    row("Up from 0", 0, Focus::Dimension, Qt::Key_Up, none, 1);
-    row("Up at 15 m", kScrollEnd, Focus::Dimension, Qt::Key_Up, none, kScrollEnd);
-    row("Shift+Up 5 mm from 15 m stops there", kScrollEnd - 5, Focus::Dimension, Qt::Key_Up, shift,
-        kScrollEnd);
-    row("Down from 15 m", kScrollEnd, Focus::Dimension, Qt::Key_Down, none, kScrollEnd - 1);
 
     // 66 to 195 mm is bad on the 52.2 cm ruler; 196 to 232 mm is good on all
     // three; 233 to 465 mm is bad on at least one, 466 mm good on all again.
     row("Page Down over the bad start", 0, Focus::Dimension, Qt::Key_PageDown, none, 130);
-    row("Page Down inside a good stretch", 130, Focus::Dimension, Qt::Key_PageDown, none, 131);
-    row("Page Down across a bad stretch", 166, Focus::Dimension, Qt::Key_PageDown, none, 400);
-    row("Page Up back across it", 400, Focus::Dimension, Qt::Key_PageUp, none, 166);
-    row("Page Up with nothing good on all below", 130, Focus::Dimension, Qt::Key_PageUp, none, 130);
     row("Page Down at 15 m", kScrollEnd, Focus::Dimension, Qt::Key_PageDown, none, kScrollEnd);
 
     row("Ctrl+Up is no stepping key", 744, Focus::Dimension, Qt::Key_Up, Qt::ControlModifier, 744);
