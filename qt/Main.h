@@ -14,6 +14,7 @@
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
 #include "qt/RulerDrawing.h"
+#include "window/SettingsStore.h"
 #include "window/ViewMotion.h"
 
 class QLabel;
@@ -33,10 +34,13 @@ class Main : public QMainWindow, public ruler::ScriptQuery {
     Q_OBJECT
 public:
     // Runs the start-up steps; the window is laid out and drawn when shown.
-    explicit Main(const PlatformSeam& seam = RealSeam(), QWidget* parent = nullptr);
+    // The window and its tip window keep their values in store.
+    explicit Main(const PlatformSeam& seam = RealSeam(), window::SettingsStore& store = RealStore(),
+                  QWidget* parent = nullptr);
     ~Main() override;
 
     static const PlatformSeam& RealSeam();
+    static window::SettingsStore& RealStore();
 
     // 0 if the first option is checked, else 1 if the second, else 2; asked
     // afresh at every call.
@@ -80,10 +84,12 @@ protected:
 private:
     static constexpr int kIdleIntervalMs = 40;  // Timer, no drag in progress
     static constexpr int kDragIntervalMs = 1;   // Timer while dragging
+    static constexpr int kNoticeMs = 20000;     // a store notice in the status bar
 
     // Main.cpp: life cycle, menu and links.
     void Load();
     void Activate();
+    void ShowStoreNotices();
     void Unload();
     void ShowAbout();
     void CreateMenu();
@@ -112,6 +118,7 @@ private:
     void ReadOut();
 
     const PlatformSeam& seam;
+    window::SettingsStore& store;
 
     ViewState view;
     RulerCaptions rulerCaptions;
