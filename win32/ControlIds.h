@@ -24,6 +24,11 @@ enum ControlId : int {
     kSttId,
 };
 
+// The timers' intervals as the Qt program has them.
+inline constexpr UINT kIdleIntervalMs = 40;  // Timer, no drag in progress
+inline constexpr UINT kDragIntervalMs = 1;   // Timer while dragging
+inline constexpr UINT kBlinkIntervalMs = 1000;
+
 enum TimerId : UINT_PTR {
     kTimerId = 1,  // the drag step and the pointer read-out
     kTimer1Id,     // the link blink

@@ -1,16 +1,21 @@
 // MainWindow: the drawing method, the read-out boxes, the scroll bar that
 // every move of the view goes through, and the typed dimension.
 #include <algorithm>
+#include <optional>
 
+#include "win32/DecimalMark.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
+#include "window/DimensionText.h"
+#include "window/MainForm.h"
+#include "window/OneDecimal.h"
+#include "window/ViewMotion.h"
 
 namespace nox::win32 {
 
 namespace {
 
-constexpr int kScrollMax = 15000;  // one step a millimetre
-constexpr int kPageStep = 10;      // a click beside the thumb
+constexpr int kPageStep = 10;  // a click beside the thumb, as a Qt scroll bar steps
 
 }  // namespace
 
@@ -60,15 +65,35 @@ void MainWindow::OnScroll(int code)
 // runs, inside this call, only when the value changes.
 void MainWindow::SetScrollValue(int value)
 {
-    value = std::clamp(value, 0, kScrollMax);
+    value = std::clamp(value, 0, window::kHScrollMax);
     if (value == GetScrollPos(hScroll_, SB_CTL))
         return;
     SetScrollPos(hScroll_, SB_CTL, value, TRUE);
     ScrollChanged(value);
 }
 
-void MainWindow::ScrollChanged(int) { Ruler(); }
+void MainWindow::SetScrollFromOrigin()
+{
+    SetScrollValue(window::ScrollValueFor(view_.viewOrigin, 0, window::kHScrollMax));
+}
 
-void MainWindow::CenterOnDimension() {}
+void MainWindow::ScrollChanged(int value)
+{
+    view_.viewOrigin = window::OriginForScroll(value, window::kHScrollMax, view_.twipsPerMm);
+    Ruler();
+}
+
+// Every step that fails ends here silently; the view moves only through the
+// scroll bar, whose change handler redraws.
+void MainWindow::CenterOnDimension()
+{
+    const std::optional<window::DimensionPlace> place =
+        window::PlaceForDimension(WindowText(tbDim_), UserDecimalMark(), ptBox_->Surface().Width(),
+                                  view_.twipsPerMm, window::kHScrollMax);
+    if (!place)
+        return;
+    view_.viewOrigin = place->origin;
+    SetScrollValue(place->scrollValue);
+}
 
 }  // namespace nox::win32

@@ -8,15 +8,15 @@
 #include "win32/OpenAddress.h"
 #include "win32/TipWindow.h"
 #include "win32/WideText.h"
+#include "window/MainForm.h"
 #include "window/StoredSettings.h"
+#include "window/ViewMotion.h"
 
 namespace nox::win32 {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"NoxMain";
-constexpr UINT kIdleIntervalMs = 40;
-constexpr UINT kBlinkIntervalMs = 1000;
 
 bool IsWithin(HWND control, HWND window)
 {
@@ -201,6 +201,11 @@ bool MainWindow::PreviewMessage(MSG& message)
         // one typed replaces it.
         SendMessageW(tbDim_, EM_SETSEL, 0, -1);
         return true;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+        return StepMarker(message.wParam);
     case VK_TAB:
         // Tab and Shift+Tab move the focus along the controls, as in a dialog.
         return IsDialogMessageW(window_, &message) != FALSE;
@@ -219,6 +224,10 @@ void MainWindow::Load()
     for (std::size_t i = 0; i < option1_.size(); ++i)
         SendMessageW(option1_[i], BM_SETCHECK,
                      i == std::size_t(script) ? BST_CHECKED : BST_UNCHECKED, 0);
+    // The scroll bar shows the restored place as nearly as it can; the origin
+    // itself stays as stored, and nothing is drawn yet.
+    SetScrollPos(hScroll_, SB_CTL, window::ScrollValueFor(view_.viewOrigin, 0, window::kHScrollMax),
+                 FALSE);
     SetTimer(window_, kTimer1Id, kBlinkIntervalMs, nullptr);
 }
 

@@ -11,13 +11,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ruler/Script.h"
 #include "win32/GdiHandle.h"
 #include "win32/RulerView.h"
 #include "win32/WindowBase.h"
 #include "window/DrawingSurface.h"
+#include "window/PointerReadout.h"
 #include "window/SettingsStore.h"
 #include "window/ViewState.h"
 
@@ -83,11 +86,18 @@ private:
     void Ruler();
     void OnScroll(int code);
     void SetScrollValue(int value);
+    void SetScrollFromOrigin();
     void ScrollChanged(int value);
     void CenterOnDimension();
 
+    // MainKeys.cpp: the keys the window takes from whichever control has the focus.
+    bool StepMarker(WPARAM key);
+
     // MainPointer.cpp: the drag, the glide, the read-out and the blink.
     void TimerTick();
+    void DragStep();
+    void Glide(const std::vector<double>& frames);
+    void ReadOut();
     void Timer1Tick();
     void SetTimerInterval(UINT milliseconds);
 
@@ -102,6 +112,12 @@ private:
     std::filesystem::path executable_;
 
     window::ViewState view_;
+
+    bool dragging_ = false;
+    window::PixelPoint cursorPos_{};
+    window::PixelPoint dragStartPos_{};
+    window::PixelRect windowRect_{};
+    double dragRemainder_ = 0;
 
     bool unloaded_ = false;
     HWND lastActiveWindow_ = nullptr;  // among the program's own windows
@@ -121,6 +137,7 @@ private:
     std::unique_ptr<RulerView> ptBox_;
     HWND hScroll_ = nullptr;
     HWND stt_ = nullptr;
+    std::optional<double> markerMm_;  // under the marker as last drawn
     window::Bgr label5Colour_ = window::kBlue;
     window::Bgr label6Colour_ = window::kBlue;
 
