@@ -229,10 +229,10 @@ bool MainWindow::OnSetCursor(HWND control)
 // bitmap are made again at the new DPI.
 void MainWindow::OnDpiChanged(const RECT& suggested)
 {
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     CreateFonts();
     PlaceAtDesign();
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut();
 }
 

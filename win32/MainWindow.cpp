@@ -71,7 +71,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnActivate(wParam);
         return 0;
     case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED && ptBox_) {
+        // The Resize layout runs when the size changes, not at every report
+        // of the same size (Wine reports it again once the window is mapped).
+        if (wParam != SIZE_MINIMIZED && ptBox_ && lParam != clientSize_) {
+            clientSize_ = lParam;
             PlaceStatusBar();
             LayOut();
         }

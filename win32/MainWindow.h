@@ -123,6 +123,7 @@ private:
     HWND lastActiveWindow_ = nullptr;  // among the program's own windows
     HWND focusBeforeDeactivation_ = nullptr;
     UINT timerIntervalMs_ = 0;
+    LPARAM clientSize_ = 0;  // as WM_SIZE last reported it
 
     std::array<HWND, 3> option1_{};
     HWND tbDim0_ = nullptr;
