@@ -175,6 +175,28 @@ corrupt_hive() {
   [ -n "$kept" ] || fail "the corrupt hive file was not kept aside"
 }
 
+# Another process holds the hive's lock all through a run: the window still
+# answers and closes at once, the stored values are read, and the writes that
+# could not be made leave the file as it was for the next run.
+held_lock() {
+  write_hive 120000 1
+  cp "$hive" "$E2E_SCRATCH/prepared"
+  hold_hive_lock 15
+  start_nox
+  wait_main "$TITLE_UNICODE"
+  status_bar_shot before-typing
+  type_dimension 81
+  status_bar_shot typed-81
+  same_picture before-typing typed-81 && fail "the window did not answer the typed dimension"
+  close_with_esc 2
+  cmp -s "$hive" "$E2E_SCRATCH/prepared" || fail "the hive changed while another process held its lock"
+  release_hive_lock
+  start_nox
+  wait_main "$TITLE_UNICODE"
+  close_with_esc
+  expect_stored 120000 1
+}
+
 unwritable_hive() {
   mkdir -p "$XDG_CONFIG_HOME/nox"
   if [ "$(id -u)" -eq 0 ]; then
@@ -239,6 +261,7 @@ case $E2E_NAME in
   about) about ;;
   read-out) read_out ;;
   corrupt-hive) corrupt_hive ;;
+  held-lock) held_lock ;;
   unwritable-hive) unwritable_hive ;;
   huge-tip-file) huge_tip_file ;;
   renamed-copy) renamed_copy ;;

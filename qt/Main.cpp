@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <string>
@@ -24,7 +26,9 @@
 #include "fonts/Fonts.h"
 #include "qt/KeyStepping.h"
 #include "qt/MarkerReading.h"
+#include "qt/QtText.h"
 #include "qt/RulerBox.h"
+#include "window/MainTexts.h"
 #include "window/RegistryStore.h"
 #include "window/StoredSettings.h"
 
@@ -89,10 +93,10 @@ Main::~Main()
 
 void Main::CreateMenu()
 {
-    QAction* mnAbout = menuBar()->addAction(QStringLiteral("&About"));
+    QAction* mnAbout = menuBar()->addAction(ToQString(window::kAboutMenu));
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
     connect(mnAbout, &QAction::triggered, this, &Main::ShowAbout);
-    QAction* mnExit = menuBar()->addAction(QStringLiteral("&Exit"));
+    QAction* mnExit = menuBar()->addAction(ToQString(window::kExitMenu));
     mnExit->setObjectName(QStringLiteral("mnExit"));
     connect(mnExit, &QAction::triggered, this, &QWidget::close);
 }
@@ -150,6 +154,19 @@ void Main::Activate()
     Ruler();
     tbDim->setFocus(Qt::ActiveWindowFocusReason);
     tbDim->selectAll();  // typing replaces the position shown
+    ShowStoreNotices();
+}
+
+// What the store could not read is said in the status bar, where it hides
+// nothing for long and asks for no answer at start; the tip window's write
+// during the first activation is what sets a damaged file aside.
+void Main::ShowStoreNotices()
+{
+    QStringList notices;
+    while (const std::optional<std::string> notice = store.TakeNotice())
+        notices << QString::fromStdString(*notice);
+    if (!notices.isEmpty())
+        statusBar()->showMessage(notices.join(u' '), kNoticeMs);
 }
 
 void Main::Unload()
