@@ -193,8 +193,9 @@ std::optional<int> NearestAllowed(const RulerRuns& runs, double positionMm, Pala
     const double lowest = direction < 0 ? -kLongestCheckedMm : std::floor(positionMm) + 1;
     const double highest = direction < 0 ? std::ceil(positionMm) - 1 : kLongestCheckedMm;
     // The allowed millimetres repeat with every cycle (all three are whole
-    // millimetres long), so two cycles' walk finds one if there is any.
-    const PalaceCount farthest = 2 * PalaceCount{runs.kind->palaces};
+    // millimetres long), so the runs that reach within a cycle hold one if
+    // there is any.
+    const PalaceCount farthest = runs.kind->palaces;
     for (PalaceCount at = palace; std::llabs(at - palace) <= farthest;) {
         if (!IsGood(runs, at)) {
             at += step;
