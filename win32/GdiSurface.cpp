@@ -68,7 +68,7 @@ void GdiSurface::Resize(int widthPixels, int heightPixels)
 
 void GdiSurface::SetTwipsPerPixel(double twipsPerPixel) { twipsPerPixel_ = twipsPerPixel; }
 
-void GdiSurface::SetFont(HFONT font) { SelectObject(dc_, font); }
+void GdiSurface::SetFont(HFONT font) { SelectObject(dc_, font != nullptr ? font : originalFont_); }
 
 void GdiSurface::Clear() { PatBlt(dc_, 0, 0, widthPixels_, heightPixels_, WHITENESS); }
 

@@ -24,7 +24,8 @@ public:
     // Keeps the drawing when the size stays; a new size starts white.
     void Resize(int widthPixels, int heightPixels);
     void SetTwipsPerPixel(double twipsPerPixel);
-    // The font stays the caller's; it must outlive its use here.
+    // The font stays the caller's; it must outlive its use here, or be let go
+    // with SetFont(nullptr) before the caller deletes it.
     void SetFont(HFONT font);
 
     // For painting the window from the drawing.
