@@ -68,7 +68,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_ACTIVATE:
-        OnActivate(wParam);
+        OnActivate(wParam, reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_SIZE:
         // The Resize layout runs when the size changes, not at every report
@@ -157,11 +157,15 @@ void MainWindow::OnCommand(int id, int code)
 
 // Only a change of the active window among the program's own windows counts;
 // coming back from another program to this window does not.
-void MainWindow::OnActivate(WPARAM wParam)
+void MainWindow::OnActivate(WPARAM wParam, HWND other)
 {
     if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
         focusBeforeDeactivation_ = IsWithin(focus, window_) ? focus : nullptr;
+        // Another window of this program becoming active counts; another
+        // program's does not (Windows names no window of another thread).
+        if (other != nullptr && GetWindowThreadProcessId(other, nullptr) == GetCurrentThreadId())
+            lastActiveWindow_ = other;
         return;
     }
     const bool activated = lastActiveWindow_ != window_;

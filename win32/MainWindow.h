@@ -53,7 +53,7 @@ public:
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(int id, int code);
-    void OnActivate(WPARAM wParam);
+    void OnActivate(WPARAM wParam, HWND other);
     LRESULT OnControlColour(HDC dc, HWND control);
     bool OnSetCursor(HWND control);
 
