@@ -21,7 +21,7 @@ constexpr double kCentimetreStrideMm = 10;
 
 }  // namespace
 
-KeyStepping::KeyStepping(QWidget& window, QScrollBar& scroll, const ViewState& view,
+KeyStepping::KeyStepping(QWidget& window, QScrollBar& scroll, const window::ViewState& view,
                          MarkerQuery markerMm)
     : QObject(&window), window_(window), scroll_(scroll), view_(view), markerMm_(std::move(markerMm))
 {

@@ -12,7 +12,8 @@
 
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
-#include "qt/RulerDrawing.h"
+#include "window/RulerCaptions.h"
+#include "window/ViewState.h"
 
 class QLabel;
 class QLineEdit;
@@ -63,7 +64,7 @@ public:
     static constexpr double kRangeEndUnits = 1'500'000;
 
     double ViewOrigin() const { return view.viewOrigin; }
-    const RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
+    const window::RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
     double DragRemainder() const { return dragRemainder; }
     bool Dragging() const { return dragging; }
 
@@ -110,8 +111,8 @@ private:
 
     const PlatformSeam& seam;
 
-    ViewState view;
-    RulerCaptions rulerCaptions;
+    window::ViewState view;
+    window::RulerCaptions rulerCaptions;
 
     bool dragging = false;
     QPoint cursorPos;

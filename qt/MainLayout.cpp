@@ -101,7 +101,7 @@ QLabel* LinkLabel(QWidget* parent, const QString& name, const QString& text,
     label->setFont(SansFont(kLinkPoints, true, true));
     label->setCursor(Qt::PointingHandCursor);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(kBlue));
+    palette.setColor(QPalette::WindowText, ToQColor(window::kBlue));
     label->setPalette(palette);
     return label;
 }

@@ -129,9 +129,9 @@ void Main::ReadOut()
 
 void Main::Timer1Tick()
 {
-    const bool blue = Label5->palette().color(QPalette::WindowText) == ToQColor(kBlue);
+    const bool blue = Label5->palette().color(QPalette::WindowText) == ToQColor(window::kBlue);
     QPalette palette = Label5->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(blue ? kRed : kBlue));
+    palette.setColor(QPalette::WindowText, ToQColor(blue ? window::kRed : window::kBlue));
     Label5->setPalette(palette);
 }
 

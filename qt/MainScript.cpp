@@ -45,7 +45,7 @@ void Main::SwitchScript()
 void Main::FillRulerCaptions()
 {
     const char16_t separator = QLocale().decimalPoint().at(0).unicode();
-    rulerCaptions = MakeRulerCaptions(separator);
+    rulerCaptions = window::MakeRulerCaptions(separator);
 }
 
 }  // namespace nox
