@@ -9,10 +9,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
 #include "window/RulerCaptions.h"
+#include "window/SettingsStore.h"
+#include "window/ViewMotion.h"
 #include "window/ViewState.h"
 
 class QLabel;
@@ -32,10 +35,13 @@ class Main : public QMainWindow, public ruler::ScriptQuery {
     Q_OBJECT
 public:
     // Runs the start-up steps; the window is laid out and drawn when shown.
-    explicit Main(const PlatformSeam& seam = RealSeam(), QWidget* parent = nullptr);
+    // The window and its tip window keep their values in store.
+    explicit Main(const PlatformSeam& seam = RealSeam(), window::SettingsStore& store = RealStore(),
+                  QWidget* parent = nullptr);
     ~Main() override;
 
     static const PlatformSeam& RealSeam();
+    static window::SettingsStore& RealStore();
 
     // 0 if the first option is checked, else 1 if the second, else 2; asked
     // afresh at every call.
@@ -60,8 +66,10 @@ public:
     // (the pattern "0.0"), without group separators.
     static QString OneDecimal(double value);
 
-    // The end of the range in drawing units: 15 m.
-    static constexpr double kRangeEndUnits = 1'500'000;
+    // The user's locale's decimal mark.
+    static char16_t DecimalMark();
+
+    static constexpr double kRangeEndUnits = window::kRangeEndUnits;
 
     double ViewOrigin() const { return view.viewOrigin; }
     const window::RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
@@ -77,10 +85,12 @@ protected:
 private:
     static constexpr int kIdleIntervalMs = 40;  // Timer, no drag in progress
     static constexpr int kDragIntervalMs = 1;   // Timer while dragging
+    static constexpr int kNoticeMs = 20000;     // a store notice in the status bar
 
     // Main.cpp: life cycle, menu and links.
     void Load();
     void Activate();
+    void ShowStoreNotices();
     void Unload();
     void ShowAbout();
     void CreateMenu();
@@ -101,15 +111,15 @@ private:
 
     // MainView.cpp: HScroll to view origin and back.
     void ScrollChanged(int value);
-    double ScrollPositionFor(double origin) const;
     void SetScrollFromOrigin();
 
     // MainPointer.cpp: the drag step, the glide, the read-out and the blink.
     void DragStep();
-    void Glide(double start, double target, double step);
+    void Glide(const std::vector<double>& frames);
     void ReadOut();
 
     const PlatformSeam& seam;
+    window::SettingsStore& store;
 
     window::ViewState view;
     window::RulerCaptions rulerCaptions;

@@ -5,12 +5,11 @@
 #include <QLocale>
 #include <QPainter>
 #include <QSizePolicy>
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
+#include "qt/LocaleDecimalMark.h"
+#include "qt/QtText.h"
 
 namespace nox {
 
@@ -18,8 +17,6 @@ namespace {
 
 constexpr qreal kReadingPoints = 8.25;
 constexpr int kLeftMarginPixels = 4;  // off the window's edge
-
-char16_t DecimalMark() { return QLocale().decimalPoint().at(0).unicode(); }
 
 }  // namespace
 
@@ -45,7 +42,7 @@ void MarkerReading::Show(const window::Readouts& draw, ruler::ScriptIndex script
     if (!draw.shown)
         return;
     markerMm_ = draw.MarkerMm();
-    pieces_ = window::ReadingPieces(*markerMm_, script, DecimalMark());
+    pieces_ = window::ReadingPieces(*markerMm_, script, LocaleDecimalMark());
     update();
 }
 
@@ -54,8 +51,8 @@ QString MarkerReading::ToolTipText() const
     if (!markerMm_)
         return QString();
     const QString positiveSign = QLocale().positiveSign();
-    return QString::fromStdU16String(
-        window::ReadingToolTip(*markerMm_, DecimalMark(), positiveSign.toStdU16String()));
+    return ToQString(
+        window::ReadingToolTip(*markerMm_, LocaleDecimalMark(), positiveSign.toStdU16String()));
 }
 
 QSize MarkerReading::sizeHint() const
@@ -86,13 +83,6 @@ void MarkerReading::paintEvent(QPaintEvent*)
         painter.drawStaticText(QPointF(x, top), laidOut.text);
         x += laidOut.widthPixels;
     }
-}
-
-int SearchStartMm(double positionMm, int direction)
-{
-    const double start = direction < 0 ? std::ceil(positionMm) : std::floor(positionMm);
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp(start, double(Limits::min()), double(Limits::max())));
 }
 
 }  // namespace nox

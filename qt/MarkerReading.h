@@ -51,9 +51,4 @@ private:
     std::optional<double> markerMm_;
 };
 
-// The whole millimetre from which a search for whole millimetres strictly
-// below (direction -1) or strictly above (+1) positionMm starts: the marker
-// stands between two of them only when a stored origin was not whole.
-int SearchStartMm(double positionMm, int direction);
-
 }  // namespace nox

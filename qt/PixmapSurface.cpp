@@ -7,8 +7,6 @@
 namespace nox {
 
 using window::Bgr;
-using window::PixelsToTwips;
-using window::TwipsToPixels;
 
 namespace {
 
@@ -103,19 +101,22 @@ void PixmapSurface::DrawText(std::u16string_view text)
 
 double PixmapSurface::TextWidth(std::u16string_view text) const
 {
-    return PixelsToTwips(texts_.Get(text).widthPixels, twipsPerPixel_);
+    return window::PixelsToTwips(texts_.Get(text).widthPixels, twipsPerPixel_);
 }
 
 double PixmapSurface::TextHeight(std::u16string_view) const
 {
-    return PixelsToTwips(metrics_.height(), twipsPerPixel_);
+    return window::PixelsToTwips(metrics_.height(), twipsPerPixel_);
 }
 
-double PixmapSurface::Width() const { return PixelsToTwips(logicalSize_.width(), twipsPerPixel_); }
+double PixmapSurface::Width() const
+{
+    return window::PixelsToTwips(logicalSize_.width(), twipsPerPixel_);
+}
 
 double PixmapSurface::Height() const
 {
-    return PixelsToTwips(logicalSize_.height(), twipsPerPixel_);
+    return window::PixelsToTwips(logicalSize_.height(), twipsPerPixel_);
 }
 
 bool PixmapSurface::BeginPainting()
@@ -166,7 +167,7 @@ void PixmapSurface::UpdateMetrics()
 
 QPointF PixmapSurface::ToPixels(double x, double y) const
 {
-    return {TwipsToPixels(x, twipsPerPixel_), TwipsToPixels(y, twipsPerPixel_)};
+    return {window::TwipsToPixels(x, twipsPerPixel_), window::TwipsToPixels(y, twipsPerPixel_)};
 }
 
 }  // namespace nox

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "fonts/Fonts.h"
+#include "qt/QtText.h"
 
 namespace nox {
 
@@ -21,7 +22,7 @@ const TextCache::Entry& TextCache::Get(std::u16string_view text)
     if (entries_.size() >= kMaxEntries) {
         entries_.clear();
     }
-    const QString qText = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    const QString qText = ToQString(text);
     const QString drawn = tcvn3_ ? Tcvn3DrawingText(qText) : qText;
     QStaticText laidOut(drawn);
     laidOut.setTextFormat(Qt::PlainText);

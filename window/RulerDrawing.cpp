@@ -19,6 +19,7 @@
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 #include "window/VerdictColour.h"
+#include "window/ViewMotion.h"
 
 namespace nox::window {
 namespace {
@@ -38,12 +39,10 @@ constexpr double kStripSpacingTwips = 1500;
 // A caption is centred stripTop / 2 - this above its strip's top.
 constexpr double kCaptionRaiseTwips = 50;
 
-// The margins and the marker, in millimetres of the drawing scale.
+// The margins, in millimetres of the drawing scale.
 constexpr double kLeftBoundaryMm = 2;
 constexpr double kRightBoundaryMm = 3;  // from the right edge
-// Under the marker is the view's middle millimetre less this; at the right
-// boundary, the view's width in millimetres less the other.
-constexpr double kMarkerReadoutMm = 3;
+// At the right boundary is the view's width in millimetres less this.
 constexpr double kRightReadoutMm = 5;
 
 constexpr double kMmPerHalfCm = ruler::kMmPerCm / 2.0;
@@ -71,13 +70,6 @@ double Round(double x) { return std::nearbyint(x); }          // halves to even
 double Div(double a, double b) { return std::trunc(a / b); }  // toward zero; used on view sizes
 double Mod(double a, double b) { return std::fmod(a, b); }    // sign of a
 
-// The millimetre under the marker of a view whose left boundary shows
-// originMm; at 0 it is the marker's distance from that boundary.
-double MarkerMm(double originMm, double viewWidth, double k)
-{
-    return originMm + Div(Round(viewWidth / 2), k) - kMarkerReadoutMm;
-}
-
 // What every step needs, worked out once per draw.
 struct Geometry {
     double k = 0;  // twips per millimetre
@@ -85,8 +77,9 @@ struct Geometry {
     double height = 0;
     double leftMargin = 0;
     double stripTop = 0;
-    double leftX = 0;   // the left boundary line
-    double rightX = 0;  // the right boundary line
+    double leftX = 0;         // the left boundary line
+    double rightX = 0;        // the right boundary line
+    double markerOffset = 0;  // the marker right of the left boundary
     double markerX = 0;
     double viewOrigin = 0;
 
@@ -103,7 +96,8 @@ Geometry GeometryOf(const ViewState& state, const DrawingSurface& surface)
     g.stripTop = state.stripTop;
     g.leftX = kLeftBoundaryMm * g.k;
     g.rightX = g.width - kRightBoundaryMm * g.k;
-    g.markerX = g.leftX + g.k * MarkerMm(0, g.width, g.k);
+    g.markerOffset = MarkerOffsetUnits(g.width, state.twipsPerMm);
+    g.markerX = g.leftX + g.markerOffset;
     g.viewOrigin = state.viewOrigin;
     return g;
 }
@@ -157,7 +151,7 @@ void DrawStripLines(DrawingSurface& surface, const Geometry& g)
 Readouts ReadoutsOf(const Geometry& g)
 {
     const double originMm = g.viewOrigin / g.k;
-    const double markerMm = MarkerMm(originMm, g.width, g.k);
+    const double markerMm = originMm + g.markerOffset / g.k;
     Readouts r;
     if (markerMm / ruler::kMmPerCm >= 0) {
         r.shown = true;
