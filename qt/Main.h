@@ -67,7 +67,6 @@ public:
     static QString OneDecimal(double value);
 
     // The user's locale's decimal mark.
-    static char16_t DecimalMark();
 
     static constexpr double kRangeEndUnits = window::kRangeEndUnits;
 

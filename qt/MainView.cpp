@@ -5,6 +5,8 @@
 #include <QScrollBar>
 
 #include "fonts/Fonts.h"
+#include "qt/QtText.h"
+#include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
 #include "qt/MarkerReading.h"
 #include "qt/RulerBox.h"
@@ -47,11 +49,10 @@ void Main::SetScrollFromOrigin()
         window::ScrollValueFor(view.viewOrigin, HScroll->minimum(), HScroll->maximum()));
 }
 
-char16_t Main::DecimalMark() { return QLocale().decimalPoint().at(0).unicode(); }
 
 QString Main::OneDecimal(double value)
 {
-    return QString::fromStdU16String(window::OneDecimal(value, DecimalMark()));
+    return ToQString(window::OneDecimal(value, LocaleDecimalMark()));
 }
 
 }  // namespace nox
