@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "qt/QtText.h"
+#include "qt/LocaleDecimalMark.h"
 #include "qt/BgrColour.h"
 #include "qt/Main.h"
 #include "qt/RulerBox.h"
@@ -86,9 +88,9 @@ void Main::ReadOut()
         {cursorPos.x(), cursorPos.y()},
         {windowRect.x(), windowRect.y(), windowRect.width(), windowRect.height()},
         ptBox->mapToGlobal(QPoint(0, 0)).x(), TwipsPerPixel(), view.viewOrigin, view.twipsPerMm,
-        view.leftMargin, DecimalMark());
+        view.leftMargin, LocaleDecimalMark());
     if (text)
-        sttPanel2->setText(QString::fromStdU16String(*text));
+        sttPanel2->setText(ToQString(*text));
 }
 
 void Main::Timer1Tick()
