@@ -119,6 +119,13 @@ void MainWindow::CreateFonts()
     const UINT dpi = Dpi();
     labelFont_ = MakeFont(kSansFace, window::kLabelPoints, dpi);
     linkFont_ = MakeFont(kSansFace, window::kLinkPoints, dpi, {.bold = true, .underline = true});
+    // The view's surface lets go of the font it holds before that one goes.
+    if (ptBox_)
+        ptBox_->Surface().SetFont(nullptr);
+    for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script)
+        viewFonts_[static_cast<std::size_t>(script)] = ScriptFont(script, kViewPoints, dpi);
+    readingFonts_[0] = MakeFont(kSansFace, kReadingPoints, dpi);
+    readingFonts_[1] = MakeFont(kTcvn3Face, kReadingPoints, dpi);
 }
 
 void MainWindow::PlaceAtDesign()

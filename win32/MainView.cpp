@@ -9,6 +9,7 @@
 #include "window/DimensionText.h"
 #include "window/MainForm.h"
 #include "window/OneDecimal.h"
+#include "window/RulerDrawing.h"
 #include "window/ViewMotion.h"
 
 namespace nox::win32 {
@@ -21,7 +22,17 @@ constexpr int kPageStep = 10;  // a click beside the thumb, as a Qt scroll bar s
 
 void MainWindow::Ruler()
 {
-    ptBox_->Surface();
+    const ruler::ScriptIndex script = SelectedScript();
+    GdiSurface& surface = ptBox_->Surface();
+    surface.SetFont(viewFonts_[static_cast<std::size_t>(script)].get());
+    const window::Readouts readouts = window::DrawRuler(view_, surface, *this, rulerCaptions_);
+    if (readouts.shown) {
+        const char16_t mark = UserDecimalMark();
+        SetWindowTextU16(tbDim_, window::OneDecimal(readouts.dim, mark));
+        SetWindowTextU16(tbDim0_, window::OneDecimal(readouts.dim0, mark));
+        SetWindowTextU16(tbDim1_, window::OneDecimal(readouts.dim1, mark));
+        ShowMarkerReading(readouts.MarkerMm(), script);
+    }
     ptBox_->Invalidate();
 }
 

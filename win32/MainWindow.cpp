@@ -5,6 +5,7 @@
 #include "NoxConfig.h"
 #include "win32/AboutDialog.h"
 #include "win32/ControlIds.h"
+#include "win32/DecimalMark.h"
 #include "win32/OpenAddress.h"
 #include "win32/TipWindow.h"
 #include "win32/WideText.h"
@@ -97,6 +98,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (OnSetCursor(reinterpret_cast<HWND>(wParam)))
             return TRUE;
         break;
+    case WM_NOTIFY: {
+        auto& header = *reinterpret_cast<NMHDR*>(lParam);
+        if (header.hwndFrom == readingTip_ && header.code == TTN_GETDISPINFOW)
+            FillReadingToolTip(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
+        return 0;
+    }
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.hwndItem == stt_)
@@ -225,6 +232,7 @@ void MainWindow::Load()
 {
     view_.viewOrigin = window::ReadLastOrX(store_);
     SetTimerInterval(kIdleIntervalMs);
+    rulerCaptions_ = window::MakeRulerCaptions(UserDecimalMark());
 
     const ruler::ScriptIndex script = window::ReadLanguage(store_);
     CaptionForScript(script);

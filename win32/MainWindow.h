@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +22,9 @@
 #include "win32/RulerView.h"
 #include "win32/WindowBase.h"
 #include "window/DrawingSurface.h"
+#include "window/MarkerReading.h"
 #include "window/PointerReadout.h"
+#include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
 #include "window/ViewState.h"
 
@@ -104,7 +108,9 @@ private:
     // MainStatus.cpp: the status bar and its two panels.
     void CreateStatusBar();
     void PlaceStatusBar();
+    void ShowMarkerReading(double markerMm, ruler::ScriptIndex script);
     void DrawMarkerReading(const DRAWITEMSTRUCT& item);
+    void FillReadingToolTip(NMTTDISPINFOW& request);
     void SetPointerReadout(const std::u16string& text);
 
     HINSTANCE instance_;
@@ -112,6 +118,7 @@ private:
     std::filesystem::path executable_;
 
     window::ViewState view_;
+    window::RulerCaptions rulerCaptions_;
 
     bool dragging_ = false;
     window::PixelPoint cursorPos_{};
@@ -138,14 +145,18 @@ private:
     std::unique_ptr<RulerView> ptBox_;
     HWND hScroll_ = nullptr;
     HWND stt_ = nullptr;
+    HWND readingTip_ = nullptr;
+    std::vector<window::ReadingPiece> readingPieces_;
     std::optional<double> markerMm_;  // under the marker as last drawn
+    std::u16string readingToolTip_;   // kept while the tooltip shows it
     window::Bgr label5Colour_ = window::kBlue;
     window::Bgr label6Colour_ = window::kBlue;
 
     FontHandle labelFont_;
     FontHandle linkFont_;
     FontHandle boxFont_;
-    FontHandle viewFont_;
+    std::array<FontHandle, 3> viewFonts_;     // by script
+    std::array<FontHandle, 2> readingFonts_;  // DejaVu Sans, the TCVN3 font
     BrushHandle faceBrush_;
 
     std::unique_ptr<TipWindow> tip_;
