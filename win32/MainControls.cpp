@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
@@ -174,13 +175,20 @@ void MainWindow::FitOptions()
     }
 }
 
-// The client area as designed, centred on the work area of the window's screen.
+// The client area as designed, centred on the work area of the window's
+// screen. Its size is cut to whole pixels, not rounded: at 144 DPI the
+// designed width is 1429.5 pixels, and a width of 1430 (14300 twips) would
+// pass the Resize layout's next 2 mm step and draw a wider view than the
+// designed one, with another position under the marker.
 void MainWindow::SizeWindowAtDesign()
 {
     const UINT dpi = Dpi();
     const double tpp = TwipsPerPixel();
-    RECT frame{0, 0, window::TwipsToWholePixels(window::kClientWidthTwips, tpp),
-               window::TwipsToWholePixels(window::kClientHeightTwips, tpp)};
+    const auto wholePixels = [tpp](double twips) {
+        return static_cast<int>(std::floor(window::TwipsToPixels(twips, tpp)));
+    };
+    RECT frame{0, 0, wholePixels(window::kClientWidthTwips),
+               wholePixels(window::kClientHeightTwips)};
     AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), TRUE,
                              GetWindowLongW(window_, GWL_EXSTYLE), dpi);
     MONITORINFO monitor{};
