@@ -33,6 +33,9 @@ void MainWindow::CaptionForScript(ruler::ScriptIndex script)
     SetWindowTextU16(label4_, texts.input);
     SetWindowTextU16(label5_, texts.authorLink);
     SetWindowTextU16(label6_, texts.fontLink);
+    // Controls that show no text of their own are named by it, for a screen reader.
+    SetWindowTextU16(ptBox_->Handle(), texts.ptBoxName);
+    SetWindowTextU16(hScroll_, texts.hScrollName);
     FitOptions();
 }
 
