@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# What nox.exe must be as a file: a GUI program that needs no DLL beside it
-# (it imports only Windows' own), with its manifest, its version, its icon at
-# every size and the two fonts it registers at start.
-# Usage: check_nox_exe.sh <nox.exe> <version> <objdump> <windres> <python3> <font file>...
+# What nox.exe must carry: a GUI program with its manifest, its version, its
+# icon at every size and the two fonts it registers at start. (What it
+# imports is checked with the shipped programs, tests/windows/imports.sh.)
+# Usage: check_nox_resources.sh <nox.exe> <version> <objdump> <windres> <python3> <font file>...
 set -euo pipefail
 
-exe=${1:?usage: check_nox_exe.sh <nox.exe> <version> <objdump> <windres> <python3> <font file>...}
+exe=${1:?usage: check_nox_resources.sh <nox.exe> <version> <objdump> <windres> <python3> <font file>...}
 version=${2:?}
 objdump=${3:?}
 windres=${4:?}
@@ -14,13 +14,8 @@ shift 5
 failures=0
 fail() { echo "nox.exe: $*" >&2; failures=$((failures + 1)); }
 
-# Windows' own DLLs, as design.md lists them, with the kernel and its C runtime.
-allowed='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|advapi32|msvcrt)\.dll$'
-headers=$("$objdump" -p "$exe")
-while read -r dll; do
-  [[ ${dll,,} =~ $allowed ]] || fail "imports $dll, which is not a Windows system DLL"
-done < <(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
-grep -Eq '^Subsystem\s+00000002' <<<"$headers" || fail "is not a GUI (windows subsystem) program"
+grep -Eq '^Subsystem\s+00000002' <<<"$("$objdump" -p "$exe")" \
+  || fail "is not a GUI (windows subsystem) program"
 
 resources=$("$windres" -i "$exe" -O rc)
 manifest=$(tr -d '\n' <<<"$resources")
@@ -38,5 +33,5 @@ for font in "$@"; do
     "$exe" "$font" || fail "does not carry the font file $font whole"
 done
 
-[[ $failures -eq 0 ]] && echo "nox.exe: $(stat -c %s "$exe") bytes, imports only Windows DLLs, resources complete"
+[[ $failures -eq 0 ]] && echo "nox.exe: $(stat -c %s "$exe") bytes, a GUI program, resources complete"
 exit $((failures > 0))
