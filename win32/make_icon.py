@@ -22,7 +22,7 @@ def png_size(data, path):
         sys.exit(f"make_icon.py: {path} is not a PNG file")
     width, height = struct.unpack(">II", data[16:24])
     if width != height or not 1 <= width <= LARGEST_SIZE:
-        sys.exit(f"make_icon.py: {path} is {width}x{height}; an icon picture is square, 1 to 256 px")
+        sys.exit(f"make_icon.py: {path} is {width}x{height}; an icon is square, 1 to 256 px")
     return width
 
 

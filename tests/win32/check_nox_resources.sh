@@ -5,7 +5,7 @@
 # Usage: check_nox_resources.sh <nox.exe> <version> <objdump> <windres> <python3> <font file>...
 set -euo pipefail
 
-exe=${1:?usage: check_nox_resources.sh <nox.exe> <version> <objdump> <windres> <python3> <font file>...}
+exe=${1:?usage: check_nox_resources.sh <nox.exe> <version> <objdump> <windres> <python3> <font>...}
 version=${2:?}
 objdump=${3:?}
 windres=${4:?}
@@ -23,15 +23,21 @@ for needed in 'PerMonitorV2' 'Microsoft.Windows.Common-Controls[^>]*version=\\?"
               'requestedExecutionLevel level=\\?"asInvoker'; do
   grep -Eq "$needed" <<<"$manifest" || grep -aEq "$needed" "$exe" || fail "manifest lacks $needed"
 done
-grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" || fail "version resource lacks $version"
-grep -q 'VALUE "ProductName", "Nox"' <<<"$resources" || fail "version resource lacks the product name"
+grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" \
+  || fail "version resource lacks $version"
+grep -q 'VALUE "ProductName", "Nox"' <<<"$resources" || fail "version resource lacks the name"
 icons=$(grep -c 'Element no' <<<"$resources" || true)
 [[ $icons -eq 6 ]] || fail "icon has $icons sizes, not the 6 of 16 to 256 px"
 grep -q '"\\000\\000\\000\\000", 1, 32' <<<"$resources" || fail "icon lacks its 256 px size"
+# True when file $2's bytes stand, whole, in file $1.
+carries() {
+  "$python" -c 'import sys
+whole, part = (open(name, "rb").read() for name in sys.argv[1:3])
+sys.exit(part not in whole)' "$@"
+}
 for font in "$@"; do
-  "$python" -c 'import sys; sys.exit(open(sys.argv[2], "rb").read() not in open(sys.argv[1], "rb").read())' \
-    "$exe" "$font" || fail "does not carry the font file $font whole"
+  carries "$exe" "$font" || fail "does not carry the font file $font whole"
 done
 
-[[ $failures -eq 0 ]] && echo "nox.exe: $(stat -c %s "$exe") bytes, a GUI program, resources complete"
+[[ $failures -eq 0 ]] && echo "nox.exe: $(stat -c %s "$exe") bytes, GUI program, resources complete"
 exit $((failures > 0))
