@@ -248,6 +248,9 @@ void MainWindow::Load()
 
 void MainWindow::Activate()
 {
+    // A window that unloaded itself is made again, as it was at the first activation.
+    if (tip_ && !tip_->Loaded())
+        tip_.reset();
     if (!tip_) {
         const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICON));
         const std::u8string path = executable_.u8string();

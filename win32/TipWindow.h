@@ -27,6 +27,8 @@ public:
     // unloads itself.
     bool Load();
     void Hide();
+    // False once OK (or the load) has unloaded it.
+    bool Loaded() const { return window_ != nullptr; }
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
