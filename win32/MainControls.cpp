@@ -11,6 +11,7 @@
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
+#include "win32/MainDesign.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "window/MainForm.h"

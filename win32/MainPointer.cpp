@@ -6,6 +6,7 @@
 
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
+#include "win32/MainDesign.h"
 #include "win32/MainWindow.h"
 #include "window/Blink.h"
 #include "window/Drag.h"

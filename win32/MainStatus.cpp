@@ -12,6 +12,7 @@
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
+#include "win32/MainDesign.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "window/MainForm.h"
