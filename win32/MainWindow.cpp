@@ -1,6 +1,8 @@
 // MainWindow: the window procedure, start-up, activation and closing, the
 // menu, the links and the keys the window sees before its controls.
 #include "win32/MainWindow.h"
+
+#include "NoxConfig.h"
 #include "win32/AboutDialog.h"
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
