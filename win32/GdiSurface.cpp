@@ -78,7 +78,12 @@ void GdiSurface::SetPenWidth(int pixels) { penWidth_ = pixels; }
 
 void GdiSurface::Line(double x1, double y1, double x2, double y2, window::Bgr colour)
 {
-    SelectObject(dc_, Pen(colour));
+    HPEN pen = Pen(colour);
+    // Lines come in long runs of one pen; selecting it again costs a call.
+    if (pen != selectedPen_) {
+        SelectObject(dc_, pen);
+        selectedPen_ = pen;
+    }
     MoveToEx(dc_, ToPixels(x1), ToPixels(y1), nullptr);
     LineTo(dc_, ToPixels(x2), ToPixels(y2));
 }
@@ -124,6 +129,7 @@ HPEN GdiSurface::Pen(window::Bgr colour)
     nextPen_ = (nextPen_ + 1) % pens_.size();
     // The pen being replaced may be the one selected.
     SelectObject(dc_, originalPen_);
+    selectedPen_ = nullptr;
     slot = {colour, penWidth_, MakePen(colour, penWidth_)};
     return slot.pen.get();
 }

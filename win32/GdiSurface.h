@@ -69,6 +69,7 @@ private:
     double twipsPerPixel_ = window::kStandardTwipsPerPixel;
     std::array<CachedPen, kPenCacheSize> pens_{};
     std::size_t nextPen_ = 0;
+    HPEN selectedPen_ = nullptr;
     int penWidth_ = 1;
     window::Bgr textColour_ = window::kBlack;
     double textX_ = 0;  // twips
