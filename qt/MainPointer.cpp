@@ -16,12 +16,13 @@
 #include "window/Glide.h"
 #include "window/PointerReadout.h"
 #include "window/ViewMotion.h"
+#include "window/MainForm.h"
 
 namespace nox {
 
 void Main::PressOnView()
 {
-    Timer->setInterval(kDragIntervalMs);
+    Timer->setInterval(window::kDragIntervalMs);
     dragStartPos = seam.CursorPos();
     dragging = true;
     ptBox->setCursor(Qt::SizeAllCursor);
@@ -42,7 +43,7 @@ void Main::DragStep()
 
 void Main::ReleaseOnView()
 {
-    Timer->setInterval(kIdleIntervalMs);
+    Timer->setInterval(window::kIdleIntervalMs);
     dragging = false;
     ptBox->unsetCursor();
     seam.Pause1ms();
@@ -75,7 +76,7 @@ void Main::TimerTick()
 {
     if (dragging)
         DragStep();
-    if (Timer->interval() > kDragIntervalMs)
+    if (Timer->interval() > window::kDragIntervalMs)
         ReadOut();
 }
 
