@@ -97,10 +97,8 @@ void Main::ReadOut()
 void Main::Timer1Tick()
 {
     QPalette palette = Label5->palette();
-    const QColor shown = palette.color(QPalette::WindowText);
-    const auto bgr =
-        static_cast<window::Bgr>(shown.red() | shown.green() << 8 | shown.blue() << 16);
-    palette.setColor(QPalette::WindowText, ToQColor(window::Blink(bgr)));
+    const window::Bgr shown = ToBgr(palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, ToQColor(window::Blink(shown)));
     Label5->setPalette(palette);
 }
 
