@@ -82,8 +82,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr int kIdleIntervalMs = 40;  // Timer, no drag in progress
-    static constexpr int kDragIntervalMs = 1;   // Timer while dragging
     static constexpr int kNoticeMs = 20000;     // a store notice in the status bar
 
     // Main.cpp: life cycle, menu and links.

@@ -16,12 +16,13 @@
 #include "window/Glide.h"
 #include "window/PointerReadout.h"
 #include "window/ViewMotion.h"
+#include "window/MainForm.h"
 
 namespace nox {
 
 void Main::PressOnView()
 {
-    Timer->setInterval(kDragIntervalMs);
+    Timer->setInterval(window::kDragIntervalMs);
     dragStartPos = seam.CursorPos();
     dragging = true;
     ptBox->setCursor(Qt::SizeAllCursor);
@@ -42,7 +43,7 @@ void Main::DragStep()
 
 void Main::ReleaseOnView()
 {
-    Timer->setInterval(kIdleIntervalMs);
+    Timer->setInterval(window::kIdleIntervalMs);
     dragging = false;
     ptBox->unsetCursor();
     seam.Pause1ms();
@@ -75,7 +76,7 @@ void Main::TimerTick()
 {
     if (dragging)
         DragStep();
-    if (Timer->interval() > kDragIntervalMs)
+    if (Timer->interval() > window::kDragIntervalMs)
         ReadOut();
 }
 
@@ -96,10 +97,8 @@ void Main::ReadOut()
 void Main::Timer1Tick()
 {
     QPalette palette = Label5->palette();
-    const QColor shown = palette.color(QPalette::WindowText);
-    const auto bgr =
-        static_cast<window::Bgr>(shown.red() | shown.green() << 8 | shown.blue() << 16);
-    palette.setColor(QPalette::WindowText, ToQColor(window::Blink(bgr)));
+    const window::Bgr shown = ToBgr(palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, ToQColor(window::Blink(shown)));
     Label5->setPalette(palette);
 }
 

@@ -12,19 +12,13 @@
 #include "qt/RulerBox.h"
 #include "window/OneDecimal.h"
 #include "window/ViewMotion.h"
+#include "window/MainForm.h"
 
 namespace nox {
 
-namespace {
-
-// The view's texts; the same size in every script, so the layout stays put.
-constexpr qreal kViewPoints = 7.5;
-
-}  // namespace
-
 void Main::Ruler()
 {
-    ptBox->SetViewFont(ScriptFont(SelectedScript(), kViewPoints));
+    ptBox->SetViewFont(ScriptFont(SelectedScript(), window::kViewPoints));
     const window::Readouts readouts =
         window::DrawRuler(view, ptBox->Surface(), *this, rulerCaptions);
     if (readouts.shown) {
