@@ -2,12 +2,12 @@
 
 #include "NoxConfig.h"
 #include "win32/DecimalMark.h"
-#include "win32/DialogPlaces.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/OpenAddress.h"
 #include "win32/Resources.h"
 #include "win32/WideText.h"
+#include "window/AboutForm.h"
 
 namespace nox::win32 {
 
@@ -15,8 +15,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"NoxAbout";
 constexpr UINT_PTR kTimer1Id = 1;
-constexpr double kLabelPoints = 8.0;
-constexpr int kIconPixelsAt96 = 32;
 
 HWND Label(HWND parent, HINSTANCE instance)
 {
@@ -48,8 +46,8 @@ AboutDialog::AboutDialog(HINSTANCE instance, HWND mainWindow, const std::u16stri
     // The client area as designed, centred on the main window.
     const UINT dpi = WindowDpi(window_);
     const double tpp = window::TwipsPerPixelAt(dpi);
-    RECT frame{0, 0, window::TwipsToWholePixels(kAboutFormWidth, tpp),
-               window::TwipsToWholePixels(kAboutFormHeight, tpp)};
+    RECT frame{0, 0, window::TwipsToWholePixels(window::kAboutWidthTwips, tpp),
+               window::TwipsToWholePixels(window::kAboutHeightTwips, tpp)};
     AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
                              GetWindowLongW(window_, GWL_EXSTYLE), dpi);
     RECT owner{};
@@ -67,17 +65,17 @@ void AboutDialog::CreateControls(HINSTANCE instance, const std::u16string& mainC
     const double tpp = window::TwipsPerPixelAt(dpi);
     faceBrush_.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
     for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script)
-        scriptFonts_[script] = ScriptFont(script, kLabelPoints, dpi);
+        scriptFonts_[script] = ScriptFont(script, window::kAboutLabelPoints, dpi);
 
     // The program's icon, at the size of the picture the box sizes itself to.
-    const int iconPixels = MulDiv(kIconPixelsAt96, static_cast<int>(dpi), kStandardDpi);
+    const int iconPixels = MulDiv(window::kAboutIconPixels, static_cast<int>(dpi), kStandardDpi);
     icon_ = static_cast<HICON>(
         LoadImageW(instance, MAKEINTRESOURCEW(IDI_NOX), IMAGE_ICON, iconPixels, iconPixels, 0));
     picIcon_ =
         CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZECONTROL, 0,
                         0, 0, 0, window_, nullptr, instance, nullptr);
     SendMessageW(picIcon_, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
-    const window::PixelRect iconPlace = window::ToPixelRect(kAboutIconPlace, tpp);
+    const window::PixelRect iconPlace = window::ToPixelRect(window::kAboutIconPlace, tpp);
     MoveWindow(picIcon_, iconPlace.left, iconPlace.top, iconPixels, iconPixels, FALSE);
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
 
@@ -85,15 +83,15 @@ void AboutDialog::CreateControls(HINSTANCE instance, const std::u16string& mainC
     lblVersion_ = Label(window_, instance);
     lblDescription_ = Label(window_, instance);
     lblDisclaimer_ = Label(window_, instance);
-    Place(lblTitle_, kAboutTitlePlace, tpp);
-    Place(lblVersion_, kAboutVersionPlace, tpp);
-    Place(lblDescription_, kAboutDescriptionPlace, tpp);
-    Place(lblDisclaimer_, kAboutDisclaimerPlace, tpp);
+    Place(lblTitle_, window::kAboutTitlePlace, tpp);
+    Place(lblVersion_, window::kAboutVersionPlace, tpp);
+    Place(lblDescription_, window::kAboutDescriptionPlace, tpp);
+    Place(lblDisclaimer_, window::kAboutDisclaimerPlace, tpp);
 
-    cmdOK_ =
-        CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                        0, 0, 0, 0, window_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
-    Place(cmdOK_, kAboutOkPlace, tpp);
+    cmdOK_ = CreateWindowExW(0, L"BUTTON", WideString(window::kAboutOk).c_str(),
+                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0,
+                             window_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+    Place(cmdOK_, window::kAboutOkPlace, tpp);
     SendMessageW(cmdOK_, WM_SETFONT,
                  reinterpret_cast<WPARAM>(scriptFonts_[ruler::kNoAccents].get()), FALSE);
 
@@ -198,7 +196,8 @@ void AboutDialog::PaintSeparator()
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(window_, &paint);
     const double tpp = window::TwipsPerPixelAt(WindowDpi(window_));
-    for (const TwipsLine& line : kAboutSeparator) {
+    for (const window::TwipsLine& line :
+         {window::kAboutSeparatorLight, window::kAboutSeparatorShadow}) {
         PenHandle pen(CreatePen(PS_SOLID, line.widthPixels, static_cast<COLORREF>(line.colour)));
         const HGDIOBJ previous = SelectObject(dc, pen.get());
         MoveToEx(dc, window::TwipsToWholePixels(line.x1, tpp),

@@ -11,7 +11,6 @@
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
-#include "win32/MainDesign.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "window/MainForm.h"
@@ -77,8 +76,8 @@ double MainWindow::TwipsPerPixel() const { return window::TwipsPerPixelAt(Dpi())
 void MainWindow::CreateMenuBar()
 {
     HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_STRING, kAboutMenuId, Wide(std::u16string(window::kAboutMenu)));
-    AppendMenuW(bar, MF_STRING, kExitMenuId, Wide(std::u16string(window::kExitMenu)));
+    AppendMenuW(bar, MF_STRING, kAboutMenuId, WideString(window::kAboutMenu).c_str());
+    AppendMenuW(bar, MF_STRING, kExitMenuId, WideString(window::kExitMenu).c_str());
     SetMenu(window_, bar);
 }
 
@@ -125,9 +124,9 @@ void MainWindow::CreateFonts()
     if (ptBox_)
         ptBox_->Surface().SetFont(nullptr);
     for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script)
-        viewFonts_[static_cast<std::size_t>(script)] = ScriptFont(script, kViewPoints, dpi);
-    readingFonts_[0] = MakeFont(kSansFace, kReadingPoints, dpi);
-    readingFonts_[1] = MakeFont(kTcvn3Face, kReadingPoints, dpi);
+        viewFonts_[static_cast<std::size_t>(script)] = ScriptFont(script, window::kViewPoints, dpi);
+    readingFonts_[0] = MakeFont(kSansFace, window::kReadingPoints, dpi);
+    readingFonts_[1] = MakeFont(kTcvn3Face, window::kReadingPoints, dpi);
 }
 
 void MainWindow::PlaceAtDesign()

@@ -6,11 +6,11 @@
 
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
-#include "win32/MainDesign.h"
 #include "win32/MainWindow.h"
 #include "window/Blink.h"
 #include "window/Drag.h"
 #include "window/Glide.h"
+#include "window/MainForm.h"
 #include "window/PointerReadout.h"
 
 namespace nox::win32 {
@@ -26,16 +26,16 @@ window::PixelPoint CursorPos()
 
 }  // namespace
 
-void MainWindow::SetTimerInterval(UINT milliseconds)
+void MainWindow::SetTimerInterval(int milliseconds)
 {
     // The same timer again: only its interval changes.
     timerIntervalMs_ = milliseconds;
-    SetTimer(window_, kTimerId, milliseconds, nullptr);
+    SetTimer(window_, kTimerId, static_cast<UINT>(milliseconds), nullptr);
 }
 
 void MainWindow::PressOnView()
 {
-    SetTimerInterval(kDragIntervalMs);
+    SetTimerInterval(window::kDragIntervalMs);
     dragStartPos_ = CursorPos();
     dragging_ = true;
     ptBox_->SetDragCursor(true);
@@ -56,7 +56,7 @@ void MainWindow::DragStep()
 
 void MainWindow::ReleaseOnView()
 {
-    SetTimerInterval(kIdleIntervalMs);
+    SetTimerInterval(window::kIdleIntervalMs);
     dragging_ = false;
     ptBox_->SetDragCursor(false);
     Sleep(1);
@@ -82,7 +82,7 @@ void MainWindow::TimerTick()
 {
     if (dragging_)
         DragStep();
-    if (timerIntervalMs_ > kDragIntervalMs)
+    if (timerIntervalMs_ > window::kDragIntervalMs)
         ReadOut();
 }
 

@@ -12,7 +12,6 @@
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
-#include "win32/MainDesign.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "window/MainForm.h"
@@ -102,7 +101,8 @@ void MainWindow::DrawMarkerReading(const DRAWITEMSTRUCT& item)
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int top = area.top + (area.bottom - area.top - metrics.tmHeight) / 2;
-    int x = area.left + MulDiv(kReadingMarginPixelsAt96, static_cast<int>(Dpi()), kStandardDpi);
+    int x =
+        area.left + MulDiv(window::kReadingLeftMarginPixels, static_cast<int>(Dpi()), kStandardDpi);
     for (const window::ReadingPiece& piece : readingPieces_) {
         SelectObject(dc, readingFonts_[piece.tcvn3Font ? 1 : 0].get());
         SetTextColor(dc, static_cast<COLORREF>(piece.colour));

@@ -14,11 +14,7 @@
 
 namespace nox::win32 {
 
-namespace {
-
-constexpr int kPageStep = 10;  // a click beside the thumb, as a Qt scroll bar steps
-
-}  // namespace
+namespace {}  // namespace
 
 void MainWindow::Ruler()
 {
@@ -51,10 +47,10 @@ void MainWindow::OnScroll(int code)
         value += 1;
         break;
     case SB_PAGELEFT:
-        value -= kPageStep;
+        value -= window::kHScrollPageStep;
         break;
     case SB_PAGERIGHT:
-        value += kPageStep;
+        value += window::kHScrollPageStep;
         break;
     case SB_LEFT:
         value = info.nMin;

@@ -6,7 +6,6 @@
 #include "win32/AboutDialog.h"
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
-#include "win32/MainDesign.h"
 #include "win32/OpenAddress.h"
 #include "win32/TipWindow.h"
 #include "win32/WideText.h"
@@ -232,7 +231,7 @@ bool MainWindow::PreviewMessage(MSG& message)
 void MainWindow::Load()
 {
     view_.viewOrigin = window::ReadLastOrX(store_);
-    SetTimerInterval(kIdleIntervalMs);
+    SetTimerInterval(window::kIdleIntervalMs);
     rulerCaptions_ = window::MakeRulerCaptions(UserDecimalMark());
 
     const ruler::ScriptIndex script = window::ReadLanguage(store_);
@@ -244,7 +243,7 @@ void MainWindow::Load()
     // itself stays as stored, and nothing is drawn yet.
     SetScrollPos(hScroll_, SB_CTL, window::ScrollValueFor(view_.viewOrigin, 0, window::kHScrollMax),
                  FALSE);
-    SetTimer(window_, kTimer1Id, kBlinkIntervalMs, nullptr);
+    SetTimer(window_, kTimer1Id, static_cast<UINT>(window::kBlinkIntervalMs), nullptr);
 }
 
 void MainWindow::Activate()

@@ -103,7 +103,7 @@ private:
     void Glide(const std::vector<double>& frames);
     void ReadOut();
     void Timer1Tick();
-    void SetTimerInterval(UINT milliseconds);
+    void SetTimerInterval(int milliseconds);
 
     // MainStatus.cpp: the status bar and its two panels.
     void CreateStatusBar();
@@ -129,7 +129,7 @@ private:
     bool unloaded_ = false;
     HWND lastActiveWindow_ = nullptr;  // among the program's own windows
     HWND focusBeforeDeactivation_ = nullptr;
-    UINT timerIntervalMs_ = 0;
+    int timerIntervalMs_ = 0;
     LPARAM clientSize_ = 0;  // as WM_SIZE last reported it
 
     std::array<HWND, 3> option1_{};

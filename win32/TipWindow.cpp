@@ -3,20 +3,18 @@
 #include <chrono>
 #include <utility>
 
-#include "win32/DialogPlaces.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/WideText.h"
 #include "window/StoredSettings.h"
 #include "window/TipChoice.h"
+#include "window/TipForm.h"
 
 namespace nox::win32 {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"NoxTip";
-constexpr double kLabelPoints = 8.0;
-constexpr int kIconPixelsAt96 = 32;
 
 enum : int { kOkId = IDOK, kNextTipId = 100, kStartupCheckId };
 
@@ -45,8 +43,8 @@ TipWindow::TipWindow(HINSTANCE instance, HICON icon, std::filesystem::path progr
     tipClass.lpszClassName = kClassName;
     RegisterWindowClass(instance, tipClass);
     // No minimise or maximise button.
-    CreateOwnWindow(instance, kClassName, L"Thông tin", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                    WS_EX_DLGMODALFRAME, nullptr);
+    CreateOwnWindow(instance, kClassName, WideString(window::kTipCaption).c_str(),
+                    WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, nullptr);
     CreateControls(instance, icon);
 }
 
@@ -54,36 +52,36 @@ void TipWindow::CreateControls(HINSTANCE instance, HICON icon)
 {
     const UINT dpi = WindowDpi(window_);
     const double tpp = window::TwipsPerPixelAt(dpi);
-    RECT frame{0, 0, window::TwipsToWholePixels(kTipFormPlace.width, tpp),
-               window::TwipsToWholePixels(kTipFormPlace.height, tpp)};
+    RECT frame{0, 0, window::TwipsToWholePixels(window::kTipFormPlace.width, tpp),
+               window::TwipsToWholePixels(window::kTipFormPlace.height, tpp)};
     AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
                              GetWindowLongW(window_, GWL_EXSTYLE), dpi);
-    SetWindowPos(window_, nullptr, window::TwipsToWholePixels(kTipFormPlace.left, tpp),
-                 window::TwipsToWholePixels(kTipFormPlace.top, tpp), frame.right - frame.left,
-                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, window::TwipsToWholePixels(window::kTipFormPlace.left, tpp),
+                 window::TwipsToWholePixels(window::kTipFormPlace.top, tpp),
+                 frame.right - frame.left, frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    labelFont_ = MakeFont(kSansFace, kLabelPoints, dpi);
-    tcvn3Font_ = ScriptFont(ruler::kTcvn3, kLabelPoints, dpi);
+    labelFont_ = MakeFont(kSansFace, window::kTipLabelPoints, dpi);
+    tcvn3Font_ = ScriptFont(ruler::kTcvn3, window::kTipLabelPoints, dpi);
 
     // Picture1's white panel, and on it the icon, the heading and the tip.
-    const double panelLeft = kTipPicture1Place.left;
-    const double panelTop = kTipPicture1Place.top;
-    Control(window_, instance, L"STATIC", L"", SS_WHITERECT, 0, kTipPicture1Place, tpp);
-    HWND picture =
-        Control(window_, instance, L"STATIC", L"", SS_ICON, 0,
-                {0, 0, kIconPixelsAt96 * tpp, kIconPixelsAt96 * tpp}, tpp, panelLeft, panelTop);
+    const double panelLeft = window::kTipPicture1Place.left;
+    const double panelTop = window::kTipPicture1Place.top;
+    Control(window_, instance, L"STATIC", L"", SS_WHITERECT, 0, window::kTipPicture1Place, tpp);
+    HWND picture = Control(window_, instance, L"STATIC", L"", SS_ICON, 0,
+                           {0, 0, window::kTipIconPixels * tpp, window::kTipIconPixels * tpp}, tpp,
+                           panelLeft, panelTop);
     SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-    HWND heading = Control(window_, instance, L"STATIC", L"Did you know...", SS_LEFT, 0,
-                           kTipLabel1Place, tpp, panelLeft, panelTop);
+    HWND heading = Control(window_, instance, L"STATIC", WideString(window::kTipHeading).c_str(),
+                           SS_LEFT, 0, window::kTipLabel1Place, tpp, panelLeft, panelTop);
     lblTipText_ = Control(window_, instance, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0,
-                          kTipTextPlace, tpp, panelLeft, panelTop);
-    HWND ok = Control(window_, instance, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, kOkId,
-                      kTipOkPlace, tpp);
-    HWND next = Control(window_, instance, L"BUTTON", L"&Next Tip", BS_PUSHBUTTON | WS_TABSTOP,
-                        kNextTipId, kTipNextTipPlace, tpp);
+                          window::kTipTextPlace, tpp, panelLeft, panelTop);
+    HWND ok = Control(window_, instance, L"BUTTON", WideString(window::kTipOk).c_str(),
+                      BS_DEFPUSHBUTTON | WS_TABSTOP, kOkId, window::kTipOkPlace, tpp);
+    HWND next = Control(window_, instance, L"BUTTON", WideString(window::kTipNext).c_str(),
+                        BS_PUSHBUTTON | WS_TABSTOP, kNextTipId, window::kTipNextPlace, tpp);
     chkLoadTipsAtStartup_ =
-        Control(window_, instance, L"BUTTON", L"&Show Tips at Startup",
-                BS_AUTOCHECKBOX | WS_TABSTOP, kStartupCheckId, kTipStartupCheckPlace, tpp);
+        Control(window_, instance, L"BUTTON", WideString(window::kTipStartupCheck).c_str(),
+                BS_AUTOCHECKBOX | WS_TABSTOP, kStartupCheckId, window::kTipStartupCheckPlace, tpp);
     for (HWND control : {heading, ok, next, chkLoadTipsAtStartup_})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_.get()), FALSE);
     SetTipText(window::InitialTip());

@@ -19,6 +19,9 @@ inline std::wstring_view Wide(std::u16string_view text)
     return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
 }
 
+// A copy for the W functions that want a terminated text.
+inline std::wstring WideString(std::u16string_view text) { return std::wstring(Wide(text)); }
+
 std::u16string WindowText(HWND window);
 
 void SetWindowTextU16(HWND window, const std::u16string& text);
