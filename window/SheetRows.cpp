@@ -34,19 +34,6 @@ std::u16string Optional(const std::optional<int>& mm)
     return mm ? WholeNumber(*mm) : std::u16string();
 }
 
-std::u16string VerdictName(SizeVerdict verdict)
-{
-    switch (verdict) {
-    case SizeVerdict::kGood:
-        return u"good";
-    case SizeVerdict::kNear:
-        return u"near";
-    case SizeVerdict::kBad:
-        break;
-    }
-    return u"bad";
-}
-
 void AddItemRows(const SheetItem& item, const ObjectCheck& check, ruler::ScriptIndex script,
                  std::vector<SheetRow>& rows)
 {
@@ -83,6 +70,19 @@ void AddItemRows(const SheetItem& item, const ObjectCheck& check, ruler::ScriptI
 }
 
 }  // namespace
+
+std::u16string_view VerdictName(SizeVerdict verdict)
+{
+    switch (verdict) {
+    case SizeVerdict::kGood:
+        return u"good";
+    case SizeVerdict::kNear:
+        return u"near";
+    case SizeVerdict::kBad:
+        break;
+    }
+    return u"bad";
+}
 
 std::vector<SheetRow> SheetRows(const Sheet& sheet, ruler::ScriptIndex script)
 {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ruler/GoodRun.h"
 #include "ruler/Script.h"
 #include "window/Sheet.h"
 
@@ -30,6 +31,9 @@ inline constexpr std::array<std::string_view, 16> kSheetColumns{
 };
 
 using SheetRow = std::array<std::u16string, kSheetColumns.size()>;
+
+// "good", "near" or "bad", as the rows name a verdict.
+std::u16string_view VerdictName(ruler::SizeVerdict verdict);
 
 // The rows of every item that can be checked, in the sheet's order; each
 // dimension on the three rulers in the order of kRulerKinds.

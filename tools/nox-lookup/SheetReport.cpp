@@ -56,11 +56,6 @@ std::u16string Whole(const std::optional<int>& mm) {
     return mm ? FromAscii(std::to_string(*mm)) : u"-";
 }
 
-std::u16string Verdict(SizeVerdict verdict) {
-    constexpr std::array<std::u16string_view, kVerdictCount> kNames{u"good", u"near", u"bad"};
-    return std::u16string(kNames[static_cast<std::size_t>(verdict)]);
-}
-
 std::u16string Length(const SheetItem& item, const DimensionCheck& dimension) {
     std::u16string text = FromAscii(MillimetreText(dimension.clearMm));
     if (item.rough && dimension.roughMm) {
@@ -92,7 +87,7 @@ void AddRows(TextTable& table, const SheetItem& item, const ObjectCheck& check,
                 r == dimension.own ? u"own" : u"other",
                 ruler::PalaceName(fields),
                 ruler::SubdivisionName(fields, length.place.subdivision),
-                Verdict(length.verdict),
+                std::u16string(nox::window::VerdictName(length.verdict)),
                 length.distances ? nox::window::OneDecimal(length.distances->toLowerMm, u'.') : u"-",
                 length.distances ? nox::window::OneDecimal(length.distances->toUpperMm, u'.') : u"-",
                 allowed,
