@@ -13,9 +13,10 @@
 
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
-#include "qt/RulerDrawing.h"
+#include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
 #include "window/ViewMotion.h"
+#include "window/ViewState.h"
 
 class QLabel;
 class QLineEdit;
@@ -66,12 +67,11 @@ public:
     static QString OneDecimal(double value);
 
     // The user's locale's decimal mark.
-    static char16_t DecimalMark();
 
     static constexpr double kRangeEndUnits = window::kRangeEndUnits;
 
     double ViewOrigin() const { return view.viewOrigin; }
-    const RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
+    const window::RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
     double DragRemainder() const { return dragRemainder; }
     bool Dragging() const { return dragging; }
 
@@ -82,8 +82,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr int kIdleIntervalMs = 40;  // Timer, no drag in progress
-    static constexpr int kDragIntervalMs = 1;   // Timer while dragging
     static constexpr int kNoticeMs = 20000;     // a store notice in the status bar
 
     // Main.cpp: life cycle, menu and links.
@@ -120,8 +118,8 @@ private:
     const PlatformSeam& seam;
     window::SettingsStore& store;
 
-    ViewState view;
-    RulerCaptions rulerCaptions;
+    window::ViewState view;
+    window::RulerCaptions rulerCaptions;
 
     bool dragging = false;
     QPoint cursorPos;
