@@ -68,6 +68,24 @@ void MainWindow::OnScroll(int code)
     SetScrollValue(value);
 }
 
+// The wheel over the scroll bar moves it as many single steps as the user
+// scrolls lines, the value rising as the wheel turns toward the user (as a Qt
+// scroll bar does); over the rest of the window it does nothing.
+bool MainWindow::OnWheel(int delta)
+{
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    if (WindowFromPoint(pointer) != hScroll_)
+        return false;
+    UINT lines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    if (lines == WHEEL_PAGESCROLL)
+        lines = window::kHScrollPageStep;
+    const int notches = delta / WHEEL_DELTA;
+    SetScrollValue(GetScrollPos(hScroll_, SB_CTL) - notches * static_cast<int>(lines));
+    return true;
+}
+
 // As a scroll bar's value: held within its range, and the change handler
 // runs, inside this call, only when the value changes.
 void MainWindow::SetScrollValue(int value)

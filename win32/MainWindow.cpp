@@ -84,6 +84,11 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (reinterpret_cast<HWND>(lParam) == hScroll_)
             OnScroll(LOWORD(wParam));
         return 0;
+    case WM_MOUSEWHEEL:
+        // The scroll bar passes the wheel on to its parent.
+        if (OnWheel(GET_WHEEL_DELTA_WPARAM(wParam)))
+            return 0;
+        break;
     case WM_TIMER:
         if (wParam == kTimerId)
             TimerTick();

@@ -89,6 +89,7 @@ private:
     // MainView.cpp: the drawing method, the read-outs and the scroll bar.
     void Ruler();
     void OnScroll(int code);
+    bool OnWheel(int delta);
     void SetScrollValue(int value);
     void SetScrollFromOrigin();
     void ScrollChanged(int value);
