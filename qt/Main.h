@@ -13,6 +13,7 @@
 
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
+#include "window/PointerDrag.h"
 #include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
 #include "window/ViewMotion.h"
@@ -72,8 +73,8 @@ public:
 
     double ViewOrigin() const { return view.viewOrigin; }
     const window::RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
-    double DragRemainder() const { return dragRemainder; }
-    bool Dragging() const { return dragging; }
+    double DragRemainder() const { return drag.Remainder(); }
+    bool Dragging() const { return drag.Dragging(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -121,11 +122,9 @@ private:
     window::ViewState view;
     window::RulerCaptions rulerCaptions;
 
-    bool dragging = false;
+    window::PointerDrag drag;
     QPoint cursorPos;
-    QPoint dragStartPos;
     QRect windowRect;
-    double dragRemainder = 0;
 
     bool unloaded = false;
     QPointer<QWidget> lastActiveWindow;  // among the program's own windows
