@@ -28,6 +28,7 @@
 #include "qt/MarkerReading.h"
 #include "qt/QtText.h"
 #include "qt/RulerBox.h"
+#include "qt/SheetWindow.h"
 #include "window/MainTexts.h"
 #include "window/RegistryStore.h"
 #include "window/StoredSettings.h"
@@ -93,6 +94,9 @@ Main::~Main()
 
 void Main::CreateMenu()
 {
+    mnSheet = menuBar()->addAction(QString());  // its caption follows the script
+    mnSheet->setObjectName(QStringLiteral("mnSheet"));
+    connect(mnSheet, &QAction::triggered, this, &Main::ShowSheet);
     QAction* mnAbout = menuBar()->addAction(ToQString(window::kAboutMenu));
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
     connect(mnAbout, &QAction::triggered, this, &Main::ShowAbout);
@@ -188,6 +192,23 @@ void Main::ShowAbout()
     about->ShowAndCount();
 }
 
+void Main::ShowSheet()
+{
+    if (!sheet) {
+        sheet = new SheetWindow(*this, SheetFileActions(), this);
+        connect(sheet, &SheetWindow::lengthChosen, this, &Main::ShowLength);
+    } else {
+        sheet->FollowScript();
+    }
+    sheet->show();
+    sheet->raise();
+    sheet->activateWindow();
+}
+
+// The sheet file layer's save, open and export go here once it is built;
+// until then the sheet window offers none of them.
+SheetFiles Main::SheetFileActions() { return {}; }
+
 // A window manager activates a new window by itself; without one (a bare X
 // server) the window asks, so that its activation steps run as well.
 void Main::showEvent(QShowEvent* event)
@@ -198,6 +219,11 @@ void Main::showEvent(QShowEvent* event)
 
 void Main::closeEvent(QCloseEvent* event)
 {
+    // An unsaved sheet is never dropped without asking.
+    if (sheet && !sheet->close()) {
+        event->ignore();
+        return;
+    }
     if (!unloaded) {
         unloaded = true;
         Unload();

@@ -9,14 +9,18 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
 #include "qt/RulerDrawing.h"
+#include "qt/SheetFiles.h"
+#include "window/DimensionText.h"
 #include "window/SettingsStore.h"
 #include "window/ViewMotion.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -27,6 +31,7 @@ namespace nox {
 
 class MarkerReading;
 class RulerBox;
+class SheetWindow;
 class frmAbout;
 class frmTip;
 
@@ -51,6 +56,12 @@ public:
 
     // Puts the dimension typed into tbDim under the marker.
     void CenterOnDimension();
+
+    // Puts a length (mm) chosen in the size sheet under the marker.
+    void ShowLength(double mm);
+
+    // Opens the size sheet, made at its first opening.
+    void ShowSheet();
 
     // Moves the view by a shift in drawing units, wrapping once into the range.
     void ShiftView(double shift);
@@ -93,6 +104,7 @@ private:
     void Unload();
     void ShowAbout();
     void CreateMenu();
+    SheetFiles SheetFileActions();
     void ConnectControls();
 
     // MainLayout.cpp: the controls at their designed places and the Resize layout.
@@ -107,6 +119,9 @@ private:
     void CaptionForScript(ruler::ScriptIndex script);
     void SwitchScript();
     void FillRulerCaptions();
+
+    // MainDimension.cpp: the view to a place the layer worked out.
+    void MoveView(const std::optional<window::DimensionPlace>& place);
 
     // MainView.cpp: HScroll to view origin and back.
     void ScrollChanged(int value);
@@ -149,6 +164,8 @@ private:
     QTimer* Timer = nullptr;
     QTimer* Timer1 = nullptr;
 
+    QAction* mnSheet = nullptr;
+    QPointer<SheetWindow> sheet;
     QPointer<frmTip> tip;
     QPointer<frmAbout> about;
 };

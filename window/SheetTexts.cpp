@@ -107,7 +107,7 @@ SheetTexts SheetTextsIn(ScriptIndex script)
         .title = in(u"Bảng kích thước"),
         .headings = {in(u"Hạng mục"), in(u"Loại"), in(u"Kích thước (mm)"), in(u"Lỗ tường (mm)"),
                      in(u"Thước (cm)"), in(u"Cung"), in(u"Cung nhỏ"), in(u"Đánh giá"),
-                     in(u"Cách mép dưới / trên (mm)"), in(u"Khoảng cho phép (mm)"),
+                     in(u"Cách mép dưới/trên (mm)"), in(u"Cho phép (mm)"),
                      in(u"Cỡ tốt gần nhất (mm)"), in(u"Trên thước khác"), in(u"Ý nghĩa")},
         .add = in(u"Thêm"),
         .edit = in(u"Sửa"),
