@@ -194,11 +194,10 @@ void Main::ShowAbout()
 
 void Main::ShowSheet()
 {
+    // Once made, the sheet follows every script switch, hidden or not.
     if (!sheet) {
         sheet = new SheetWindow(*this, SheetFileActions(), this);
         connect(sheet, &SheetWindow::lengthChosen, this, &Main::ShowLength);
-    } else {
-        sheet->FollowScript();
     }
     sheet->show();
     sheet->raise();

@@ -28,6 +28,7 @@ constexpr QSize kFirstSize{1180, 520};
 constexpr int kItemRole = Qt::UserRole;           // the item's index in the sheet
 constexpr int kDimensionRole = Qt::UserRole + 1;  // the dimension's; -1 on an item's own line
 constexpr int kItemLine = -1;
+constexpr int kMeasuredLines = 100;
 
 // The columns that show a verdict's look on a dimension's line; an item's
 // line shows it on its verdict only.
@@ -86,6 +87,9 @@ void SheetWindow::CreateControls()
     tree->setUniformRowHeights(true);
     tree->setAlternatingRowColors(true);
     tree->header()->setStretchLastSection(true);
+    // The widths follow the lines in sight and some around them: measuring
+    // every line of a long sheet would cost as much as filling it.
+    tree->header()->setResizeContentsPrecision(kMeasuredLines);
     summary = NamedControl<QLabel>("summary", this);
     note = NamedControl<QLabel>("traditionNote", this);
     dialog = new SheetItemDialog(this);
