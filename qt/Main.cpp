@@ -32,6 +32,7 @@
 #include "window/MainTexts.h"
 #include "window/RegistryStore.h"
 #include "window/StoredSettings.h"
+#include "window/MainForm.h"
 
 namespace nox {
 
@@ -128,7 +129,7 @@ void Main::Load()
     view.twipsPerMm = kTwipsPerMm;
     view.leftMargin = std::int16_t(2 * view.twipsPerMm);
     view.stripTop = kStripTopTwips;
-    Timer->setInterval(kIdleIntervalMs);
+    Timer->setInterval(window::kIdleIntervalMs);
     FillRulerCaptions();
 
     const ruler::ScriptIndex script = window::ReadLanguage(store);

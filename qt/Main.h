@@ -14,11 +14,12 @@
 
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
-#include "qt/RulerDrawing.h"
 #include "qt/SheetFiles.h"
 #include "window/DimensionText.h"
+#include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
 #include "window/ViewMotion.h"
+#include "window/ViewState.h"
 
 class QAction;
 class QLabel;
@@ -77,12 +78,11 @@ public:
     static QString OneDecimal(double value);
 
     // The user's locale's decimal mark.
-    static char16_t DecimalMark();
 
     static constexpr double kRangeEndUnits = window::kRangeEndUnits;
 
     double ViewOrigin() const { return view.viewOrigin; }
-    const RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
+    const window::RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
     double DragRemainder() const { return dragRemainder; }
     bool Dragging() const { return dragging; }
 
@@ -93,8 +93,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr int kIdleIntervalMs = 40;  // Timer, no drag in progress
-    static constexpr int kDragIntervalMs = 1;   // Timer while dragging
     static constexpr int kNoticeMs = 20000;     // a store notice in the status bar
 
     // Main.cpp: life cycle, menu and links.
@@ -135,8 +133,8 @@ private:
     const PlatformSeam& seam;
     window::SettingsStore& store;
 
-    ViewState view;
-    RulerCaptions rulerCaptions;
+    window::ViewState view;
+    window::RulerCaptions rulerCaptions;
 
     bool dragging = false;
     QPoint cursorPos;
