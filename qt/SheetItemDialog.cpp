@@ -12,6 +12,7 @@
 
 #include "qt/LocaleDecimalMark.h"
 #include "qt/NamedControl.h"
+#include "qt/ScriptComboBox.h"
 #include "qt/ScriptText.h"
 #include "ruler/RulerKinds.h"
 #include "ruler/Units.h"
@@ -46,7 +47,7 @@ SheetItemDialog::SheetItemDialog(QWidget* parent) : QDialog(parent)
     labelEdit = NamedControl<QLineEdit>("labelEdit", this);
     // Labels are kept in Unicode whatever the script, and typed as Unicode.
     labelEdit->setFont(ScriptFont(ruler::kUnicode, kPoints));
-    objectBox = NamedControl<QComboBox>("objectBox", this);
+    objectBox = NamedControl<ScriptComboBox>("objectBox", this);
     for (const window::CatalogueObject& object : window::ObjectCatalogue())
         objectBox->addItem(QString(), QString::fromStdString(object.key));
     rulerBox = NamedControl<QComboBox>("rulerBox", this);
@@ -130,28 +131,30 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex newScript)
     setFont(ScriptFont(script, kPoints));
     setWindowTitle(ToQString(texts.itemTitle));  // a title bar keeps the system font
     setAccessibleName(SpokenText(texts.itemTitle, script));
-    const auto caption = [this](QWidget* widget, const std::u16string& text) {
+    // A field gets its caption's text as its name, which it would otherwise
+    // read from the caption's drawing codes.
+    const auto caption = [this](QWidget* widget, const std::u16string& text,
+                                QWidget* field = nullptr) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             label->setText(ShownText(text, script));
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             button->setText(ShownText(text, script));
         widget->setAccessibleName(SpokenText(text, script));
+        if (field != nullptr)
+            field->setAccessibleName(SpokenText(text, script));
     };
-    caption(labelCaption, texts.label);
-    caption(objectCaption, texts.object);
-    caption(rulerCaption, texts.ruler);
+    caption(labelCaption, texts.label, labelEdit);
+    caption(objectCaption, texts.object, objectBox);
+    caption(rulerCaption, texts.ruler, rulerBox);
     caption(roughBox, texts.rough);
-    caption(frameCaption, texts.frame);
-    caption(slackCaption, texts.slack);
+    caption(frameCaption, texts.frame, frameBox);
+    caption(slackCaption, texts.slack, slackBox);
     caption(notCheckable, texts.notCheckable);
     caption(buttons->button(QDialogButtonBox::Ok), texts.ok);
     caption(buttons->button(QDialogButtonBox::Cancel), texts.cancel);
     const std::vector<window::CatalogueObject>& catalogue = window::ObjectCatalogue();
-    for (int i = 0; i < objectBox->count(); ++i) {
-        objectBox->setItemText(i, ShownText(catalogue[std::size_t(i)].name[script], script));
-        objectBox->setItemData(i, SpokenText(catalogue[std::size_t(i)].name[script], script),
-                               Qt::AccessibleTextRole);
-    }
+    for (int i = 0; i < objectBox->count(); ++i)
+        objectBox->SetItemText(i, catalogue[std::size_t(i)].name[script], script);
     for (int i = 0; i < rulerBox->count(); ++i) {
         const double length = ruler::kRulerKinds[std::size_t(i)].length;
         rulerBox->setItemText(i, ToQString(window::OneDecimal(length / ruler::kMmPerCm,
@@ -160,7 +163,7 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex newScript)
     }
     if (const window::CatalogueObject* object = ChosenObject()) {
         for (std::size_t i = 0; i < object->dimensions.size() && i < kMostDimensions; ++i)
-            caption(lengthLabels[i], object->dimensions[i].name[script] + u" (mm):");
+            caption(lengthLabels[i], object->dimensions[i].name[script] + u" (mm):", lengthBoxes[i]);
     }
 }
 

@@ -20,6 +20,8 @@ class QLineEdit;
 
 namespace nox {
 
+class ScriptComboBox;
+
 class SheetItemDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -46,7 +48,7 @@ private:
     bool defaultLabel = false;
 
     QLineEdit* labelEdit = nullptr;
-    QComboBox* objectBox = nullptr;
+    ScriptComboBox* objectBox = nullptr;
     QComboBox* rulerBox = nullptr;
     QCheckBox* roughBox = nullptr;
     QDoubleSpinBox* frameBox = nullptr;

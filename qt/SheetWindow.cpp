@@ -143,6 +143,8 @@ void SheetWindow::FollowScript()
     Caption(*saveButton, texts.save, script);
     Caption(*exportButton, texts.exportCsv, script);
     Caption(*marginCaption, texts.margin, script);
+    // A field's name would otherwise be read from its caption's drawing codes.
+    marginBox->setAccessibleName(SpokenText(texts.margin, script));
     Caption(*note, texts.traditionNote, script);
     QStringList headings;
     for (const std::u16string& heading : texts.headings)
@@ -381,17 +383,20 @@ SheetWindow::Answer SheetWindow::AskAboutChanges()
     box.setWindowTitle(ToQString(texts.title));
     box.setText(ShownText(texts.unsavedQuestion, script));
     box.setAccessibleName(SpokenText(texts.unsavedQuestion, script));
-    QPushButton* save = nullptr;
-    if (files.save) {
-        save = box.addButton(ShownText(texts.saveAnswer, script), QMessageBox::AcceptRole);
-        save->setObjectName(QStringLiteral("saveAnswer"));
-    }
-    QPushButton* discard =
-        box.addButton(ShownText(texts.discardAnswer, script), QMessageBox::DestructiveRole);
-    discard->setObjectName(QStringLiteral("discardAnswer"));
-    QPushButton* cancel =
-        box.addButton(ShownText(texts.cancelAnswer, script), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelAnswer"));
+    // The box's own label would give a screen reader the drawing codes.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(SpokenText(texts.unsavedQuestion, script));
+    const auto answer = [&](const std::u16string& text, QMessageBox::ButtonRole role,
+                            const char* name) {
+        QPushButton* button = box.addButton(ShownText(text, script), role);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAccessibleName(SpokenText(text, script));
+        return button;
+    };
+    QPushButton* save =
+        files.save ? answer(texts.saveAnswer, QMessageBox::AcceptRole, "saveAnswer") : nullptr;
+    QPushButton* discard = answer(texts.discardAnswer, QMessageBox::DestructiveRole, "discardAnswer");
+    QPushButton* cancel = answer(texts.cancelAnswer, QMessageBox::RejectRole, "cancelAnswer");
     box.setDefaultButton(save != nullptr ? save : cancel);
     box.setEscapeButton(cancel);
     box.exec();

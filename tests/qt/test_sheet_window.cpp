@@ -3,6 +3,7 @@
 // the main window's script; a chosen dimension under the main window's
 // marker; and the question before unsaved changes are dropped.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -95,6 +96,12 @@ QString Shown(std::u16string_view unicode, ruler::ScriptIndex script)
     return script == ruler::kTcvn3 ? Tcvn3DrawingText(ToQString(text)) : ToQString(text);
 }
 
+bool HasDrawingCodes(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF; });
+}
+
 QStringList Labels(const SheetWindow& sheet)
 {
     QStringList labels;
@@ -103,16 +110,37 @@ QStringList Labels(const SheetWindow& sheet)
     return labels;
 }
 
-// Answers the closing question when it comes, with the button of that name.
-void AnswerWhenAsked(const char* answer, bool* asked)
+// The controls of window (itself included) whose accessible name or
+// description carries TCVN3 drawing codes.
+QStringList DrawingCodesHeard(QWidget& window)
 {
-    QTimer::singleShot(0, [answer, asked] {
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets << &window;
+    QStringList heard;
+    for (QWidget* widget : widgets) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        for (const QAccessible::Text which : {QAccessible::Name, QAccessible::Description}) {
+            const QString text = accessible != nullptr ? accessible->text(which) : QString();
+            if (HasDrawingCodes(text))
+                heard << widget->objectName() + QStringLiteral(": ") + text;
+        }
+    }
+    return heard;
+}
+
+// Answers the closing question when it comes, with the button of that name;
+// heard gets what a screen reader would hear of it in drawing codes.
+void AnswerWhenAsked(const char* answer, bool* asked, QStringList* heard = nullptr)
+{
+    QTimer::singleShot(0, [answer, asked, heard] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || box->objectName() != QStringLiteral("unsavedQuestion")) {
-            AnswerWhenAsked(answer, asked);
+            AnswerWhenAsked(answer, asked, heard);
             return;
         }
         *asked = true;
+        if (heard != nullptr)
+            *heard = DrawingCodesHeard(*box);
         box->findChild<QPushButton*>(QString::fromLatin1(answer))->click();
     });
 }
@@ -331,6 +359,16 @@ void TestSheetWindow::theSheetFollowsTheMainWindowsScript()
     QCOMPARE(spoken, s == ruler::kNoAccents ? u"Sat mep"_qs : u"Sát mép"_qs);
     QCOMPARE(Child<QPushButton>(*sheet, "addButton")->accessibleName(),
              s == ruler::kNoAccents ? u"Them"_qs : u"Thêm"_qs);
+    // Nor does any control of the window, its item dialog or its closing question.
+    tree->setCurrentItem(item);
+    Click(*sheet, "editButton");
+    QCOMPARE(DrawingCodesHeard(*sheet), QStringList());
+    QTest::keyClick(Child<SheetItemDialog>(*sheet, "sheetItemDialog"), Qt::Key_Escape);
+    bool asked = false;
+    QStringList heard{u"not asked"_qs};
+    AnswerWhenAsked("cancelAnswer", &asked, &heard);
+    QVERIFY(!sheet->close());
+    QCOMPARE(heard, QStringList());
 }
 
 void TestSheetWindow::choosingADimensionMovesTheMainView()
