@@ -1,7 +1,7 @@
 #include "qt/ScriptComboBox.h"
 
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include "qt/ScriptText.h"
 

@@ -63,8 +63,8 @@ SheetItemDialog::SheetItemDialog(QWidget* parent) : QDialog(parent)
     frameBox = MillimetreBox("frameBox", kWidestFrameMm, this);
     slackBox = MillimetreBox("slackBox", kWidestFrameMm, this);
     notCheckable = NamedControl<QLabel>("notCheckable", this);
-    buttons = NamedControl<QDialogButtonBox>(
-        "buttons", QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons = NamedControl<QDialogButtonBox>("buttons",
+                                             QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto* form = new QFormLayout;
     labelCaption = new QLabel(this);
@@ -99,17 +99,16 @@ SheetItemDialog::SheetItemDialog(QWidget* parent) : QDialog(parent)
         connect(box, &QDoubleSpinBox::valueChanged, this, &SheetItemDialog::Recheck);
 }
 
-void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& current,
-                            bool isNew, ruler::ScriptIndex newScript)
+void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& current, bool isNew,
+                            ruler::ScriptIndex newScript)
 {
     sheet = current;
-    defaultLabel = false;  // until the object is shown, the label is the item's
     FollowScript(newScript);
+    defaultLabel = isNew && item.label.empty();
+    labelEdit->setText(ToQString(item.label));
     const int object = objectBox->findData(QString::fromStdString(item.objectKey));
     objectBox->setCurrentIndex(object >= 0 ? object : 0);
-    ObjectChosen();
-    labelEdit->setText(ToQString(item.label));
-    defaultLabel = isNew;
+    ObjectChosen();  // also when the object is the one shown last
     for (std::size_t i = 0; i < kMostDimensions; ++i)
         lengthBoxes[i]->setValue(i < item.lengthsMm.size() ? item.lengthsMm[i] : 0);
     roughBox->setChecked(item.rough);
@@ -118,8 +117,6 @@ void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& 
     const int ruler = rulerBox->findData(item.chosenRuler);
     if (ruler >= 0)
         rulerBox->setCurrentIndex(ruler);
-    if (isNew && item.label.empty())
-        ObjectChosen();  // the default label
     Recheck();
     labelEdit->setFocus();
 }
@@ -157,13 +154,14 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex newScript)
         objectBox->SetItemText(i, catalogue[std::size_t(i)].name[script], script);
     for (int i = 0; i < rulerBox->count(); ++i) {
         const double length = ruler::kRulerKinds[std::size_t(i)].length;
-        rulerBox->setItemText(i, ToQString(window::OneDecimal(length / ruler::kMmPerCm,
-                                                               LocaleDecimalMark()))
-                                     + QStringLiteral(" cm"));
+        rulerBox->setItemText(
+            i, ToQString(window::OneDecimal(length / ruler::kMmPerCm, LocaleDecimalMark()))
+                   + QStringLiteral(" cm"));
     }
     if (const window::CatalogueObject* object = ChosenObject()) {
         for (std::size_t i = 0; i < object->dimensions.size() && i < kMostDimensions; ++i)
-            caption(lengthLabels[i], object->dimensions[i].name[script] + u" (mm):", lengthBoxes[i]);
+            caption(lengthLabels[i], object->dimensions[i].name[script] + u" (mm):",
+                    lengthBoxes[i]);
     }
 }
 

@@ -29,8 +29,8 @@ public:
 
     explicit SheetItemDialog(QWidget* parent);
 
-    // Shows item for editing; a new item (isNew) takes the default label of
-    // each object chosen until the user types a label of their own.
+    // Shows item for editing; a new item without a label takes the default
+    // label of each object chosen until the user types a label of their own.
     void Start(const window::SheetItem& item, const window::Sheet& sheet, bool isNew,
                ruler::ScriptIndex script);
     void FollowScript(ruler::ScriptIndex script);

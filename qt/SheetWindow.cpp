@@ -54,7 +54,9 @@ void Caption(QWidget& widget, const std::u16string& text, ruler::ScriptIndex scr
 }  // namespace
 
 SheetWindow::SheetWindow(const ruler::ScriptQuery& script, SheetFiles files, QWidget* parent)
-    : QWidget(parent, Qt::Window), scriptQuery(script), files(std::move(files))
+    : QWidget(parent, Qt::Window),
+      scriptQuery(script),
+      files(std::move(files))
 {
     setObjectName(QStringLiteral("sheetWindow"));
     LoadFonts();
@@ -86,7 +88,8 @@ void SheetWindow::CreateControls()
     tree->setRootIsDecorated(true);
     tree->setUniformRowHeights(true);
     tree->setAlternatingRowColors(true);
-    tree->header()->setStretchLastSection(true);
+    // Every column as wide as its texts, the meanings too: the window scrolls sideways.
+    tree->header()->setStretchLastSection(false);
     // The widths follow the lines in sight and some around them: measuring
     // every line of a long sheet would cost as much as filling it.
     tree->header()->setResizeContentsPrecision(kMeasuredLines);
@@ -162,14 +165,14 @@ void SheetWindow::Fill()
     checks = window::CheckSheet(sheet);
     const QSignalBlocker quiet(tree);  // refilling chooses no dimension
     const std::optional<std::size_t> current = CurrentIndex();
-    const int currentDimension =
-        tree->currentItem() != nullptr ? tree->currentItem()->data(0, kDimensionRole).toInt()
-                                       : kItemLine;
+    const int currentDimension = tree->currentItem() != nullptr
+                                     ? tree->currentItem()->data(0, kDimensionRole).toInt()
+                                     : kItemLine;
     tree->clear();
     for (std::size_t i = 0; i < sheet.items.size(); ++i)
         FillItem(i);
     tree->expandAll();
-    for (int column = 0; column < tree->columnCount() - 1; ++column)
+    for (int column = 0; column < tree->columnCount(); ++column)
         tree->resizeColumnToContents(column);
     if (current && *current < sheet.items.size()) {
         QTreeWidgetItem* line = tree->topLevelItem(int(*current));
@@ -395,7 +398,8 @@ SheetWindow::Answer SheetWindow::AskAboutChanges()
     };
     QPushButton* save =
         files.save ? answer(texts.saveAnswer, QMessageBox::AcceptRole, "saveAnswer") : nullptr;
-    QPushButton* discard = answer(texts.discardAnswer, QMessageBox::DestructiveRole, "discardAnswer");
+    QPushButton* discard =
+        answer(texts.discardAnswer, QMessageBox::DestructiveRole, "discardAnswer");
     QPushButton* cancel = answer(texts.cancelAnswer, QMessageBox::RejectRole, "cancelAnswer");
     box.setDefaultButton(save != nullptr ? save : cancel);
     box.setEscapeButton(cancel);

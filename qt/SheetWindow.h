@@ -39,9 +39,6 @@ public:
     const window::Sheet& CurrentSheet() const { return sheet; }
     bool IsModified() const { return modified; }
 
-    // What the closing question was answered, or would be.
-    enum class Answer { kSave, kDiscard, kCancel };
-
 signals:
     // The clear length of the dimension the user chose, in millimetres.
     void lengthChosen(double mm);
@@ -50,6 +47,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class Answer { kSave, kDiscard, kCancel };  // to the closing question
+
     // The controls, the texts and the lines of the sheet.
     void CreateControls();
     void ConnectControls();
