@@ -84,7 +84,7 @@ void SheetWindow::CreateControls()
     marginCaption->setBuddy(marginBox);
 
     tree = NamedControl<QTreeWidget>("sheetTree", this);
-    tree->setColumnCount(window::kSheetColumnCount);
+    tree->setColumnCount(window::kSheetLineColumns);
     tree->setRootIsDecorated(true);
     tree->setUniformRowHeights(true);
     tree->setAlternatingRowColors(true);
@@ -193,21 +193,21 @@ void SheetWindow::FillItem(std::size_t index)
     auto* line = new QTreeWidgetItem(tree);
     line->setData(0, kItemRole, qulonglong(index));
     line->setData(0, kDimensionRole, kItemLine);
-    SetRow(*line, window::ItemRow(sheet.items[index], check, script, mark),
-           check ? std::optional(check->verdict) : std::nullopt);
+    SetLine(*line, window::ItemLine(sheet.items[index], check, script, mark),
+            check ? std::optional(check->verdict) : std::nullopt);
     if (!check)
         return;
     for (std::size_t d = 0; d < check->dimensions.size(); ++d) {
         auto* dimension = new QTreeWidgetItem(line);
         dimension->setData(0, kItemRole, qulonglong(index));
         dimension->setData(0, kDimensionRole, int(d));
-        SetRow(*dimension, window::DimensionRow(*check, d, script, mark),
-               check->dimensions[d].Own().verdict);
+        SetLine(*dimension, window::DimensionLine(*check, d, script, mark),
+                check->dimensions[d].Own().verdict);
     }
 }
 
-void SheetWindow::SetRow(QTreeWidgetItem& line, const window::SheetRow& row,
-                         std::optional<ruler::SizeVerdict> verdict)
+void SheetWindow::SetLine(QTreeWidgetItem& line, const window::SheetLine& row,
+                          std::optional<ruler::SizeVerdict> verdict)
 {
     for (std::size_t column = 0; column < row.size(); ++column) {
         line.setText(int(column), ShownText(row[column], script));
@@ -217,7 +217,7 @@ void SheetWindow::SetRow(QTreeWidgetItem& line, const window::SheetRow& row,
         return;
     const bool itemLine = line.parent() == nullptr;
     const window::VerdictLook look = window::LookOf(*verdict);
-    for (const window::SheetColumn column : kVerdictColumns) {
+    for (const window::SheetLineColumn column : kVerdictColumns) {
         if (itemLine && column != window::kVerdictColumn)
             continue;
         line.setForeground(int(column), ToQColor(look.colour));

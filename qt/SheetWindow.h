@@ -54,8 +54,8 @@ private:
     void ConnectControls();
     void Fill();
     void FillItem(std::size_t index);
-    void SetRow(QTreeWidgetItem& line, const window::SheetRow& row,
-                std::optional<ruler::SizeVerdict> verdict);
+    void SetLine(QTreeWidgetItem& line, const window::SheetLine& row,
+                 std::optional<ruler::SizeVerdict> verdict);
     void CurrentChanged(QTreeWidgetItem* line);
     std::optional<std::size_t> CurrentIndex() const;
     void Select(std::size_t index);

@@ -158,10 +158,10 @@ std::u16string MillimetreText(double mm, char16_t decimalMark)
     return OneDecimal(mm, decimalMark);
 }
 
-SheetRow ItemRow(const SheetItem& item, const std::optional<ObjectCheck>& check,
-                 ScriptIndex script, char16_t decimalMark)
+SheetLine ItemLine(const SheetItem& item, const std::optional<ObjectCheck>& check,
+                   ScriptIndex script, char16_t decimalMark)
 {
-    SheetRow row;
+    SheetLine row;
     if (!IsScript(script))
         return row;
     row[kItemColumn] = InScript(item.label, script);
@@ -178,10 +178,10 @@ SheetRow ItemRow(const SheetItem& item, const std::optional<ObjectCheck>& check,
     return row;
 }
 
-SheetRow DimensionRow(const ObjectCheck& check, std::size_t dimension, ScriptIndex script,
-                      char16_t decimalMark)
+SheetLine DimensionLine(const ObjectCheck& check, std::size_t dimension, ScriptIndex script,
+                        char16_t decimalMark)
 {
-    SheetRow row;
+    SheetLine row;
     if (!IsScript(script) || dimension >= check.dimensions.size())
         return row;
     const DimensionCheck& d = check.dimensions[dimension];
@@ -201,9 +201,9 @@ SheetRow DimensionRow(const ObjectCheck& check, std::size_t dimension, ScriptInd
                                 + OneDecimal(own.distances->toUpperMm, decimalMark);
     }
     if (own.verdict != ruler::SizeVerdict::kBad) {
-        row[kAllowedColumn] = own.allowed ? Whole(own.allowed->first) + kRangeDash
-                                                + Whole(own.allowed->last)
-                                          : TheWords().none[script];
+        row[kAllowedColumn] =
+            own.allowed ? Whole(own.allowed->first) + kRangeDash + Whole(own.allowed->last)
+                        : TheWords().none[script];
     }
     row[kNearestColumn] = NearestText(own, script);
     std::u16string others;
@@ -225,8 +225,8 @@ std::u16string SummaryText(const SheetCounts& counts, ScriptIndex script)
     if (!IsScript(script))
         return {};
     const int items = counts.good + counts.near + counts.bad + counts.unchecked;
-    std::u16string text = Fill(TheWords().summary[script],
-                               {Whole(items), Whole(counts.good), Whole(counts.near), Whole(counts.bad)});
+    std::u16string text = Fill(TheWords().summary[script], {Whole(items), Whole(counts.good),
+                                                            Whole(counts.near), Whole(counts.bad)});
     if (counts.unchecked > 0)
         text += Fill(TheWords().summaryUnchecked[script], {Whole(counts.unchecked)});
     return text;

@@ -21,7 +21,7 @@ namespace nox::window {
 // The columns of the sheet, in their order. An item's own line fills the
 // item, object, verdict and other-rulers columns; each dimension's line
 // fills them all but the object.
-enum SheetColumn : std::size_t {
+enum SheetLineColumn : std::size_t {
     kItemColumn,  // an item's label; a dimension's name
     kObjectColumn,
     kLengthColumn,  // as checked: clear for an opening
@@ -35,16 +35,16 @@ enum SheetColumn : std::size_t {
     kNearestColumn,
     kOtherRulersColumn,
     kMeaningColumn,
-    kSheetColumnCount,
+    kSheetLineColumns,
 };
 
-using SheetRow = std::array<std::u16string, kSheetColumnCount>;
+using SheetLine = std::array<std::u16string, kSheetLineColumns>;
 
 // The fixed texts of the sheet window and its item dialog.
 struct SheetTexts {
     std::u16string menu;   // the main window's menu item, with its '&' mnemonic
     std::u16string title;  // the window's title
-    SheetRow headings;
+    SheetLine headings;
     std::u16string add, edit, remove, moveUp, moveDown, open, save, exportCsv;
     std::u16string margin;  // the margin box's caption
     std::u16string traditionNote;
@@ -69,12 +69,12 @@ std::u16string MillimetreText(double mm, char16_t decimalMark);
 // The line of an item: its label (kept in Unicode, shown in the script), its
 // object, its verdict on its ruler, and whether it is good on all three.
 // An item that cannot be checked says so in the verdict column.
-SheetRow ItemRow(const SheetItem& item, const std::optional<ObjectCheck>& check,
-                 ruler::ScriptIndex script, char16_t decimalMark);
+SheetLine ItemLine(const SheetItem& item, const std::optional<ObjectCheck>& check,
+                   ruler::ScriptIndex script, char16_t decimalMark);
 
 // The line of one dimension of a checked item, on the object's ruler.
-SheetRow DimensionRow(const ObjectCheck& check, std::size_t dimension, ruler::ScriptIndex script,
-                      char16_t decimalMark);
+SheetLine DimensionLine(const ObjectCheck& check, std::size_t dimension, ruler::ScriptIndex script,
+                        char16_t decimalMark);
 
 // "4 hạng mục: 2 tốt, 1 sát mép, 1 xấu", and the items that could not be checked when
 // there are any.

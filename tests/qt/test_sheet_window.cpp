@@ -35,8 +35,7 @@ namespace {
 
 constexpr double kMarkerOffsetMm = 66;  // at the designed window width
 
-template <typename T>
-T* Child(const QObject& parent, const char* name)
+template <typename T> T* Child(const QObject& parent, const char* name)
 {
     T* child = parent.findChild<T*>(QString::fromLatin1(name));
     if (child == nullptr)
@@ -199,15 +198,15 @@ void TestSheetWindow::anAddedItemShowsItsVerdictInItsColour_data()
     QTest::addColumn<QString>("firstDimension");
     QTest::addColumn<QString>("palace");
 
-    QTest::newRow("the 81 x 212 door") << "door" << std::vector<double>{810, 2120} << u"Tốt"_qs
-                                       << int(ruler::SizeVerdict::kGood) << u"Chiều rộng"_qs
-                                       << u"Nhân lộc"_qs;
+    QTest::newRow("the 81 x 212 door")
+        << "door" << std::vector<double>{810, 2120} << u"Tốt"_qs << int(ruler::SizeVerdict::kGood)
+        << u"Chiều rộng"_qs << u"Nhân lộc"_qs;
     QTest::newRow("an altar 4.8 mm from an edge")
         << "hanging-altar" << std::vector<double>{810} << u"Sát mép"_qs
         << int(ruler::SizeVerdict::kNear) << u"Chiều rộng"_qs << u"Đinh"_qs;
-    QTest::newRow("the 150 mm riser") << "step" << std::vector<double>{150} << u"Xấu"_qs
-                                      << int(ruler::SizeVerdict::kBad) << u"Chiều cao bậc"_qs
-                                      << u"Ly"_qs;
+    QTest::newRow("the 150 mm riser")
+        << "step" << std::vector<double>{150} << u"Xấu"_qs << int(ruler::SizeVerdict::kBad)
+        << u"Chiều cao bậc"_qs << u"Ly"_qs;
 }
 
 void TestSheetWindow::anAddedItemShowsItsVerdictInItsColour()
@@ -352,8 +351,10 @@ void TestSheetWindow::theSheetFollowsTheMainWindowsScript()
     QCOMPARE(item->child(0)->text(window::kPalaceColumn), Shown(u"Đinh", s));
     QCOMPARE(Child<QLabel>(*sheet, "summary")->text(),
              Shown(u"1 hạng mục: 0 tốt, 1 sát mép, 0 xấu", s));
-    QCOMPARE(Child<QLabel>(*sheet, "traditionNote")->text(),
-             Shown(u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.", s));
+    QCOMPARE(
+        Child<QLabel>(*sheet, "traditionNote")->text(),
+        Shown(u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
+              s));
     // A screen reader hears Unicode in every script but the one without accents.
     const QString spoken = item->data(window::kVerdictColumn, Qt::AccessibleTextRole).toString();
     QCOMPARE(spoken, s == ruler::kNoAccents ? u"Sat mep"_qs : u"Sát mép"_qs);

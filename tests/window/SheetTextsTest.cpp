@@ -22,13 +22,32 @@ using ruler::SizeVerdict;
 
 std::vector<std::u16string> AllFixed(const SheetTexts& t)
 {
-    std::vector<std::u16string> all{t.menu,        t.title,         t.add,          t.edit,
-                                    t.remove,      t.moveUp,        t.moveDown,     t.open,
-                                    t.save,        t.exportCsv,     t.margin,       t.traditionNote,
-                                    t.itemTitle,   t.label,         t.object,       t.ruler,
-                                    t.rough,       t.frame,         t.slack,        t.ok,
-                                    t.cancel,      t.notCheckable,  t.unsavedQuestion,
-                                    t.saveAnswer,  t.discardAnswer, t.cancelAnswer};
+    std::vector<std::u16string> all{t.menu,
+                                    t.title,
+                                    t.add,
+                                    t.edit,
+                                    t.remove,
+                                    t.moveUp,
+                                    t.moveDown,
+                                    t.open,
+                                    t.save,
+                                    t.exportCsv,
+                                    t.margin,
+                                    t.traditionNote,
+                                    t.itemTitle,
+                                    t.label,
+                                    t.object,
+                                    t.ruler,
+                                    t.rough,
+                                    t.frame,
+                                    t.slack,
+                                    t.ok,
+                                    t.cancel,
+                                    t.notCheckable,
+                                    t.unsavedQuestion,
+                                    t.saveAnswer,
+                                    t.discardAnswer,
+                                    t.cancelAnswer};
     all.insert(all.end(), t.headings.begin(), t.headings.end());
     return all;
 }
@@ -83,12 +102,9 @@ TEST(SheetTexts, VerdictWords)
         ruler::ScriptIndex script;
         std::u16string text;
     } cases[] = {
-        {SizeVerdict::kGood, kUnicode, u"Tốt"},
-        {SizeVerdict::kNear, kUnicode, u"Sát mép"},
-        {SizeVerdict::kBad, kUnicode, u"Xấu"},
-        {SizeVerdict::kNear, kNoAccents, u"Sat mep"},
-        {SizeVerdict::kGood, kTcvn3, u"T\u00E8t"},
-        {SizeVerdict::kBad, 3, u""},
+        {SizeVerdict::kGood, kUnicode, u"Tốt"},    {SizeVerdict::kNear, kUnicode, u"Sát mép"},
+        {SizeVerdict::kBad, kUnicode, u"Xấu"},     {SizeVerdict::kNear, kNoAccents, u"Sat mep"},
+        {SizeVerdict::kGood, kTcvn3, u"T\u00E8t"}, {SizeVerdict::kBad, 3, u""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VerdictText(c.verdict, c.script), c.text) << int(c.verdict) << ' ' << c.script;
@@ -126,21 +142,21 @@ ObjectCheck Checked(const SheetItem& item, double margin = ruler::kDefaultMargin
     return *check;
 }
 
-struct RowCase {
+struct LineCase {
     const char* name;
     SheetItem item;
     std::size_t dimension;
     char16_t mark;
-    SheetRow row;  // in Unicode
+    SheetLine row;  // in Unicode
 };
 
 // The 81 × 212 door, the 150 mm riser that is bad on 42.9, an altar width
 // 4.8 mm from its palace's edge on 38.8, the 750 mm desk that is bad on 42.9.
-TEST(SheetTexts, DimensionRows)
+TEST(SheetTexts, DimensionLines)
 {
     SheetItem door = Item(u"Cửa phòng ngủ 1", "door", {810, 2120});
     door.frame.frameMm = 40;
-    const RowCase cases[] = {
+    const LineCase cases[] = {
         {"door width",
          door,
          0,
@@ -173,37 +189,40 @@ TEST(SheetTexts, DimensionRows)
          0,
          u',',
          {u"Chiều cao", u"", u"750,5", u"", u"42,9", u"Kiếp", u"Thất tài", u"Xấu", u"", u"",
-          u"dưới 692, trên 810", u"52,2: Tốt; 38,8: Tốt", u"Bị cướp bóc, tai ương; Hao mất tiền của"}},
+          u"dưới 692, trên 810", u"52,2: Tốt; 38,8: Tốt",
+          u"Bị cướp bóc, tai ương; Hao mất tiền của"}},
     };
-    for (const RowCase& c : cases) {
+    for (const LineCase& c : cases) {
         const ObjectCheck check = Checked(c.item);
-        const SheetRow unicode = DimensionRow(check, c.dimension, kUnicode, c.mark);
-        for (std::size_t column = 0; column < kSheetColumnCount; ++column)
+        const SheetLine unicode = DimensionLine(check, c.dimension, kUnicode, c.mark);
+        for (std::size_t column = 0; column < kSheetLineColumns; ++column)
             EXPECT_EQ(unicode[column], c.row[column]) << c.name << ", column " << column;
         // The other scripts: the words in their forms, the numbers and the
         // range's dash as they are (a screen reader's reading of the TCVN3 line).
-        const SheetRow tcvn3 = DimensionRow(check, c.dimension, kTcvn3, c.mark);
-        const SheetRow plain = DimensionRow(check, c.dimension, kNoAccents, c.mark);
-        for (std::size_t column = 0; column < kSheetColumnCount; ++column) {
-            EXPECT_EQ(AccessibleText(tcvn3[column], kTcvn3), c.row[column]) << c.name << ", " << column;
-            EXPECT_EQ(plain[column], ruler::WithoutAccents(c.row[column])) << c.name << ", " << column;
+        const SheetLine tcvn3 = DimensionLine(check, c.dimension, kTcvn3, c.mark);
+        const SheetLine plain = DimensionLine(check, c.dimension, kNoAccents, c.mark);
+        for (std::size_t column = 0; column < kSheetLineColumns; ++column) {
+            EXPECT_EQ(AccessibleText(tcvn3[column], kTcvn3), c.row[column])
+                << c.name << ", " << column;
+            EXPECT_EQ(plain[column], ruler::WithoutAccents(c.row[column]))
+                << c.name << ", " << column;
         }
     }
-    EXPECT_EQ(DimensionRow(Checked(door), 2, kUnicode, u'.'), SheetRow{});
-    EXPECT_EQ(DimensionRow(Checked(door), 0, 3, u'.'), SheetRow{});
+    EXPECT_EQ(DimensionLine(Checked(door), 2, kUnicode, u'.'), SheetLine{});
+    EXPECT_EQ(DimensionLine(Checked(door), 0, 3, u'.'), SheetLine{});
 }
 
 // A run too narrow to keep the margin on both sides has no allowed range.
 TEST(SheetTexts, AGoodLengthWithoutAnAllowedRange)
 {
     const ObjectCheck altar = Checked(Item(u"Bàn thờ", "hanging-altar", {810}), 50);
-    EXPECT_EQ(DimensionRow(altar, 0, kUnicode, u'.')[kAllowedColumn], u"không có");
+    EXPECT_EQ(DimensionLine(altar, 0, kUnicode, u'.')[kAllowedColumn], u"không có");
 }
 
-TEST(SheetTexts, ItemRows)
+TEST(SheetTexts, ItemLines)
 {
     const SheetItem door = Item(u"Cửa phòng ngủ 1", "door", {810, 2120});
-    const SheetRow good = ItemRow(door, Checked(door), kNoAccents, u'.');
+    const SheetLine good = ItemLine(door, Checked(door), kNoAccents, u'.');
     EXPECT_EQ(good[kItemColumn], u"Cua phong ngu 1");
     EXPECT_EQ(good[kObjectColumn], u"Cua di");
     EXPECT_EQ(good[kRulerColumn], u"52.2");
@@ -211,12 +230,12 @@ TEST(SheetTexts, ItemRows)
     EXPECT_EQ(good[kOtherRulersColumn], u"Tot tren ca ba thuoc");
 
     const SheetItem altar = Item(u"Bàn thờ", "hanging-altar", {810, 500});  // 500: bad on 42.9
-    const SheetRow near = ItemRow(altar, Checked(altar), kUnicode, u',');
+    const SheetLine near = ItemLine(altar, Checked(altar), kUnicode, u',');
     EXPECT_EQ(near[kVerdictColumn], u"Sát mép");
     EXPECT_EQ(near[kOtherRulersColumn], u"");
 
     const SheetItem unknown = Item(u"Cổng phụ", "no-such-object", {810});
-    const SheetRow unchecked = ItemRow(unknown, std::nullopt, kUnicode, u'.');
+    const SheetLine unchecked = ItemLine(unknown, std::nullopt, kUnicode, u'.');
     EXPECT_EQ(unchecked[kItemColumn], u"Cổng phụ");
     EXPECT_EQ(unchecked[kObjectColumn], u"");
     EXPECT_EQ(unchecked[kVerdictColumn], u"Không kiểm tra được");
@@ -242,9 +261,12 @@ TEST(SheetTexts, Summary)
 TEST(SheetCheck, CountsEachItemOnce)
 {
     Sheet sheet;
-    sheet.items = {Item(u"Cửa", "door", {810, 2120}), Item(u"Bậc", "step", {150, 260}),
-                   Item(u"Bàn thờ", "hanging-altar", {810, 500}), Item(u"?", "nope", {810}),
-                   Item(u"Bàn", "desk", {750}), Item(u"Cửa sổ", "window", {})};
+    sheet.items = {Item(u"Cửa", "door", {810, 2120}),
+                   Item(u"Bậc", "step", {150, 260}),
+                   Item(u"Bàn thờ", "hanging-altar", {810, 500}),
+                   Item(u"?", "nope", {810}),
+                   Item(u"Bàn", "desk", {750}),
+                   Item(u"Cửa sổ", "window", {})};
     const std::vector<std::optional<ObjectCheck>> checks = CheckSheet(sheet);
     ASSERT_EQ(checks.size(), sheet.items.size());
     EXPECT_EQ(CountVerdicts(checks), (SheetCounts{1, 1, 2, 2}));
