@@ -19,8 +19,8 @@
 namespace nox::window {
 
 // The columns of the sheet, in their order. An item's own line fills the
-// item, object, verdict and other-rulers columns; each dimension's line
-// fills them all but the object.
+// item, object, ruler, verdict and other-rulers columns; each dimension's
+// line fills them all but the object.
 enum SheetLineColumn : std::size_t {
     kItemColumn,  // an item's label; a dimension's name
     kObjectColumn,
