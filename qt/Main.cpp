@@ -28,6 +28,7 @@
 #include "qt/MarkerReading.h"
 #include "qt/QtText.h"
 #include "qt/RulerBox.h"
+#include "qt/SheetFileDialogs.h"
 #include "qt/SheetWindow.h"
 #include "window/MainTexts.h"
 #include "window/RegistryStore.h"
@@ -197,17 +198,13 @@ void Main::ShowSheet()
 {
     // Once made, the sheet follows every script switch, hidden or not.
     if (!sheet) {
-        sheet = new SheetWindow(*this, SheetFileActions(), this);
+        sheet = new SheetWindow(*this, SheetFileDialogs(store, *this), this);
         connect(sheet, &SheetWindow::lengthChosen, this, &Main::ShowLength);
     }
     sheet->show();
     sheet->raise();
     sheet->activateWindow();
 }
-
-// The sheet file layer's save, open and export go here once it is built;
-// until then the sheet window offers none of them.
-SheetFiles Main::SheetFileActions() { return {}; }
 
 // A window manager activates a new window by itself; without one (a bare X
 // server) the window asks, so that its activation steps run as well.

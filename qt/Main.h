@@ -14,7 +14,6 @@
 
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
-#include "qt/SheetFiles.h"
 #include "window/DimensionText.h"
 #include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
@@ -102,7 +101,6 @@ private:
     void Unload();
     void ShowAbout();
     void CreateMenu();
-    SheetFiles SheetFileActions();
     void ConnectControls();
 
     // MainLayout.cpp: the controls at their designed places and the Resize layout.

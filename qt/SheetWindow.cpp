@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -74,6 +75,12 @@ void SheetWindow::CreateControls()
     upButton = Button("upButton", this);
     downButton = Button("downButton", this);
     openButton = Button("openButton", this);
+    recentButton = Button("recentButton", this);
+    recentMenu = new QMenu(recentButton);
+    recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    // File names are no script's texts: they are shown as the system gives them.
+    recentMenu->setFont(ScriptFont(ruler::kUnicode, kPoints));
+    recentButton->setMenu(recentMenu);
     saveButton = Button("saveButton", this);
     exportButton = Button("exportButton", this);
     marginCaption = NamedControl<QLabel>("marginCaption", this);
@@ -101,7 +108,7 @@ void SheetWindow::CreateControls()
     for (QWidget* w : {addButton, editButton, removeButton, upButton, downButton})
         buttons->addWidget(w);
     buttons->addSpacing(24);
-    for (QWidget* w : {openButton, saveButton, exportButton})
+    for (QWidget* w : {openButton, recentButton, saveButton, exportButton})
         buttons->addWidget(w);
     buttons->addStretch();
     buttons->addWidget(marginCaption);
@@ -120,7 +127,8 @@ void SheetWindow::ConnectControls()
     connect(removeButton, &QPushButton::clicked, this, &SheetWindow::RemoveItem);
     connect(upButton, &QPushButton::clicked, this, [this] { MoveItem(-1); });
     connect(downButton, &QPushButton::clicked, this, [this] { MoveItem(+1); });
-    connect(openButton, &QPushButton::clicked, this, &SheetWindow::Open);
+    connect(openButton, &QPushButton::clicked, this, [this] { Open({}); });
+    connect(recentMenu, &QMenu::aboutToShow, this, &SheetWindow::ListRecent);
     connect(saveButton, &QPushButton::clicked, this, &SheetWindow::Save);
     connect(exportButton, &QPushButton::clicked, this, &SheetWindow::Export);
     connect(marginBox, &QDoubleSpinBox::valueChanged, this, &SheetWindow::MarginChanged);
@@ -135,7 +143,10 @@ void SheetWindow::FollowScript()
     const window::SheetTexts texts = window::SheetTextsIn(script);
     setFont(ScriptFont(script, kPoints));
     // A title bar keeps the system font, as the main window's does.
-    setWindowTitle(ToQString(texts.title) + (modified ? QStringLiteral(" *") : QString()));
+    const QString fileName = QString::fromStdU16String(file.filename().u16string());
+    setWindowTitle(ToQString(texts.title)
+                   + (fileName.isEmpty() ? QString() : QStringLiteral(" - ") + fileName)
+                   + (modified ? QStringLiteral(" *") : QString()));
     setAccessibleName(SpokenText(texts.title, script));
     Caption(*addButton, texts.add, script);
     Caption(*editButton, texts.edit, script);
@@ -143,6 +154,7 @@ void SheetWindow::FollowScript()
     Caption(*upButton, texts.moveUp, script);
     Caption(*downButton, texts.moveDown, script);
     Caption(*openButton, texts.open, script);
+    Caption(*recentButton, texts.recent, script);
     Caption(*saveButton, texts.save, script);
     Caption(*exportButton, texts.exportCsv, script);
     Caption(*marginCaption, texts.margin, script);
@@ -261,6 +273,7 @@ void SheetWindow::EnableButtons()
     upButton->setEnabled(current && *current > 0);
     downButton->setEnabled(current && *current + 1 < sheet.items.size());
     openButton->setEnabled(bool(files.open));
+    recentButton->setEnabled(files.open && files.recent);
     saveButton->setEnabled(bool(files.save));
     exportButton->setEnabled(bool(files.exportCsv) && !sheet.items.empty());
 }
@@ -340,14 +353,19 @@ void SheetWindow::Changed()
 
 bool SheetWindow::Save()
 {
-    if (!files.save || !files.save(*this, sheet))
+    if (!files.save)
         return false;
+    const std::optional<std::filesystem::path> saved = files.save(*this, sheet, file);
+    if (!saved)
+        return false;
+    file = *saved;
     modified = false;
     FollowScript();
     return true;
 }
 
-void SheetWindow::Open()
+// chosen: a file of the recent list; empty to let the user pick one.
+void SheetWindow::Open(const std::filesystem::path& chosen)
 {
     if (!files.open)
         return;
@@ -356,8 +374,19 @@ void SheetWindow::Open()
         if (answer == Answer::kCancel || (answer == Answer::kSave && !Save()))
             return;
     }
-    if (std::optional<window::Sheet> opened = files.open(*this))
-        Replace(std::move(*opened));
+    if (std::optional<OpenedSheet> opened = files.open(*this, chosen))
+        Replace(std::move(opened->sheet), std::move(opened->file));
+}
+
+void SheetWindow::ListRecent()
+{
+    recentMenu->clear();
+    if (!files.recent)
+        return;
+    for (const std::filesystem::path& recent : files.recent()) {
+        QAction* action = recentMenu->addAction(QString::fromStdU16String(recent.u16string()));
+        connect(action, &QAction::triggered, this, [this, recent] { Open(recent); });
+    }
 }
 
 void SheetWindow::Export()
@@ -366,9 +395,10 @@ void SheetWindow::Export()
         files.exportCsv(*this, sheet);
 }
 
-void SheetWindow::Replace(window::Sheet replacement)
+void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path replacementFile)
 {
     sheet = std::move(replacement);
+    file = std::move(replacementFile);
     modified = false;
     const QSignalBlocker quiet(marginBox);
     marginBox->setValue(sheet.marginMm);
@@ -422,7 +452,7 @@ void SheetWindow::closeEvent(QCloseEvent* event)
             }
             break;
         case Answer::kDiscard:
-            Replace({});
+            Replace({}, {});
             break;
         case Answer::kCancel:
             event->ignore();

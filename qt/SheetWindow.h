@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@
 
 class QDoubleSpinBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -30,13 +32,15 @@ class SheetItemDialog;
 class SheetWindow final : public QWidget {
     Q_OBJECT
 public:
-    // The script is asked afresh at every FollowScript.
+    // The script is asked afresh at every FollowScript; files are the shell's
+    // dialogs over the sheet file layer.
     SheetWindow(const ruler::ScriptQuery& script, SheetFiles files, QWidget* parent = nullptr);
 
     // Sets every text in the current script and shows the sheet in it.
     void FollowScript();
 
     const window::Sheet& CurrentSheet() const { return sheet; }
+    const std::filesystem::path& File() const { return file; }
     bool IsModified() const { return modified; }
 
 signals:
@@ -72,16 +76,18 @@ private:
 
     // Saving, opening, exporting (through files) and the closing question.
     bool Save();
-    void Open();
+    void Open(const std::filesystem::path& chosen);
+    void ListRecent();
     void Export();
     Answer AskAboutChanges();
-    void Replace(window::Sheet replacement);
+    void Replace(window::Sheet replacement, std::filesystem::path replacementFile);
 
     const ruler::ScriptQuery& scriptQuery;
     ruler::ScriptIndex script = ruler::kUnicode;
     SheetFiles files;
 
     window::Sheet sheet;
+    std::filesystem::path file;  // where the sheet was opened or saved; empty for a new one
     std::vector<std::optional<window::ObjectCheck>> checks;
     bool modified = false;
     std::optional<std::size_t> editing;  // the item in the dialog; none for a new one
@@ -93,6 +99,8 @@ private:
     QPushButton* upButton = nullptr;
     QPushButton* downButton = nullptr;
     QPushButton* openButton = nullptr;
+    QPushButton* recentButton = nullptr;
+    QMenu* recentMenu = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* exportButton = nullptr;
     QLabel* marginCaption = nullptr;

@@ -45,8 +45,9 @@ struct SheetTexts {
     std::u16string menu;   // the main window's menu item, with its '&' mnemonic
     std::u16string title;  // the window's title
     SheetLine headings;
-    std::u16string add, edit, remove, moveUp, moveDown, open, save, exportCsv;
-    std::u16string margin;  // the margin box's caption
+    std::u16string add, edit, remove, moveUp, moveDown, open, recent, save, exportCsv;
+    std::u16string sheetFiles, csvFiles;  // the file dialogs' filters, "(*.json)" and "(*.csv)"
+    std::u16string margin;                // the margin box's caption
     std::u16string traditionNote;
 
     std::u16string itemTitle;  // the item dialog's title

@@ -67,7 +67,9 @@ BENCHMARK(FirstOpening)->Unit(benchmark::kMillisecond);
 struct FullWindow {
     FullWindow()
     {
-        files.open = [](QWidget&) { return std::optional(FullSheet()); };
+        files.open = [](QWidget&, const std::filesystem::path&) {
+            return std::optional(nox::OpenedSheet{FullSheet(), "sheet.json"});
+        };
         sheet.emplace(script, files);
         SettleShown(*sheet);
         sheet->findChild<QPushButton*>(QStringLiteral("openButton"))->click();

@@ -10,9 +10,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <vector>
@@ -26,6 +31,7 @@
 #include "ruler/ScriptCodec.h"
 #include "test_main_fixture.h"
 #include "window/SheetTexts.h"
+#include "window/StoredSettings.h"
 #include "window/VerdictLook.h"
 
 using namespace nox;
@@ -144,6 +150,33 @@ void AnswerWhenAsked(const char* answer, bool* asked, QStringList* heard = nullp
     });
 }
 
+// Picks file in the file dialog when it comes.
+void PickWhenAsked(const QString& file, bool* picked)
+{
+    QTimer::singleShot(0, [file, picked] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            PickWhenAsked(file, picked);
+            return;
+        }
+        *picked = true;
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept();  // as its Save or Open button does
+    });
+}
+
+// Closes the message about a file that was refused, once it shows.
+void DismissProblem(bool* told)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->objectName() != QStringLiteral("sheetFileProblem")) {
+        QTimer::singleShot(0, [told] { DismissProblem(told); });
+        return;
+    }
+    *told = !box->text().isEmpty();
+    box->accept();
+}
+
 }  // namespace
 
 class TestSheetWindow : public QObject {
@@ -181,6 +214,7 @@ private slots:
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
     void savingFromTheQuestion();
+    void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
 
 private:
@@ -418,8 +452,6 @@ void TestSheetWindow::closingWithChangesAsks()
     QCOMPARE(sheet->isVisible(), !closed);
     QCOMPARE(int(sheet->CurrentSheet().items.size()), itemsAfter);
     QCOMPARE(sheet->IsModified(), !closed);
-    // No file layer yet: the question offers no Save it cannot do.
-    QVERIFY(!Child<QPushButton>(*sheet, "saveButton")->isEnabled());
 }
 
 void TestSheetWindow::savingFromTheQuestion()
@@ -427,9 +459,12 @@ void TestSheetWindow::savingFromTheQuestion()
     std::vector<window::Sheet> saved;
     bool refuse = true;
     SheetFiles files;
-    files.save = [&](QWidget&, const window::Sheet& s) {
+    files.save = [&](QWidget&, const window::Sheet& s,
+                     const std::filesystem::path&) -> std::optional<std::filesystem::path> {
         saved.push_back(s);
-        return !refuse;
+        if (refuse)
+            return std::nullopt;
+        return "sheet.json";
     };
     const ruler::FixedScript script(ruler::kUnicode);
     SheetWindow own(script, files);
@@ -453,6 +488,60 @@ void TestSheetWindow::savingFromTheQuestion()
     QCOMPARE(saved.back().items[0].lengthsMm, (std::vector<double>{810, 2120}));
     QVERIFY(!own.IsModified());
     QCOMPARE(own.CurrentSheet().items.size(), 1u);  // kept as saved
+    QCOMPARE(own.File(), std::filesystem::path("sheet.json"));
+}
+
+void TestSheetWindow::savedOpenedAgainAndADamagedFile()
+{
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(u"nhà.json"_qs);
+    Add(*sheet, "door", {810, 2120}, u"Cửa phòng ngủ 1"_qs);
+
+    bool picked = false;
+    PickWhenAsked(saved, &picked);
+    Click(*sheet, "saveButton");
+    QVERIFY(picked);
+    QVERIFY(QFileInfo::exists(saved));
+    QVERIFY(!sheet->IsModified());
+    QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
+    // Saved again, it goes to its file without asking.
+    Child<QDoubleSpinBox>(*sheet, "marginBox")->setValue(6);
+    Click(*sheet, "saveButton");
+    QVERIFY(!sheet->IsModified());
+    const std::vector<std::string> recent = window::ReadRecentSheets(Main::RealStore());
+    QCOMPARE(recent, std::vector<std::string>{saved.toUtf8().toStdString()});
+
+    // Changed, then opened again from the recent list: the question, then the saved sheet.
+    Click(*sheet, "removeButton");
+    QVERIFY(sheet->CurrentSheet().items.empty());
+    bool asked = false;
+    AnswerWhenAsked("discardAnswer", &asked);
+    QMenu* menu = Child<QMenu>(*sheet, "recentMenu");
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 1);
+    menu->actions().front()->trigger();
+    QVERIFY(asked);
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa phòng ngủ 1"_qs});
+    QCOMPARE(sheet->CurrentSheet().marginMm, 6.0);
+    QCOMPARE(Child<QDoubleSpinBox>(*sheet, "marginBox")->value(), 6.0);
+
+    // A damaged file is told about and changes nothing.
+    const QString damaged = folder.filePath(u"hỏng.json"_qs);
+    QFile bad(damaged);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("{\"format\": ");
+    bad.close();
+    picked = false;
+    PickWhenAsked(damaged, &picked);
+    bool told = false;
+    QTimer::singleShot(0, [&told] { DismissProblem(&told); });
+    Click(*sheet, "openButton");
+    QVERIFY(picked);
+    QVERIFY(told);
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa phòng ngủ 1"_qs});
+    QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
+    QCOMPARE(window::ReadRecentSheets(Main::RealStore()),
+             std::vector<std::string>{saved.toUtf8().toStdString()});
 }
 
 void TestSheetWindow::theMainWindowDoesNotCloseOverAnUnsavedSheet()
