@@ -76,6 +76,8 @@ double MainWindow::TwipsPerPixel() const { return window::TwipsPerPixelAt(Dpi())
 void MainWindow::CreateMenuBar()
 {
     HMENU bar = CreateMenu();
+    // Drawn by the window, in the script's font; its caption follows the script.
+    AppendMenuW(bar, MF_OWNERDRAW, kSheetMenuId, nullptr);
     AppendMenuW(bar, MF_STRING, kAboutMenuId, WideString(window::kAboutMenu).c_str());
     AppendMenuW(bar, MF_STRING, kExitMenuId, WideString(window::kExitMenu).c_str());
     SetMenu(window_, bar);

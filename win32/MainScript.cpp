@@ -1,5 +1,6 @@
 // MainWindow: the script options, the current script and the script switch.
 #include "win32/MainWindow.h"
+#include "win32/SheetWindow.h"
 #include "win32/WideText.h"
 #include "window/MainTexts.h"
 
@@ -36,12 +37,15 @@ void MainWindow::CaptionForScript(ruler::ScriptIndex script)
     // Controls that show no text of their own are named by it, for a screen reader.
     SetWindowTextU16(ptBox_->Handle(), texts.ptBoxName);
     SetWindowTextU16(hScroll_, texts.hScrollName);
+    CaptionSheetMenu(script);
     FitOptions();
 }
 
 void MainWindow::SwitchScript()
 {
     CaptionForScript(SelectedScript());
+    if (sheet_)
+        sheet_->FollowScript();
     Ruler();
 }
 

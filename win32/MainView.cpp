@@ -1,5 +1,6 @@
 // MainWindow: the drawing method, the read-out boxes, the scroll bar that
-// every move of the view goes through, and the typed dimension.
+// every move of the view goes through, the typed dimension and a length
+// chosen in the size sheet.
 #include <algorithm>
 #include <optional>
 
@@ -115,6 +116,17 @@ void MainWindow::CenterOnDimension()
     const std::optional<window::DimensionPlace> place =
         window::PlaceForDimension(WindowText(tbDim_), UserDecimalMark(), ptBox_->Surface().Width(),
                                   view_.twipsPerMm, window::kHScrollMax);
+    MoveView(place);
+}
+
+void MainWindow::ShowLength(double mm)
+{
+    MoveView(window::PlaceForLength(mm, ptBox_->Surface().Width(), view_.twipsPerMm,
+                                    window::kHScrollMax));
+}
+
+void MainWindow::MoveView(const std::optional<window::DimensionPlace>& place)
+{
     if (!place)
         return;
     view_.viewOrigin = place->origin;

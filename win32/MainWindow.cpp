@@ -7,6 +7,7 @@
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
 #include "win32/OpenAddress.h"
+#include "win32/SheetWindow.h"
 #include "win32/TipWindow.h"
 #include "win32/WideText.h"
 #include "window/MainForm.h"
@@ -109,9 +110,19 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             FillReadingToolTip(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
         return 0;
     }
+    case WM_MEASUREITEM: {
+        auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item.CtlType == ODT_MENU && item.itemID == kSheetMenuId)
+            MeasureSheetMenu(item);
+        return TRUE;
+    }
+    case WM_MENUCHAR:
+        return OnMenuChar(static_cast<wchar_t>(LOWORD(wParam)), reinterpret_cast<HMENU>(lParam));
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (item.hwndItem == stt_)
+        if (item.CtlType == ODT_MENU && item.itemID == kSheetMenuId)
+            DrawSheetMenu(item);
+        else if (item.hwndItem == stt_)
             DrawMarkerReading(item);
         return TRUE;
     }
@@ -133,6 +144,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void MainWindow::OnCommand(int id, int code)
 {
     switch (id) {
+    case kSheetMenuId:
+        ShowSheet();
+        break;
     case kAboutMenuId:
         ShowAbout();
         break;
@@ -191,6 +205,9 @@ void MainWindow::OnActivate(WPARAM wParam, HWND other)
 
 void MainWindow::Close()
 {
+    // An unsaved sheet is never dropped without asking.
+    if (sheet_ && !sheet_->Close())
+        return;
     if (!unloaded_) {
         unloaded_ = true;
         Unload();
@@ -200,6 +217,8 @@ void MainWindow::Close()
 
 bool MainWindow::PreviewMessage(MSG& message)
 {
+    if (sheet_ && sheet_->PreviewMessage(message))
+        return true;
     if (AboutDialog* about = LoadedAbout();
         about != nullptr && IsWithin(message.hwnd, about->Handle()))
         return about->PreviewMessage(message);
@@ -281,6 +300,7 @@ void MainWindow::Unload()
     window::WriteLanguage(store_, SelectedScript());
     about_.reset();
     tip_.reset();
+    sheet_.reset();
 }
 
 void MainWindow::ShowAbout()

@@ -22,6 +22,7 @@
 #include "win32/RulerView.h"
 #include "win32/WindowBase.h"
 #include "window/PointerDrag.h"
+#include "window/DimensionText.h"
 #include "window/DrawingSurface.h"
 #include "window/MarkerReading.h"
 #include "window/PointerReadout.h"
@@ -32,6 +33,7 @@
 namespace nox::win32 {
 
 class AboutDialog;
+class SheetWindow;
 class TipWindow;
 
 class MainWindow final : public WindowBase, public RulerView::Listener, public ruler::ScriptQuery {
@@ -70,6 +72,15 @@ private:
     void ShowAbout();
     AboutDialog* LoadedAbout();
 
+    // MainSheet.cpp: the size sheet's menu item, drawn in the script's font,
+    // the sheet window, and a length chosen in it put under the marker.
+    void ShowSheet();
+    void ShowLength(double mm);
+    void CaptionSheetMenu(ruler::ScriptIndex script);
+    void MeasureSheetMenu(MEASUREITEMSTRUCT& item);
+    void DrawSheetMenu(const DRAWITEMSTRUCT& item);
+    LRESULT OnMenuChar(wchar_t typed, HMENU menu);
+
     // MainControls.cpp: the controls, their places and fonts, the Resize
     // layout and the window's DPI.
     void CreateControls();
@@ -95,6 +106,7 @@ private:
     void SetScrollFromOrigin();
     void ScrollChanged(int value);
     void CenterOnDimension();
+    void MoveView(const std::optional<window::DimensionPlace>& place);
 
     // MainKeys.cpp: the keys the window takes from whichever control has the focus.
     bool StepMarker(WPARAM key);
@@ -161,6 +173,10 @@ private:
 
     std::unique_ptr<TipWindow> tip_;
     std::unique_ptr<AboutDialog> about_;
+
+    std::u16string sheetMenuText_;  // with its '&' mnemonic
+    FontHandle sheetMenuFont_;
+    std::unique_ptr<SheetWindow> sheet_;
 };
 
 }  // namespace nox::win32

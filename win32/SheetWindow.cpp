@@ -1,0 +1,348 @@
+// SheetWindow: the window, its controls, their fonts and places, its
+// messages and its script.
+#include "win32/SheetWindow.h"
+
+#include "win32/PlainWindows.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "win32/Dpi.h"
+#include "win32/EmbeddedFonts.h"
+#include "win32/SheetItemDialog.h"
+#include "win32/WideText.h"
+#include "window/SheetCheck.h"
+
+namespace nox::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"NoxSheet";
+constexpr double kPoints = 9;
+// Pixels at 96 DPI: the first size, as the Qt program's, and the form's measures.
+constexpr int kFirstWidth = 1180;
+constexpr int kFirstHeight = 520;
+constexpr int kMargin = 8;
+constexpr int kGap = 6;
+constexpr int kGroupGap = 24;  // between the item buttons and the file buttons
+constexpr int kRowHeight = 26;
+constexpr int kButtonPadding = 16;
+constexpr int kMarginBoxWidth = 70;
+
+enum : int {
+    kListId = 100,
+    kAddId,
+    kEditId,
+    kRemoveId,
+    kUpId,
+    kDownId,
+    kOpenId,
+    kRecentId,
+    kSaveId,
+    kExportId,
+    kMarginId,
+};
+
+HWND Make(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id = 0)
+{
+    return CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+}
+
+HWND Button(HWND parent, HINSTANCE instance, int id)
+{
+    return Make(parent, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, id);
+}
+
+bool IsWithin(HWND control, HWND window)
+{
+    return control != nullptr && window != nullptr && (control == window || IsChild(window, control));
+}
+
+// The width a control's text needs in its font.
+int TextWidth(HWND control)
+{
+    const std::u16string text = WindowText(control);
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT rect{};
+    DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return rect.right - rect.left;
+}
+
+}  // namespace
+
+SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuery& script,
+                         window::SettingsStore& store, std::function<void(double)> lengthChosen)
+    : instance_(instance),
+      scriptQuery_(script),
+      store_(store),
+      lengthChosen_(std::move(lengthChosen))
+{
+    WNDCLASSEXW sheetClass{};
+    sheetClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    sheetClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    sheetClass.lpszClassName = kClassName;
+    sheetClass.hIcon = reinterpret_cast<HICON>(GetClassLongPtrW(owner, GCLP_HICON));
+    sheetClass.hIconSm = reinterpret_cast<HICON>(GetClassLongPtrW(owner, GCLP_HICONSM));
+    RegisterWindowClass(instance, sheetClass);
+    // Owned by the main window: above it, out of the task bar, gone with it.
+    CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                    WS_EX_CONTROLPARENT, owner);
+    CreateControls(instance);
+    dialog_ = std::make_unique<SheetItemDialog>(
+        instance, window_, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
+    const UINT dpi = WindowDpi(window_);
+    RECT frame{0, 0, MulDiv(kFirstWidth, static_cast<int>(dpi), kStandardDpi),
+               MulDiv(kFirstHeight, static_cast<int>(dpi), kStandardDpi)};
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
+                             GetWindowLongW(window_, GWL_EXSTYLE), dpi);
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    const int width = std::min<int>(frame.right - frame.left, area.right - area.left);
+    const int height = std::min<int>(frame.bottom - frame.top, area.bottom - area.top);
+    SetWindowPos(window_, nullptr, (area.left + area.right - width) / 2,
+                 (area.top + area.bottom - height) / 2, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    FollowScript();
+}
+
+SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::CreateControls(HINSTANCE instance)
+{
+    // Made in the order of the Tab key.
+    addButton_ = Button(window_, instance, kAddId);
+    editButton_ = Button(window_, instance, kEditId);
+    removeButton_ = Button(window_, instance, kRemoveId);
+    upButton_ = Button(window_, instance, kUpId);
+    downButton_ = Button(window_, instance, kDownId);
+    openButton_ = Button(window_, instance, kOpenId);
+    recentButton_ = Button(window_, instance, kRecentId);
+    saveButton_ = Button(window_, instance, kSaveId);
+    exportButton_ = Button(window_, instance, kExportId);
+    marginCaption_ = Make(window_, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX | SS_CENTERIMAGE);
+    marginBox_ = std::make_unique<NumberBox>(window_, instance, kMarginId, ruler::kMinMarginMm,
+                                             ruler::kMaxMarginMm);
+    marginBox_->SetValue(sheet_.marginMm);
+    CreateList(instance);
+    summary_ = Make(window_, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
+    note_ = Make(window_, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
+}
+
+void SheetWindow::CreateFonts(ruler::ScriptIndex script)
+{
+    const UINT dpi = WindowDpi(window_);
+    font_ = ScriptFont(script, kPoints, dpi);
+    for (std::size_t i = 0; i < verdictFonts_.size(); ++i)
+        verdictFonts_[i] = ScriptFont(script, kPoints, dpi, {.bold = i >= 2, .underline = i % 2 == 1});
+}
+
+void SheetWindow::Show()
+{
+    ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(window_);
+    if (dialog_->Shown())
+        SetForegroundWindow(dialog_->Handle());
+}
+
+void SheetWindow::FollowScript()
+{
+    script_ = scriptQuery_.SelectedScript();
+    const window::SheetTexts texts = window::SheetTextsIn(script_);
+    // The controls let go of the old fonts before they go.
+    FontHandle oldFont = std::move(font_);
+    std::array<FontHandle, 4> oldVerdictFonts = std::move(verdictFonts_);
+    CreateFonts(script_);
+    // A title bar keeps the system font, as the main window's does.
+    std::u16string title = texts.title;
+    if (!file_.empty())
+        title += u" - " + file_.filename().u16string();
+    if (modified_)
+        title += u" *";
+    SetWindowTextU16(window_, title);
+    const auto caption = [this](HWND control, const std::u16string& text) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        SetWindowTextU16(control, text);
+        InvalidateRect(control, nullptr, TRUE);
+    };
+    caption(addButton_, texts.add);
+    caption(editButton_, texts.edit);
+    caption(removeButton_, texts.remove);
+    caption(upButton_, texts.moveUp);
+    caption(downButton_, texts.moveDown);
+    caption(openButton_, texts.open);
+    caption(recentButton_, texts.recent);
+    caption(saveButton_, texts.save);
+    caption(exportButton_, texts.exportCsv);
+    caption(marginCaption_, texts.margin);
+    caption(note_, texts.traditionNote);
+    SendMessageW(summary_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    marginBox_->SetFont(font_.get());
+    SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    SetHeadings();
+    if (dialog_ && dialog_->Shown())
+        dialog_->FollowScript(script_);
+    Fill();
+    LayOut();
+}
+
+void SheetWindow::LayOut()
+{
+    const UINT dpi = WindowDpi(window_);
+    const auto px = [dpi](int pixels96) { return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi); };
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int rowHeight = px(kRowHeight);
+    int x = px(kMargin);
+    const int top = px(kMargin);
+    const auto place = [&](HWND button) {
+        const int width = TextWidth(button) + px(kButtonPadding);
+        MoveWindow(button, x, top, width, rowHeight, TRUE);
+        x += width + px(kGap);
+    };
+    for (HWND button : {addButton_, editButton_, removeButton_, upButton_, downButton_})
+        place(button);
+    x += px(kGroupGap);
+    for (HWND button : {openButton_, recentButton_, saveButton_, exportButton_})
+        place(button);
+    const int boxLeft = std::max(x, int(client.right) - px(kMargin + kMarginBoxWidth));
+    marginBox_->Place(boxLeft, top, px(kMarginBoxWidth), rowHeight);
+    const int captionWidth = TextWidth(marginCaption_);
+    MoveWindow(marginCaption_, boxLeft - px(kGap) - captionWidth, top, captionWidth, rowHeight,
+               TRUE);
+
+    const int lineHeight = px(kRowHeight - 6);
+    const int noteTop = client.bottom - px(kMargin) - lineHeight;
+    const int summaryTop = noteTop - lineHeight;
+    const int listTop = top + rowHeight + px(kGap);
+    const int width = client.right - 2 * px(kMargin);
+    MoveWindow(list_, px(kMargin), listTop, width, std::max(0, summaryTop - px(kGap) - listTop),
+               TRUE);
+    MoveWindow(summary_, px(kMargin), summaryTop, width, lineHeight, TRUE);
+    MoveWindow(note_, px(kMargin), noteTop, width, lineHeight, TRUE);
+}
+
+void SheetWindow::EnableButtons()
+{
+    const std::optional<std::size_t> current = CurrentIndex();
+    EnableWindow(editButton_, current.has_value());
+    EnableWindow(removeButton_, current.has_value());
+    EnableWindow(upButton_, current && *current > 0);
+    EnableWindow(downButton_, current && *current + 1 < sheet_.items.size());
+    EnableWindow(exportButton_, !sheet_.items.empty());
+}
+
+bool SheetWindow::PreviewMessage(MSG& message)
+{
+    if (dialog_->PreviewMessage(message))
+        return true;
+    if (!IsWithin(message.hwnd, window_))
+        return false;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && message.hwnd == list_) {
+        EditItem();
+        return true;
+    }
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+LRESULT SheetWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_NOTIFY: {
+        auto& notice = *reinterpret_cast<NMHDR*>(lParam);
+        if (notice.hwndFrom == list_)
+            return OnListNotice(notice);
+        if (notice.code == UDN_DELTAPOS && marginBox_->OnArrows(*reinterpret_cast<NMUPDOWN*>(lParam)))
+            return TRUE;  // the arrows keep no position
+        return 0;
+    }
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED)
+            LayOut();
+        return 0;
+    case WM_GETMINMAXINFO: {
+        auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+        limits.ptMinTrackSize = {MulDiv(400, static_cast<int>(WindowDpi(window_)), kStandardDpi),
+                                 MulDiv(240, static_cast<int>(WindowDpi(window_)), kStandardDpi)};
+        return 0;
+    }
+    case WM_CLOSE:
+        Close();
+        return 0;
+    default:
+        break;
+    }
+    return WindowBase::OnMessage(message, wParam, lParam);
+}
+
+void SheetWindow::OnCommand(int id, int code)
+{
+    switch (id) {
+    case kAddId:
+        AddItem();
+        break;
+    case kEditId:
+        EditItem();
+        break;
+    case kRemoveId:
+        RemoveItem();
+        break;
+    case kUpId:
+        MoveItem(-1);
+        break;
+    case kDownId:
+        MoveItem(+1);
+        break;
+    case kOpenId:
+        Open({});
+        break;
+    case kRecentId:
+        ShowRecent();
+        break;
+    case kSaveId:
+        Save();
+        break;
+    case kExportId:
+        Export();
+        break;
+    case kMarginId:
+        if (code == EN_CHANGE)
+            MarginTyped();
+        else if (code == EN_KILLFOCUS)
+            marginBox_->SetValue(sheet_.marginMm);  // the margin in effect
+        break;
+    default:
+        break;
+    }
+}
+
+bool SheetWindow::Close()
+{
+    // Hidden with its owner minimised, it may still hold changes.
+    if (modified_) {
+        switch (AskAboutChanges()) {
+        case Answer::kSave:
+            if (!Save())
+                return false;
+            break;
+        case Answer::kDiscard:
+            Replace({}, {});
+            break;
+        case Answer::kCancel:
+            return false;
+        }
+    }
+    ShowWindow(window_, SW_HIDE);
+    return true;
+}
+
+}  // namespace nox::win32
