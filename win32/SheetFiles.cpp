@@ -162,8 +162,6 @@ void SheetWindow::ShowRecent()
         const std::wstring path = FromUtf8(recent[i]).wstring();
         AppendMenuW(menu, MF_STRING, kFirstRecentId + i, path.c_str());
     }
-    if (recent.empty())
-        AppendMenuW(menu, MF_STRING | MF_GRAYED, 0, L"\u2013");
     RECT button{};
     GetWindowRect(recentButton_, &button);
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(
