@@ -6,6 +6,7 @@
 
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptCodec.h"
+#include "ruler/Units.h"
 
 namespace ruler {
 namespace {
@@ -19,17 +20,15 @@ constexpr std::array<std::u16string_view, kRulerKinds.size()> kCaptionSuffixes{
     u"cm (âm phần): Đồ nội thất (bàn thờ, tủ,...)",
 };
 
-constexpr int kMillimetresPerCentimetre = 10;
-
 // The cycle is a whole number of millimetres, so its length in centimetres has
 // exactly one decimal.
 std::u16string CentimetresText(int millimetres, char16_t decimalSeparator) {
     std::u16string text;
-    for (char digit : std::to_string(millimetres / kMillimetresPerCentimetre)) {
+    for (char digit : std::to_string(millimetres / kMmPerCm)) {
         text += static_cast<char16_t>(digit);
     }
     text += decimalSeparator;
-    text += static_cast<char16_t>(u'0' + millimetres % kMillimetresPerCentimetre);
+    text += static_cast<char16_t>(u'0' + millimetres % kMmPerCm);
     return text;
 }
 

@@ -1,18 +1,17 @@
 #include "ruler/GoodSizes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
-#include <string_view>
+#include <limits>
 
+#include "ruler/PalaceFields.h"
 #include "ruler/PalaceLookup.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 
 namespace ruler {
 namespace {
-
-constexpr std::u16string_view kGoodVerdict = u"T";
-constexpr int kVerdictField = 0;
 
 std::optional<int> NearestWhere(int from, int direction, int minMm, int maxMm,
                                 const std::function<bool(int)>& good) {
@@ -37,8 +36,7 @@ bool IsGoodAt(double rulerLength, double position) {
     if (!place) {
         return false;
     }
-    const std::vector<std::u16string>& fields = PalaceFields(rulerLength, kUnicode, place->palace);
-    return !fields.empty() && fields[kVerdictField] == kGoodVerdict;
+    return IsGoodVerdict(Verdict(PalaceFields(rulerLength, kUnicode, place->palace)));
 }
 
 std::optional<int> NearestGoodMillimetre(double rulerLength, int from, int direction, int minMm,
@@ -55,6 +53,16 @@ std::optional<int> NearestGoodOnAll(int from, int direction, int minMm, int maxM
         return std::ranges::all_of(kRulerKinds,
                                    [mm](const RulerKind& kind) { return IsGoodAt(kind.length, mm); });
     });
+}
+
+int SearchStartMm(double positionMm, int direction) {
+    using Limits = std::numeric_limits<int>;
+    const bool below = direction < 0;
+    if (std::isnan(positionMm)) {
+        return below ? Limits::min() : Limits::max();
+    }
+    const double start = below ? std::ceil(positionMm) : std::floor(positionMm);
+    return static_cast<int>(std::clamp(start, double{Limits::min()}, double{Limits::max()}));
 }
 
 }  // namespace ruler

@@ -19,4 +19,12 @@ std::optional<int> NearestGoodMillimetre(double rulerLength, int from, int direc
 // Same, good on all three rulers at once.
 std::optional<int> NearestGoodOnAll(int from, int direction, int minMm, int maxMm);
 
+// The `from` of a search strictly below (direction < 0) or strictly above
+// (otherwise) positionMm, for a position that need not be whole: rounded up
+// for a search below, down for one above, so that the position's own
+// neighbours are the first millimetres looked at. Positions beyond the range
+// of int start at its end; one that is not a number starts at the end towards
+// which the search goes, where it finds nothing.
+int SearchStartMm(double positionMm, int direction);
+
 }  // namespace ruler

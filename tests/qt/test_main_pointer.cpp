@@ -293,10 +293,10 @@ void TestMainPointer::oneDecimalRoundsHalvesAwayFromZero_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("0.25") << "en" << 0.25 << "0.3";
     QTest::newRow("-0.25") << "en" << -0.25 << "-0.3";
-    QTest::newRow("2.45 is above its half in binary") << "en" << 2.45 << "2.5";
-    QTest::newRow("0.15 is below its half in binary") << "en" << 0.15 << "0.1";
-    QTest::newRow("0.35 is below its half in binary") << "en" << 0.35 << "0.3";
-    QTest::newRow("0.05 is above its half in binary") << "en" << 0.05 << "0.1";
+    QTest::newRow("2.45 as read") << "en" << 2.45 << "2.5";
+    QTest::newRow("0.15 as read, although below its half in binary") << "en" << 0.15 << "0.2";
+    QTest::newRow("0.35 as read, although below its half in binary") << "en" << 0.35 << "0.4";
+    QTest::newRow("0.05 as read") << "en" << 0.05 << "0.1";
     QTest::newRow("-0.04 shows no sign") << "en" << -0.04 << "0.0";
     QTest::newRow("no group separator") << "en" << 2147483.647 << "2147483.6";
     QTest::newRow("comma") << "de" << 1506.6 << "1506,6";

@@ -63,5 +63,47 @@ TEST(NearestGood, FindsTheFirstGoodMillimetreStrictlyBeyond) {
     }
 }
 
+struct SearchStartCase {
+    double positionMm;
+    int direction;
+    int startMm;
+};
+
+TEST(SearchStartMm, RoundsUpForBelowAndDownForAbove) {
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const SearchStartCase cases[] = {
+        {80.5, -1, 81},   {80.5, +1, 80},   {81, -1, 81},     {81, +1, 81},
+        {80.001, -1, 81}, {80.999, +1, 80}, {80.5, 0, 80},     // no direction searches as above
+        {-0.5, -1, 0},    {-0.5, +1, -1},   {-80.5, -1, -80}, {-80.5, +1, -81},
+        {-0.0, -1, 0},    {-0.0, +1, 0},
+        {2147483646.5, -1, INT_MAX},  {2147483647.5, -1, INT_MAX},  // clamped to int
+        {2147483647.5, +1, INT_MAX},  {-2147483648.5, +1, INT_MIN},
+        {1e300, -1, INT_MAX},         {-1e300, +1, INT_MIN},
+        {kInfinity, +1, INT_MAX},     {-kInfinity, -1, INT_MIN},
+        {kNan, -1, INT_MIN},          {kNan, +1, INT_MAX},          {kNan, 0, INT_MAX},
+    };
+    for (const SearchStartCase& c : cases) {
+        EXPECT_EQ(SearchStartMm(c.positionMm, c.direction), c.startMm)
+            << c.positionMm << " dir " << c.direction;
+    }
+}
+
+// From a position between two whole millimetres, the first looked at are its
+// own neighbours: 65 mm (still palace 0 of the 52.2 cm ruler) below 65.5 mm,
+// 196 mm (palace 3) above 195.5 mm; from a position that is not a number
+// nothing is found.
+TEST(SearchStartMm, StartsASearchAtThePositionsNeighbours) {
+    EXPECT_EQ(NearestGoodMillimetre(522, SearchStartMm(65.5, -1), -1, 0, 15000), 65);
+    EXPECT_EQ(NearestGoodMillimetre(522, SearchStartMm(195.5, +1), +1, 0, 15000), 196);
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    for (const int direction : {-1, +1}) {
+        EXPECT_EQ(NearestGoodMillimetre(522, SearchStartMm(kNan, direction), direction, INT_MIN,
+                                        INT_MAX),
+                  std::nullopt)
+            << direction;
+    }
+}
+
 }  // namespace
 }  // namespace ruler

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "ruler/PalaceFields.h"
 #include "ruler/PalaceTables.h"
 #include "tools/nox-lookup/GoodIntervals.h"
 #include "tools/nox-lookup/NumberText.h"
-#include "tools/nox-lookup/PlaceReading.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/TextTable.h"
 
@@ -19,7 +19,7 @@ std::u16string PalaceNames(const GoodRange& range, ruler::ScriptIndex script,
     std::u16string names;
     for (const int palace : interval.palaces) {
         if (!names.empty()) names += u", ";
-        names += ruler::PalaceFields(range.rulerLength, script, palace)[kPalaceNameField];
+        names += ruler::PalaceName(ruler::PalaceFields(range.rulerLength, script, palace));
     }
     return names;
 }

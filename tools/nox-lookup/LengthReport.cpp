@@ -3,8 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "ruler/RulerKinds.h"
 #include "ruler/FixedScript.h"
+#include "ruler/PalaceFields.h"
+#include "ruler/RulerKinds.h"
 #include "tools/nox-lookup/NumberText.h"
 #include "tools/nox-lookup/PlaceReading.h"
 #include "tools/nox-lookup/ScriptOutput.h"
@@ -55,8 +56,8 @@ std::u16string Table(const LookupOptions& options) {
                 first ? FromAscii(length.text) : u"",
                 first ? FromAscii(MillimetreText(length.millimetres)) : u"",
                 FromAscii(RulerNameText(reading.rulerLength)),
-                fields[kPalaceNameField],
-                fields[kFirstSubdivisionField + reading.place.subdivision],
+                ruler::PalaceName(fields),
+                ruler::SubdivisionName(fields, reading.place.subdivision),
                 VerdictText(reading.good)};
             if (options.near) {
                 row.push_back(NearestText(reading.goodBelowMm, length.millimetres));

@@ -24,7 +24,4 @@ struct RulerChoice {
 // "522", "429", "388" or their lengths in centimetres "52.2", "42.9", "38.8".
 RulerChoice ReadRuler(std::string_view text);
 
-// An argument in double quotes, as the error lines show it.
-std::string Quoted(std::string_view text);
-
 }  // namespace lookup

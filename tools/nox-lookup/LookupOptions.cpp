@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "tools/nox-lookup/LengthText.h"
+#include "tools/nox-lookup/QuotedArgument.h"
 
 namespace lookup {
 namespace {
@@ -90,7 +91,7 @@ private:
         } else if (arg == "--good") {
             ReadGoodRange();
         } else {
-            error_ = "unknown option " + Quoted(arg) + " (see --help)";
+            error_ = "unknown option " + QuotedArgument(arg) + " (see --help)";
         }
     }
 
@@ -99,7 +100,7 @@ private:
         if (script) {
             options_.script = *script;
         } else {
-            error_ = "unknown script " + Quoted(name) + " (use plain, unicode or tcvn3)";
+            error_ = "unknown script " + QuotedArgument(name) + " (use plain, unicode or tcvn3)";
         }
     }
 
@@ -122,6 +123,8 @@ private:
         const std::string& toText = args_[next_++];
         const LengthReading from = ReadLength(fromText);
         const LengthReading to = ReadLength(toText);
+        const std::string range =
+            "--good: the range " + QuotedArgument(fromText) + " to " + QuotedArgument(toText);
         if (!rulerChoice.rulerLength) {
             error_ = rulerChoice.error;
         } else if (!from.millimetres) {
@@ -129,14 +132,13 @@ private:
         } else if (!to.millimetres) {
             error_ = to.error;
         } else if (*from.millimetres > *to.millimetres) {
-            error_ = "--good: the range " + fromText + " to " + toText + " runs the wrong way round";
+            error_ = range + " runs the wrong way round";
         } else if (std::fabs(*from.millimetres) > kFarthestGoodEndMm ||
                    std::fabs(*to.millimetres) > kFarthestGoodEndMm) {
-            error_ = "--good: the range " + fromText + " to " + toText + " lies too far out (at most " +
-                     KilometresText(kFarthestGoodEndMm) + " km either way)";
+            error_ = range + " lies too far out (at most " + KilometresText(kFarthestGoodEndMm) +
+                     " km either way)";
         } else if (*to.millimetres - *from.millimetres > kLongestGoodRangeMm) {
-            error_ = "--good: the range " + fromText + " to " + toText + " is longer than " +
-                     MetresText(kLongestGoodRangeMm) + " m";
+            error_ = range + " is longer than " + MetresText(kLongestGoodRangeMm) + " m";
         } else {
             options_.goodRanges.push_back(
                 {*rulerChoice.rulerLength, *from.millimetres, *to.millimetres});

@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cstdio>
 
+#include "ruler/Units.h"
+
 namespace lookup {
 namespace {
 
-constexpr std::int64_t kMillimetresPerCentimetre = 10;
 constexpr std::size_t kNumberBufferChars = 64;
 constexpr int kDifferenceDecimals = 5;
 
@@ -22,8 +23,8 @@ std::string MillimetreText(double mm) {
 std::string CentimetreText(std::int64_t mm) {
     const std::string sign = mm < 0 ? "-" : "";
     const std::uint64_t magnitude = mm < 0 ? 0 - static_cast<std::uint64_t>(mm) : mm;
-    return sign + std::to_string(magnitude / kMillimetresPerCentimetre) + "." +
-           std::to_string(magnitude % kMillimetresPerCentimetre);
+    return sign + std::to_string(magnitude / ruler::kMmPerCm) + "." +
+           std::to_string(magnitude % ruler::kMmPerCm);
 }
 
 std::string DifferenceText(double mm) {

@@ -21,12 +21,11 @@ constexpr int kAbove = +1;
 // never given a negative neighbour: there is no size below zero.
 std::optional<int> NearestGoodSize(double rulerLength, double mm, int direction) {
     if (!(std::fabs(mm) < kNearestLimitMm)) return std::nullopt;
-    const int floorMm = static_cast<int>(std::floor(mm));
-    const int ceilMm = static_cast<int>(std::ceil(mm));
-    const int from = direction == kBelow ? ceilMm : floorMm;
-    const int lowest = mm >= 0 ? std::max(0, floorMm - kNearestSearchMm) : floorMm - kNearestSearchMm;
-    return ruler::NearestGoodMillimetre(rulerLength, from, direction, lowest,
-                                        ceilMm + kNearestSearchMm);
+    const int from = ruler::SearchStartMm(mm, direction);
+    const int lowest = from - kNearestSearchMm;
+    return ruler::NearestGoodMillimetre(rulerLength, from, direction,
+                                        mm >= 0 ? std::max(0, lowest) : lowest,
+                                        from + kNearestSearchMm);
 }
 
 }  // namespace

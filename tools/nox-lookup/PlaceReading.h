@@ -10,16 +10,12 @@
 
 namespace lookup {
 
-// Fields of a palace record after its verdict.
-inline constexpr int kPalaceNameField = 1;
-inline constexpr int kFirstSubdivisionField = 2;
-
 struct PlaceReading {
     double rulerLength;
     ruler::PalacePlace place;
     bool good;
     const std::u16string* record;               // as PalaceRecordAt gives it
-    const std::vector<std::u16string>* fields;  // verdict, palace name, sub-divisions
+    const std::vector<std::u16string>* fields;  // read with ruler/PalaceFields.h
     std::optional<int> goodBelowMm;             // nearest good whole mm below the length
     std::optional<int> goodAboveMm;             // and above it
 };
