@@ -2,7 +2,8 @@
 ; PUBLISHER, PAGE, OUTFILE and the two file lists INSTALL_FILES and
 ; UNINSTALL_FILES written from the portable folder.
 ; For one user, without administrator rights; /S installs and uninstalls silently.
-Unicode true
+; A 64-bit installer, as the program is: it also runs where no 32-bit layer is installed.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
