@@ -15,6 +15,7 @@ readonly FOCUS_WAIT_SECONDS=5
 
 nox_pid=""
 main_window=""
+lock_holder=""
 
 fail() {
   echo "$*" >"$E2E_SCRATCH/why"
@@ -28,7 +29,29 @@ stop_nox() {
   fi
   nox_pid=""
 }
-trap stop_nox EXIT
+# hold_hive_lock SECONDS: another process holds the hive writers' lock, as
+# `flock HKCU.reg.lock sleep SECONDS` would, but as one process, so that it
+# can be ended by its id; returns once the lock is held.
+hold_hive_lock() {
+  local lock_file=$registry_dir/HKCU.reg.lock
+  mkdir -p "$registry_dir"
+  (exec 9>>"$lock_file" && flock 9 && exec sleep "$1") &
+  lock_holder=$!
+  while flock -n "$lock_file" true; do
+    kill -0 "$lock_holder" 2>/dev/null || fail "could not hold the lock of the hive"
+    sleep 0.05
+  done
+}
+
+release_hive_lock() {
+  if [ -n "$lock_holder" ]; then
+    kill "$lock_holder" 2>/dev/null
+    wait "$lock_holder" 2>/dev/null
+  fi
+  lock_holder=""
+}
+
+trap 'stop_nox; release_hive_lock' EXIT
 trap 'fail "timed out"' TERM
 
 # A clean home, configuration and runtime folder, and a stand-in xdg-open that
@@ -125,13 +148,15 @@ title_is() {
   [ "$title" = "$1" ] || fail "title is \"$title\", expected \"$1\""
 }
 
-# close_with_esc: Esc, then the program must end by itself with status 0 and
-# without a crash or sanitizer report in its output.
+# close_with_esc [SECONDS]: Esc, then the program must end by itself within
+# SECONDS (EXIT_WAIT_SECONDS by default) with status 0 and without a crash or
+# sanitizer report in its output.
 close_with_esc() {
+  local limit=${1:-$EXIT_WAIT_SECONDS}
   xdotool key Escape
   local waited=0
   while kill -0 "$nox_pid" 2>/dev/null; do
-    [ $waited -ge $((EXIT_WAIT_SECONDS * 10)) ] && fail "still running ${EXIT_WAIT_SECONDS} s after Esc"
+    [ $waited -ge $((limit * 10)) ] && fail "still running ${limit} s after Esc"
     sleep 0.1
     waited=$((waited + 1))
   done

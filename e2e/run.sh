@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end tests: the installed program in a real X server (Xvfb), driven
 # with xdotool and the real pointer. Screenshots go to <top>/artifacts/e2e.
-# Usage: bash e2e/run.sh <repo-top>   (after the release build in <top>/build/release)
+# Usage: bash e2e/run.sh <repo-top> [SCENARIO...]   (after the release build in
+# <top>/build/release); without scenarios, all of them run.
 set -uo pipefail
 top=$(cd "${1:?usage: bash e2e/run.sh <repo-top>}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,7 +10,9 @@ build=$top/build/release
 shots=$top/artifacts/e2e
 readonly SCENARIO_TIMEOUT_SECONDS=40
 readonly SCREEN=1280x800x24
-scenarios=(first-start restart unicode-title tcvn3-script drag drag-at-start about read-out corrupt-hive unwritable-hive)
+scenarios=(first-start restart unicode-title tcvn3-script drag drag-at-start about read-out corrupt-hive unwritable-hive
+  huge-tip-file renamed-copy held-lock)
+[ $# -gt 1 ] && scenarios=("${@:2}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-e2e.XXXXXX")
 source "$here/runner.sh"

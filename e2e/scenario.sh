@@ -77,6 +77,28 @@ corrupt_hive() {
   [ -n "$kept" ] || fail "the corrupt hive file was not kept aside"
 }
 
+# Another process holds the hive's lock all through a run: the window still
+# answers and closes at once, the stored values are read, and the writes that
+# could not be made leave the file as it was for the next run.
+held_lock() {
+  write_hive 120000 1
+  cp "$hive" "$E2E_SCRATCH/prepared"
+  hold_hive_lock 15
+  start_nox
+  wait_main "$TITLE_UNICODE"
+  status_bar_shot before-typing
+  type_dimension 81
+  status_bar_shot typed-81
+  same_picture before-typing typed-81 && fail "the window did not answer the typed dimension"
+  close_with_esc 2
+  cmp -s "$hive" "$E2E_SCRATCH/prepared" || fail "the hive changed while another process held its lock"
+  release_hive_lock
+  start_nox
+  wait_main "$TITLE_UNICODE"
+  close_with_esc
+  expect_stored 120000 1
+}
+
 unwritable_hive() {
   mkdir -p "$XDG_CONFIG_HOME/nox"
   if [ "$(id -u)" -eq 0 ]; then
@@ -94,6 +116,42 @@ unwritable_hive() {
   fi
 }
 
+# copy_program NAME: a copy of the installed program, under NAME, in a folder
+# of this scenario; NOX names it from then on.
+copy_program() {
+  mkdir -p "$E2E_SCRATCH/program"
+  cp "$NOX" "$E2E_SCRATCH/program/$1"
+  NOX=$E2E_SCRATCH/program/$1
+}
+
+# A 4 GiB tip file without a line break beside the program (sparse: it costs no
+# disk) must not hold up the window, at start or at exit.
+readonly HUGE_TIP_EXIT_SECONDS=2
+huge_tip_file() {
+  copy_program nox
+  truncate -s 4G "$E2E_SCRATCH/program/TIPOFDAY.TXT"
+  local started=${EPOCHREALTIME/./}
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  local shown=${EPOCHREALTIME/./}
+  close_with_esc "$HUGE_TIP_EXIT_SECONDS"
+  echo "huge-tip-file: window $(((shown - started) / 1000)) ms after start," \
+    "closed $(((${EPOCHREALTIME/./} - shown) / 1000)) ms after Esc"
+}
+
+# The tip window keeps its values under the program's file name.
+renamed_copy() {
+  copy_program luban
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  close_with_esc
+  local section='[HKEY_CURRENT_USER\Software\VB and VBA Program Settings\luban\Options]'
+  tr -d '\r' <"$hive" | grep -qixF "$section" || fail "no section $section in the hive"
+  tr -d '\r' <"$hive" | grep -qi 'VB and VBA Program Settings\\nox\\' &&
+    fail "the renamed copy wrote under the name nox"
+  return 0
+}
+
 clean_home
 case $E2E_NAME in
   first-start) first_start ;;
@@ -105,6 +163,9 @@ case $E2E_NAME in
   about) about ;;
   read-out) read_out ;;
   corrupt-hive) corrupt_hive ;;
+  held-lock) held_lock ;;
   unwritable-hive) unwritable_hive ;;
+  huge-tip-file) huge_tip_file ;;
+  renamed-copy) renamed_copy ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac

@@ -15,7 +15,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
-#include <cmath>
 #include <string>
 
 #include "NoxConfig.h"
@@ -23,55 +22,18 @@
 #include "qt/frmAbout.h"
 #include "qt/frmTip.h"
 #include "fonts/Fonts.h"
-#include "settings/Registry.h"
 #include "qt/KeyStepping.h"
 #include "qt/MarkerReading.h"
 #include "qt/RulerBox.h"
+#include "window/RegistryStore.h"
+#include "window/StoredSettings.h"
 
 namespace nox {
 
 namespace {
 
-constexpr auto kHive = "HKCU";
-constexpr auto kSettingsKey = "Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox";
-constexpr auto kLastOrX = "LastOrX";
-constexpr auto kLanguage = "Language";
-constexpr auto kIntegerKind = "D";
-
 constexpr std::int16_t kTwipsPerMm = 100;
 constexpr std::int32_t kStripTopTwips = 500;
-
-std::int32_t ReadInteger(const char* valueName)
-{
-    const settings::Value deflt = std::int32_t{0};
-    settings::Value stored = deflt;
-    settings::ReadSetting(kHive, kSettingsKey, valueName, kIntegerKind, deflt, stored);
-    const auto* number = std::get_if<std::int32_t>(&stored);
-    return number != nullptr ? *number : 0;
-}
-
-void WriteInteger(const char* valueName, std::int32_t value)
-{
-    settings::WriteSetting(kHive, kSettingsKey, valueName, kIntegerKind, value);
-}
-
-// A stored script outside the three known ones falls back to the first, as a
-// missing value does.
-ruler::ScriptIndex StoredScript()
-{
-    const std::int32_t stored = ReadInteger(kLanguage);
-    return stored >= 0 && stored < ruler::kScriptCount ? static_cast<ruler::ScriptIndex>(stored)
-                                                       : ruler::kNoAccents;
-}
-
-// The stored origin is a 32-bit value; the view takes it as it is.
-std::int32_t OriginToStore(double viewOrigin)
-{
-    const double rounded = std::nearbyint(viewOrigin);
-    if (!(rounded >= INT32_MIN))
-        return INT32_MIN;
-    return rounded <= INT32_MAX ? static_cast<std::int32_t>(rounded) : INT32_MAX;
-}
 
 // A release over the label that was pressed: the label's click.
 bool IsClickOn(const QLabel* label, const QObject* watched, QEvent* event)
@@ -93,7 +55,14 @@ const PlatformSeam& Main::RealSeam()
     return real;
 }
 
-Main::Main(const PlatformSeam& seam, QWidget* parent) : QMainWindow(parent), seam(seam)
+window::SettingsStore& Main::RealStore()
+{
+    static window::RegistryStore real;
+    return real;
+}
+
+Main::Main(const PlatformSeam& seam, window::SettingsStore& store, QWidget* parent)
+    : QMainWindow(parent), seam(seam), store(store)
 {
     LoadFonts();
     setWindowIcon(ProgramIcon());
@@ -147,14 +116,14 @@ void Main::ConnectControls()
 
 void Main::Load()
 {
-    view.viewOrigin = ReadInteger(kLastOrX);
+    view.viewOrigin = window::ReadLastOrX(store);
     view.twipsPerMm = kTwipsPerMm;
     view.leftMargin = std::int16_t(2 * view.twipsPerMm);
     view.stripTop = kStripTopTwips;
     Timer->setInterval(kIdleIntervalMs);
     FillRulerCaptions();
 
-    const ruler::ScriptIndex script = StoredScript();
+    const ruler::ScriptIndex script = window::ReadLanguage(store);
     CaptionForScript(script);
     Option1[static_cast<std::size_t>(script)]->setChecked(true);
 
@@ -167,8 +136,9 @@ void Main::Load()
 void Main::Activate()
 {
     if (!tip) {
+        const std::string program = QCoreApplication::applicationFilePath().toStdString();
         tip = new frmTip(windowIcon(), QCoreApplication::applicationDirPath(),
-                         QCoreApplication::applicationName());
+                         window::ApplicationName(program), store);
         if (!tip->Load())
             tip.clear();  // it unloaded itself
     }
@@ -184,8 +154,8 @@ void Main::Activate()
 
 void Main::Unload()
 {
-    WriteInteger(kLastOrX, OriginToStore(view.viewOrigin));
-    WriteInteger(kLanguage, SelectedScript());
+    window::WriteLastOrX(store, view.viewOrigin);
+    window::WriteLanguage(store, SelectedScript());
     if (about)
         about->close();
     delete about.data();

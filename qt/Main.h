@@ -13,6 +13,7 @@
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
 #include "qt/RulerDrawing.h"
+#include "window/SettingsStore.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,10 +32,13 @@ class Main : public QMainWindow, public ruler::ScriptQuery {
     Q_OBJECT
 public:
     // Runs the start-up steps; the window is laid out and drawn when shown.
-    explicit Main(const PlatformSeam& seam = RealSeam(), QWidget* parent = nullptr);
+    // The window and its tip window keep their values in store.
+    explicit Main(const PlatformSeam& seam = RealSeam(), window::SettingsStore& store = RealStore(),
+                  QWidget* parent = nullptr);
     ~Main() override;
 
     static const PlatformSeam& RealSeam();
+    static window::SettingsStore& RealStore();
 
     // 0 if the first option is checked, else 1 if the second, else 2; asked
     // afresh at every call.
@@ -109,6 +113,7 @@ private:
     void ReadOut();
 
     const PlatformSeam& seam;
+    window::SettingsStore& store;
 
     ViewState view;
     RulerCaptions rulerCaptions;

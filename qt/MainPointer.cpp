@@ -10,6 +10,7 @@
 #include "qt/BgrColour.h"
 #include "qt/Main.h"
 #include "qt/RulerBox.h"
+#include "window/Blink.h"
 
 namespace nox {
 
@@ -129,9 +130,11 @@ void Main::ReadOut()
 
 void Main::Timer1Tick()
 {
-    const bool blue = Label5->palette().color(QPalette::WindowText) == ToQColor(kBlue);
     QPalette palette = Label5->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(blue ? kRed : kBlue));
+    const QColor shown = palette.color(QPalette::WindowText);
+    const auto bgr =
+        static_cast<window::Bgr>(shown.red() | shown.green() << 8 | shown.blue() << 16);
+    palette.setColor(QPalette::WindowText, ToQColor(window::Blink(bgr)));
     Label5->setPalette(palette);
 }
 

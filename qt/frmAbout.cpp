@@ -10,12 +10,11 @@
 #include <QUrl>
 
 #include "NoxConfig.h"
+#include "qt/BgrColour.h"
 #include "qt/NamedControl.h"
 #include "qt/ScriptLabel.h"
 #include "qt/TwipsScale.h"
 #include "fonts/Fonts.h"
-#include "ruler/RulerKinds.h"
-#include "ruler/ScriptCodec.h"
 
 namespace nox {
 
@@ -44,68 +43,17 @@ constexpr TwipsLine kLine1Shadow{90, 2445, 5654, 2445, qRgb(0x80, 0x80, 0x80), 1
 
 constexpr int kIconPixels = 32;
 constexpr qreal kLabelPoints = 8.0;
-constexpr QRgb kTextBlack = qRgb(0x00, 0x00, 0x00);
-constexpr QRgb kAnnouncementRed = qRgb(0xFF, 0x00, 0x00);
-constexpr QRgb kAnnouncementBlue = qRgb(0x00, 0x00, 0xFF);
 
-constexpr int kTimerIntervalMs = 1000;
-constexpr int kCountdownSeconds = 10;
-constexpr int kMsPerSecond = 1000;
-constexpr std::int32_t kRedirectAfterMs = kCountdownSeconds * kMsPerSecond;
-constexpr double kMmPerCm = 10.0;
-constexpr char16_t kLastAsciiCode = 0x7F;
-constexpr char16_t kLastLatin1Code = 0xFF;
-
-QString Tcvn3(std::u16string_view unicode)
+QString FromU16(const std::u16string& text)
 {
-    return QString::fromStdU16String(ruler::ToTcvn3(unicode));
+    return QString::fromStdU16String(text);
 }
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-// The default conversion of a number to text: shortest form, the user's decimal mark.
-QString NumberText(double value)
-{
-    return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
-}
-
-QString RulerLengthCmText(std::size_t kind)
-{
-    return NumberText(ruler::kRulerKinds[kind].length / kMmPerCm);
-}
-
-// The main window's caption comes in the script it was in: a TCVN3 text keeps
-// every unit below 0x100 and uses some above 0x7F, where a Unicode Vietnamese
-// text almost always has letters beyond 0xFF (ư, ơ, ă, đ, the toned vowels).
-ruler::ScriptIndex ScriptOfCaption(const QString& caption)
-{
-    bool beyondAscii = false;
-    for (const QChar c : caption) {
-        if (c.unicode() > kLastLatin1Code)
-            return ruler::kUnicode;
-        beyondAscii = beyondAscii || c.unicode() > kLastAsciiCode;
-    }
-    return beyondAscii ? ruler::kTcvn3 : ruler::kNoAccents;
-}
-
-QString AnnouncementStart()
-{
-    return Tcvn3(u"Bạn sẽ được chuyển đến ") + Utf8(config::AuthorPageAddress);
-}
-
-void SetTextColour(QLabel* label, QRgb colour)
+void SetTextColour(QLabel* label, window::Bgr colour)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour));
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
     label->setPalette(palette);
-}
-
-QRgb TextColour(const QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText).rgb();
 }
 
 ScriptLabel* NewLabel(QWidget* parent, const char* name, const TwipsScale& scale, const TwipsRect& box)
@@ -126,7 +74,7 @@ frmAbout::frmAbout(const QString& mainCaption, const QIcon& icon, QWidget* paren
     setAttribute(Qt::WA_DeleteOnClose);
     LoadFonts();
     timer1 = NamedControl<QTimer>("Timer1", this);
-    timer1->setInterval(kTimerIntervalMs);
+    timer1->setInterval(window::AboutCountdown::kIntervalMs);
     connect(timer1, &QTimer::timeout, this, &frmAbout::CountdownStep);
     setWindowIcon(icon);
     CreateControls();
@@ -149,9 +97,8 @@ void frmAbout::CreateControls()
     lblVersion = NewLabel(this, "lblVersion", scale, kVersionTwips);
     lblDescription = NewLabel(this, "lblDescription", scale, kDescriptionTwips);
     lblDisclaimer = NewLabel(this, "lblDisclaimer", scale, kDisclaimerTwips);
-    SetTextColour(lblTitle, kTextBlack);
-    SetTextColour(lblDescription, kTextBlack);
-    SetTextColour(lblDisclaimer, kAnnouncementRed);
+    SetTextColour(lblTitle, window::kBlack);
+    SetTextColour(lblDescription, window::kBlack);
 
     cmdOK = NamedControl<QPushButton>("cmdOK", QStringLiteral("OK"), this);
     cmdOK->setGeometry(scale.Rect(kOkTwips));
@@ -161,22 +108,19 @@ void frmAbout::CreateControls()
 
 void frmAbout::SetTexts(const QString& mainCaption)
 {
-    setWindowTitle(QStringLiteral("About ") + mainCaption);
-    lblVersion->SetScriptText(QStringLiteral("Version %1.%2.%3")
-                                  .arg(config::VersionMajor)
-                                  .arg(config::VersionMinor)
-                                  .arg(config::VersionRevision),
-                              ruler::kNoAccents);
-    lblTitle->SetScriptText(mainCaption + QStringLiteral("\r\nTac gia: KS. ") + Utf8(config::AuthorName),
-                            ScriptOfCaption(mainCaption));
-    lblDescription->SetScriptText(
-        QStringLiteral("Email Tac gia: ") + Utf8(config::AuthorEmail) + QStringLiteral("\r\n")
-            + Tcvn3(u"Phần mềm tra thước Lỗ Ban giúp tra nhanh các kích thước cơ bản từ 0-15m. "
-                    u"áp dụng cho 3 loại thước phổ biến là ")
-            + RulerLengthCmText(0) + QStringLiteral("cmm, ") + RulerLengthCmText(1)
-            + Tcvn3(u"cm và ") + RulerLengthCmText(2) + QStringLiteral("cm"),
-        ruler::kTcvn3);
-    lblDisclaimer->SetScriptText(AnnouncementStart() + Tcvn3(u" trong vòng"), ruler::kTcvn3);
+    const window::AboutTexts texts = window::AboutLoadTexts(
+        mainCaption.toStdU16String(), QLocale().decimalPoint().at(0).unicode());
+    setWindowTitle(FromU16(texts.caption));
+    lblVersion->SetScriptText(FromU16(texts.version), ruler::kNoAccents);
+    lblTitle->SetScriptText(FromU16(texts.title), texts.titleScript);
+    lblDescription->SetScriptText(FromU16(texts.description), ruler::kTcvn3);
+    ShowAnnouncement();
+}
+
+void frmAbout::ShowAnnouncement()
+{
+    SetTextColour(lblDisclaimer, countdown.AnnouncementColour());
+    lblDisclaimer->SetScriptText(FromU16(countdown.Announcement()), ruler::kTcvn3);
 }
 
 void frmAbout::ShowAndCount()
@@ -191,15 +135,11 @@ void frmAbout::CountdownStep()
 {
     if (unloaded)
         return;
-    const int secondsLeft = kCountdownSeconds - redirectElapsed / kMsPerSecond;
-    SetTextColour(lblDisclaimer,
-                  TextColour(lblDisclaimer) == kAnnouncementBlue ? kAnnouncementRed : kAnnouncementBlue);
-    lblDisclaimer->SetScriptText(AnnouncementStart() + Tcvn3(u" trong vòng ")
-                                     + QLocale().toString(secondsLeft) + Tcvn3(u" giây."),
-                                 ruler::kTcvn3);
-    redirectElapsed += timer1->interval();
-    if (redirectElapsed >= kRedirectAfterMs) {
-        QDesktopServices::openUrl(QUrl(Utf8(config::AuthorPageAddress)));  // failure ignored
+    const bool ends = countdown.Tick(timer1->interval());
+    ShowAnnouncement();
+    if (ends) {
+        // A failure to open the page is ignored; the dialog unloads all the same.
+        QDesktopServices::openUrl(QUrl(QString::fromUtf8(config::AuthorPageAddress)));
         Unload();
     }
 }

@@ -5,7 +5,8 @@
 #include <QDialog>
 #include <QIcon>
 #include <QString>
-#include <cstdint>
+
+#include "window/AboutCountdown.h"
 
 class QCloseEvent;
 class QLabel;
@@ -45,6 +46,7 @@ protected:
 private:
     void CreateControls();
     void SetTexts(const QString& mainCaption);
+    void ShowAnnouncement();
     void Unload();
     void AnnounceUnload();
 
@@ -56,7 +58,7 @@ private:
     QPushButton* cmdOK = nullptr;
     QTimer* timer1 = nullptr;
 
-    std::int32_t redirectElapsed = 0;  // milliseconds the countdown has run
+    window::AboutCountdown countdown;
     bool unloaded = false;
 };
 

@@ -8,6 +8,9 @@
 #include <random>
 #include <string>
 
+#include "window/SettingsStore.h"
+#include "window/TipFileReader.h"
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -20,9 +23,10 @@ class ScriptLabel;
 class frmTip : public QDialog {
     Q_OBJECT
 public:
-    // programFolder holds TIPOFDAY.TXT; appName addresses the per-application settings.
-    frmTip(const QIcon& icon, const QString& programFolder, const QString& appName,
-           QWidget* parent = nullptr);
+    // programFolder holds TIPOFDAY.TXT; applicationName addresses the
+    // per-application settings in store.
+    frmTip(const QIcon& icon, const QString& programFolder, std::string applicationName,
+           window::SettingsStore& store, QWidget* parent = nullptr);
 
     // The load steps; false when "Show Tips next Time" is 0 and the form unloads itself.
     bool Load();
@@ -31,7 +35,7 @@ public:
     void DisplayCurrentTip();
     QString TipText() const;  // the text of lblTipText
 
-    const QStringList& TipList() const { return tipList; }
+    QStringList TipList() const;
     int CurrentTip() const { return currentTip; }  // 1-based index into TipList
 
 private:
@@ -41,7 +45,8 @@ private:
 
     QIcon programIcon;
     QString programFolder;
-    std::string settingsKey;
+    std::string applicationName;
+    window::SettingsStore& store;
 
     QWidget* Picture1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -50,7 +55,7 @@ private:
     QPushButton* cmdNextTip = nullptr;
     QCheckBox* chkLoadTipsAtStartup = nullptr;
 
-    QStringList tipList;
+    window::TipLines tipList;
     int currentTip = 0;
     std::mt19937 random;
 };

@@ -6,15 +6,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace settings {
 namespace {
 
 constexpr int kLockAttempts = 16;            // a file replaced this often while we wait is given up
+constexpr auto kLockWait = std::chrono::milliseconds(250);
+// Short, so that a writer waiting for another one that writes in a loop still
+// finds the lock free between two of its writes.
+constexpr auto kLockPollInterval = std::chrono::microseconds(200);
 constexpr mode_t kFolderMode = 0700;
 constexpr std::string_view kTemporaryTag = ".nox-tmp-";
 constexpr std::string_view kCorruptTag = ".corrupt-";
@@ -79,6 +85,18 @@ std::string UtcTimeText() {
   return text;
 }
 
+// The exclusive lock on fd, polled until the deadline: flock itself cannot
+// be told how long to wait.
+int LockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return error;
+    std::this_thread::sleep_for(kLockPollInterval);
+  }
+  return 0;
+}
+
 }  // namespace
 
 FileLock::~FileLock() {
@@ -87,12 +105,11 @@ FileLock::~FileLock() {
 
 int FileLock::Lock(const std::filesystem::path& path, bool create) {
   const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0);
+  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     Descriptor fd(::open(path.c_str(), flags, S_IRUSR | S_IWUSR));
     if (fd.get() < 0) return errno;
-    while (::flock(fd.get(), LOCK_EX) != 0) {
-      if (errno != EINTR) return errno;
-    }
+    if (const int error = LockBefore(fd.get(), deadline); error != 0) return error;
     struct stat locked {};
     struct stat current {};
     if (::fstat(fd.get(), &locked) != 0) return errno;
@@ -103,7 +120,7 @@ int FileLock::Lock(const std::filesystem::path& path, bool create) {
       return 0;
     }
   }
-  return EAGAIN;
+  return EWOULDBLOCK;
 }
 
 int ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, FileContent& content) {
@@ -153,7 +170,7 @@ int ReplaceFile(const std::filesystem::path& path, std::string_view content, mod
   return SyncFolder(FolderOf(path));
 }
 
-int SetAside(const std::filesystem::path& path) {
+int SetAside(const std::filesystem::path& path, std::filesystem::path& keptAs) {
   const std::string base = path.string() + std::string(kCorruptTag) + UtcTimeText();
   std::string target = base;
   std::error_code error;
@@ -162,6 +179,7 @@ int SetAside(const std::filesystem::path& path) {
     target = base + "-" + std::to_string(counter);
   }
   if (::rename(path.c_str(), target.c_str()) != 0) return errno;
+  keptAs = target;
   return SyncFolder(FolderOf(path));
 }
 

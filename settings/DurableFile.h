@@ -1,8 +1,9 @@
 // Crash-safe replacement of small files: a writer holds an exclusive lock,
-// reads the current content, and puts the new content in place with a
-// temporary file in the same folder that is flushed and renamed over the old
-// one, so that a reader or a crash sees the old file or the new one, never a
-// mix. All results are errno values, 0 for success.
+// taken within a short time or not at all, reads the current content, and
+// puts the new content in place with a temporary file in the same folder that
+// is flushed and renamed over the old one, so that a reader or a crash sees
+// the old file or the new one, never a mix. All results are errno values, 0
+// for success.
 #pragma once
 
 #include <sys/types.h>
@@ -25,7 +26,9 @@ class FileLock {
   // Locks the file at path, opened for writing (so a file that may not be
   // written cannot be locked); with create set a missing file is made. Once
   // locked, the path must still name the same file: a writer that replaced it
-  // meanwhile makes this try again.
+  // meanwhile makes this try again. Another holder is waited for only a
+  // quarter of a second in all, since writes are made on the window's thread:
+  // after that the result is EWOULDBLOCK.
   int Lock(const std::filesystem::path& path, bool create);
 
  private:
@@ -49,8 +52,8 @@ int ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, File
 int ReplaceFile(const std::filesystem::path& path, std::string_view content, mode_t mode);
 
 // Renames a damaged file to "<name>.corrupt-<UTC time>" beside it, never
-// over another file.
-int SetAside(const std::filesystem::path& path);
+// over another file, and tells the new path in keptAs.
+int SetAside(const std::filesystem::path& path, std::filesystem::path& keptAs);
 
 // Makes the folder and its missing parents with owner-only permissions.
 int MakeFolders(const std::filesystem::path& folder);

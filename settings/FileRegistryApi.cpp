@@ -10,6 +10,7 @@
 #include "settings/HiveLocation.h"
 #include "settings/KeyPath.h"
 #include "settings/RootKeys.h"
+#include "settings/StoreNotice.h"
 #include "settings/SystemApi.h"
 #include "settings/SystemErrors.h"
 #include "settings/Utf8.h"
@@ -33,7 +34,21 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
-// The hive as it is on disk; a missing or damaged file is an empty hive.
+// The hive in a file's content; nothing for a file that is no hive at all.
+// Lines it could not read stay in the file, and the user is told so.
+std::optional<HiveDocument> ParseHiveFile(const FileContent& content, const RootKey& root,
+                                          const std::filesystem::path& file) {
+  if (content.status != ReadStatus::Read) return std::nullopt;
+  std::optional<HiveDocument> parsed = ParseHive(content.bytes, root.registryName);
+  if (parsed && parsed->UnreadLineCount() > 0) {
+    PostStoreNotice("Some stored settings could not be read; their lines were kept in " +
+                    file.string() + ".");
+  }
+  return parsed;
+}
+
+// The hive as it is on disk; a missing file, or one that is no hive, is an
+// empty hive. Reading never waits for the writers' lock.
 std::int32_t LoadHive(const RootKey& root, HiveDocument& document) {
   document = HiveDocument{};
   const std::filesystem::path file = HiveFilePath(root);
@@ -42,10 +57,8 @@ std::int32_t LoadHive(const RootKey& root, HiveDocument& document) {
   if (const int error = ReadFileCapped(file, kMaxHiveFileBytes, content); error != 0) {
     return WindowsErrorOf(error, kReadFault);
   }
-  if (content.status == ReadStatus::Read) {
-    if (std::optional<HiveDocument> parsed = ParseHive(content.bytes, root.registryName)) {
-      document = std::move(*parsed);
-    }
+  if (std::optional<HiveDocument> parsed = ParseHiveFile(content, root, file)) {
+    document = std::move(*parsed);
   }
   return kSuccess;
 }
@@ -61,7 +74,9 @@ std::int32_t NewKey(std::int32_t rootHandle, const std::string& path, Key*& key)
 }
 
 // Under the writers' lock: re-read the hive, change the one value, put the
-// new file in place. A damaged hive is kept aside first, never lost.
+// new file in place. Lines that could not be read are written back where they
+// stood; a file that is no hive at all is kept aside first, never lost, and
+// the user is told where.
 int UpdateHive(const Key& key, HiveValue value) {
   const std::filesystem::path file = HiveFilePath(key.root);
   if (file.empty()) return ENOENT;
@@ -74,12 +89,13 @@ int UpdateHive(const Key& key, HiveValue value) {
   HiveDocument document;
   if (content.status != ReadStatus::Missing) {
     if (::access(file.c_str(), W_OK) != 0) return errno;  // a hive made read-only stays as it is
-    std::optional<HiveDocument> parsed;
-    if (content.status == ReadStatus::Read) parsed = ParseHive(content.bytes, key.root.registryName);
-    if (parsed) {
+    if (std::optional<HiveDocument> parsed = ParseHiveFile(content, key.root, file)) {
       document = std::move(*parsed);
-    } else if (const int error = SetAside(file); error != 0) {
-      return error;
+    } else {
+      std::filesystem::path keptAs;
+      if (const int error = SetAside(file, keptAs); error != 0) return error;
+      PostStoreNotice("Stored settings could not be read; the file was kept as " + keptAs.string() +
+                      ".");
     }
   }
   document.SetValue(key.path, std::move(value));

@@ -33,7 +33,7 @@ const HiveValue* HiveDocument::FindValue(const std::string& path, const std::str
 
 HiveKey& HiveDocument::AddKey(const std::string& path) {
   const auto [place, added] = keyIndex_.try_emplace(FoldCase(path), keys_.size());
-  if (added) keys_.push_back(HiveKey{path, {}, {}});
+  if (added) keys_.push_back(HiveKey{path, {}, {}, {}});
   return keys_[place->second];
 }
 
@@ -47,6 +47,21 @@ void HiveDocument::SetValue(const std::string& path, HiveValue value) {
   HiveValue& existing = key.values[place->second];
   existing.type = value.type;
   existing.data = std::move(value.data);
+}
+
+void HiveDocument::KeepUnreadLine(const std::optional<std::string>& path, std::string text) {
+  if (!path) {
+    unread_.push_back(UnreadLine{keys_.size(), std::move(text)});
+    return;
+  }
+  HiveKey& key = AddKey(*path);
+  key.unread.push_back(UnreadLine{key.values.size(), std::move(text)});
+}
+
+std::size_t HiveDocument::UnreadLineCount() const {
+  std::size_t count = unread_.size();
+  for (const HiveKey& key : keys_) count += key.unread.size();
+  return count;
 }
 
 }  // namespace settings

@@ -1,9 +1,12 @@
 // The keys and values of one root of the file-backed hive, in memory. Key
 // paths and value names are matched without regard to letter case and keep
-// the letter case they were first stored with.
+// the letter case they were first stored with. Lines of the file that could
+// not be read are kept too, each where it stood, so that rewriting the file
+// loses nothing a person wrote into it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,17 +19,35 @@ struct HiveValue {
   std::string name;  // "" is the key's default value
   std::uint32_t type = 0;
   Bytes data;
+
+  bool operator==(const HiveValue&) const = default;
+};
+
+// A line as it was in the file, without its line break, and its place: the
+// number of values (in a key) or of keys (in the document) before it.
+struct UnreadLine {
+  std::size_t place = 0;
+  std::string text;
+
+  bool operator==(const UnreadLine&) const = default;
 };
 
 struct HiveKey {
   std::string path;  // below the root, parts joined by single backslashes; "" is the root
   std::vector<HiveValue> values;
+  std::vector<UnreadLine> unread;  // lines under the key's section that are no value
   std::unordered_map<std::string, std::size_t> valueIndex;  // folded name -> place in values
+
+  bool operator==(const HiveKey&) const = default;
 };
 
 class HiveDocument {
  public:
   const std::vector<HiveKey>& Keys() const { return keys_; }
+  // Lines outside every key: before the first section, and sections that
+  // could not be read with the lines under them.
+  const std::vector<UnreadLine>& UnreadOutsideKeys() const { return unread_; }
+  std::size_t UnreadLineCount() const;
 
   // True when the key, or a key below it, is in the document.
   bool HasKey(const std::string& path) const;
@@ -35,9 +56,15 @@ class HiveDocument {
   // The key, added at the end when it is missing.
   HiveKey& AddKey(const std::string& path);
   void SetValue(const std::string& path, HiveValue value);
+  // Keeps a line after everything so far, under the key at path or, without
+  // one, outside every key.
+  void KeepUnreadLine(const std::optional<std::string>& path, std::string text);
+
+  bool operator==(const HiveDocument&) const = default;
 
  private:
   std::vector<HiveKey> keys_;
+  std::vector<UnreadLine> unread_;
   std::unordered_map<std::string, std::size_t> keyIndex_;  // folded path -> place in keys_
 };
 

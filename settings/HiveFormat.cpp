@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settings/CaseFold.h"
+#include "settings/HiveEncoding.h"
 #include "settings/KeyPath.h"
 #include "settings/Utf8.h"
 
@@ -11,14 +12,17 @@ namespace settings {
 namespace {
 
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kOldHeader = "REGEDIT4";
 constexpr std::string_view kDwordPrefix = "dword:";
 constexpr std::string_view kBinaryPrefix = "hex:";
 constexpr std::string_view kTypedPrefix = "hex(";
 constexpr std::string_view kSpaces = " \t";
+// The first characters of the lines that start something of their own.
+constexpr std::string_view kLineStarts = "[\"@;";
 constexpr char kDefaultValueName = '@';
 constexpr char kContinuation = '\\';
 constexpr int kHexBase = 16;
+constexpr std::size_t kMinDwordDigits = 1;
 constexpr std::size_t kDwordDigits = 8;
 constexpr std::size_t kByteDigits = 2;
 constexpr std::size_t kMinTypeDigits = 1;
@@ -29,19 +33,48 @@ std::string_view TrimLeft(std::string_view text) {
 }
 
 std::string_view TrimRight(std::string_view text) {
-  const auto last = text.find_last_not_of(" \t\r");
+  const auto last = text.find_last_not_of(kSpaces);
   return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
+std::string_view Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
+
+// Lines end at a line feed, with or without carriage returns before it; the
+// lines keep everything else, so that a line kept unread is written back as it was.
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t at = 0;
   while (at <= text.size()) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
-    lines.push_back(TrimRight(text.substr(at, end - at)));
+    std::string_view line = text.substr(at, end - at);
+    while (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
     at = end + 1;
   }
   return lines;
+}
+
+// Text a name or a value can be made of: UTF-8 without zero bytes.
+bool IsReadableText(std::string_view text) {
+  return text.find('\0') == std::string_view::npos && IsValidUtf8(text);
+}
+
+// A line may end in a comment after a value's data or a section's closing bracket.
+std::string_view WithoutComment(std::string_view data) {
+  return TrimRight(data.substr(0, data.find(';')));
+}
+
+bool IsCommentOrBlank(std::string_view text) {
+  text = TrimLeft(text);
+  return text.empty() || text.starts_with(';');
+}
+
+// A line that carries on the hex bytes of the line before it. A line that
+// starts a section, a value or a comment never does, so that a value cut short
+// cannot take the line after it along.
+bool ContinuesHexBytes(std::string_view line) {
+  line = TrimLeft(line);
+  return !line.empty() && kLineStarts.find(line.front()) == std::string_view::npos;
 }
 
 // Reads a quoted string at the start of text, leaving text after its closing quote.
@@ -71,9 +104,8 @@ std::optional<std::string> TakeQuoted(std::string_view& text) {
   return std::nullopt;
 }
 
-// Bytes take exactly two digits and dwords eight, as the registry editor
-// writes them, so that a file cut short inside a number does not read as
-// another number.
+// Bytes take exactly two digits, as the registry editor writes them; a dword
+// takes one to eight, as the registry editor reads them.
 std::optional<std::uint32_t> ParseHexNumber(std::string_view digits, std::size_t minDigits, std::size_t maxDigits) {
   if (digits.size() < minDigits || digits.size() > maxDigits) return std::nullopt;
   std::uint32_t number = 0;
@@ -85,11 +117,12 @@ std::optional<std::uint32_t> ParseHexNumber(std::string_view digits, std::size_t
 // Comma-separated byte pairs, possibly continued over several lines.
 std::optional<Bytes> ParseHexBytes(std::string_view text, const std::vector<std::string_view>& lines,
                                    std::size_t& lineIndex) {
-  std::string joined(text);
+  std::string joined(WithoutComment(text));
   while (!joined.empty() && joined.back() == kContinuation) {
     joined.pop_back();
-    if (++lineIndex >= lines.size()) return std::nullopt;
-    joined.append(TrimLeft(lines[lineIndex]));
+    const bool continued = lineIndex + 1 < lines.size() && ContinuesHexBytes(lines[lineIndex + 1]);
+    if (!continued) return std::nullopt;
+    joined.append(WithoutComment(TrimLeft(lines[++lineIndex])));
   }
   Bytes bytes;
   std::string_view rest = joined;
@@ -110,13 +143,14 @@ std::optional<HiveValue> ParseData(std::string_view data, const std::vector<std:
   HiveValue value;
   if (data.starts_with('"')) {
     std::optional<std::string> text = TakeQuoted(data);
-    if (!text || !data.empty()) return std::nullopt;
+    if (!text || !IsCommentOrBlank(data)) return std::nullopt;
     value.type = kRegSz;
     value.data = EncodeText(*text);
     return value;
   }
   if (data.starts_with(kDwordPrefix)) {
-    const auto number = ParseHexNumber(data.substr(kDwordPrefix.size()), kDwordDigits, kDwordDigits);
+    const std::string_view digits = WithoutComment(data.substr(kDwordPrefix.size()));
+    const auto number = ParseHexNumber(digits, kMinDwordDigits, kDwordDigits);
     if (!number) return std::nullopt;
     value.type = kRegDword;
     value.data = EncodeDword(static_cast<std::int32_t>(*number));
@@ -144,6 +178,7 @@ std::optional<HiveValue> ParseData(std::string_view data, const std::vector<std:
 
 std::optional<HiveValue> ParseValueLine(std::string_view line, const std::vector<std::string_view>& lines,
                                         std::size_t& lineIndex) {
+  if (!IsReadableText(line)) return std::nullopt;
   std::string name;
   if (line.starts_with(kDefaultValueName)) {
     line.remove_prefix(1);
@@ -161,7 +196,11 @@ std::optional<HiveValue> ParseValueLine(std::string_view line, const std::vector
 
 // The key path of a section line "[ROOT\path]" of this root.
 std::optional<std::string> ParseSectionLine(std::string_view line, std::string_view rootName) {
-  if (!line.ends_with(']')) return std::nullopt;
+  const std::size_t close = line.rfind(']');
+  if (close != std::string_view::npos && IsCommentOrBlank(line.substr(close + 1))) {
+    line = line.substr(0, close + 1);
+  }
+  if (!line.ends_with(']') || !IsReadableText(line)) return std::nullopt;
   const std::string_view inside = line.substr(1, line.size() - 2);
   if (!SameName(inside.substr(0, rootName.size()), rootName)) return std::nullopt;
   std::string_view path = inside.substr(rootName.size());
@@ -222,49 +261,87 @@ std::string DataText(const HiveValue& value) {
   return std::string(kTypedPrefix) + Hex(value.type, kMinTypeDigits) + "):" + HexBytes(value.data);
 }
 
+// A value line with a backslash anywhere might ask for the next line as its
+// continuation, whatever comment or damage follows the backslash.
+bool MayAskForContinuation(std::string_view line) {
+  line = TrimLeft(line);
+  const bool valueLine = line.starts_with('"') || line.starts_with(kDefaultValueName);
+  return valueLine && line.find(kContinuation) != std::string_view::npos;
+}
+
+// The unread lines at place, from next on. A line that may ask for a
+// continuation is followed by a blank line, so that it cannot take a line
+// that was not its own along when read again.
+void AppendUnreadLines(std::string& text, std::vector<UnreadLine>::const_iterator& next,
+                       std::vector<UnreadLine>::const_iterator end, std::size_t place) {
+  for (; next != end && next->place == place; ++next) {
+    text += next->text + '\n';
+    if (MayAskForContinuation(next->text)) text += '\n';
+  }
+}
+
 }  // namespace
 
-std::optional<HiveDocument> ParseHive(std::string_view text, std::string_view rootName) {
-  if (text.size() > kMaxHiveFileBytes || text.find('\0') != std::string_view::npos || !IsValidUtf8(text)) {
-    return std::nullopt;
-  }
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+std::optional<HiveDocument> ParseHive(std::string_view bytes, std::string_view rootName) {
+  if (bytes.size() > kMaxHiveFileBytes) return std::nullopt;
+  const std::string text = HiveFileText(bytes);
   const std::vector<std::string_view> lines = SplitLines(text);
 
-  std::size_t lineIndex = 0;
-  while (lineIndex < lines.size() && lines[lineIndex].empty()) ++lineIndex;
-  if (lineIndex == lines.size() || lines[lineIndex] != kHeader) return std::nullopt;
-
   HiveDocument document;
+  std::size_t lineIndex = 0;
+  while (lineIndex < lines.size() && IsCommentOrBlank(lines[lineIndex])) ++lineIndex;
+  if (lineIndex == lines.size()) return document;  // an empty file is an empty hive
+  const std::string_view header = Trim(lines[lineIndex]);
+  if (header != kHeader && header != kOldHeader) return std::nullopt;
+
+  // The key the lines belong to: none before the first section, nor under a
+  // section that cannot be read.
   std::optional<std::string> section;
   for (++lineIndex; lineIndex < lines.size(); ++lineIndex) {
-    const std::string_view line = TrimLeft(lines[lineIndex]);
-    if (line.empty() || line.starts_with(';')) continue;
+    const std::size_t first = lineIndex;
+    const std::string_view line = Trim(lines[lineIndex]);
+    if (IsCommentOrBlank(line)) continue;
     if (line.starts_with('[')) {
       section = ParseSectionLine(line, rootName);
-      if (!section) return std::nullopt;
-      document.AddKey(*section);
-      continue;
+      if (section) {
+        document.AddKey(*section);
+        continue;
+      }
+    } else if (section) {
+      if (std::optional<HiveValue> value = ParseValueLine(line, lines, lineIndex)) {
+        document.SetValue(*section, std::move(*value));
+        continue;
+      }
     }
-    if (!section) return std::nullopt;
-    std::optional<HiveValue> value = ParseValueLine(line, lines, lineIndex);
-    if (!value) return std::nullopt;
-    document.SetValue(*section, std::move(*value));
+    for (std::size_t at = first; at <= lineIndex; ++at) {
+      document.KeepUnreadLine(section, std::string(lines[at]));
+    }
   }
   return document;
 }
 
 std::string SerialiseHive(const HiveDocument& document, std::string_view rootName) {
   std::string text = std::string(kHeader) + "\n";
-  for (const HiveKey& key : document.Keys()) {
+  const std::vector<HiveKey>& keys = document.Keys();
+  const std::vector<UnreadLine>& outside = document.UnreadOutsideKeys();
+  auto nextOutside = outside.begin();
+  for (std::size_t k = 0; k <= keys.size(); ++k) {
+    if (nextOutside != outside.end() && nextOutside->place == k) text += '\n';
+    AppendUnreadLines(text, nextOutside, outside.end(), k);
+    if (k == keys.size()) break;
+    const HiveKey& key = keys[k];
     text += "\n[";
     text += rootName;
     if (!key.path.empty()) text += "\\" + key.path;
     text += "]\n";
-    for (const HiveValue& value : key.values) {
+    auto nextUnread = key.unread.begin();
+    for (std::size_t v = 0; v < key.values.size(); ++v) {
+      AppendUnreadLines(text, nextUnread, key.unread.end(), v);
+      const HiveValue& value = key.values[v];
       text += value.name.empty() ? std::string(1, kDefaultValueName) : Quoted(value.name);
       text += '=' + DataText(value) + '\n';
     }
+    AppendUnreadLines(text, nextUnread, key.unread.end(), key.values.size());
   }
   return text;
 }

@@ -17,6 +17,7 @@ std::int32_t WindowsErrorOf(int errnoValue, std::int32_t fallback) {
     case ENOTDIR: return kPathNotFound;
     case ENAMETOOLONG: return kFileNameTooLong;
     case EFBIG: return kFileTooLarge;
+    case EWOULDBLOCK: return kLockViolation;  // another writer kept the lock too long
     default: return fallback;
   }
 }

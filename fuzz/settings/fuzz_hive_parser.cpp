@@ -1,5 +1,6 @@
 // Any bytes as a hive file: the parser must neither crash nor hang, and what
-// it accepts must come back the same after being written out again.
+// it reads, the unread lines with it, must come back the same after being
+// written out again.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,17 +11,6 @@ namespace {
 
 constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 
-bool SameDocument(const settings::HiveDocument& a, const settings::HiveDocument& b) {
-  if (a.Keys().size() != b.Keys().size()) return false;
-  for (const settings::HiveKey& key : a.Keys()) {
-    for (const settings::HiveValue& value : key.values) {
-      const settings::HiveValue* other = b.FindValue(key.path, value.name);
-      if (other == nullptr || other->type != value.type || other->data != value.data) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -28,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto document = settings::ParseHive(text, kRoot);
   if (!document) return 0;
   const auto again = settings::ParseHive(settings::SerialiseHive(*document, kRoot), kRoot);
-  if (!again || !SameDocument(*document, *again)) __builtin_trap();
+  if (!again || *again != *document) __builtin_trap();
   return 0;
 }

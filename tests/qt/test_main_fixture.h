@@ -93,9 +93,10 @@ inline QLabel* Readout(const Main& main) { return Control<QLabel>(main, "STTPane
 inline QTimer* Timer(const Main& main) { return Control<QTimer>(main, "Timer"); }
 
 // A main window shown and active, as the program starts it.
-inline std::unique_ptr<Main> ShownMain(const PlatformSeam& seam = Main::RealSeam())
+inline std::unique_ptr<Main> ShownMain(const PlatformSeam& seam = Main::RealSeam(),
+                                       window::SettingsStore& store = Main::RealStore())
 {
-    auto main = std::make_unique<Main>(seam);
+    auto main = std::make_unique<Main>(seam, store);
     main->show();
     if (!QTest::qWaitForWindowActive(main.get()))
         qWarning("the main window did not become active");

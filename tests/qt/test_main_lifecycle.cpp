@@ -1,17 +1,19 @@
 // The main window's start, layout, script switch and closing, on the real
 // widgets with a private settings hive.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLocale>
 #include <QMenuBar>
 #include <QTest>
 #include <QUrl>
 
 #include "NoxConfig.h"
+#include "UrlRecorder.h"
 #include "qt/frmAbout.h"
 #include "qt/frmTip.h"
 #include "test_main_fixture.h"
 #include "qt/BgrColour.h"
+#include "tests/window/FakeSettingsStore.h"
+#include "window/StoredSettings.h"
 
 using namespace nox;
 using namespace nox::test;
@@ -25,6 +27,9 @@ const QString kTcvn3Title = QString::fromLatin1("Nox - Tra th\xAD\xED" "c L\xE7 
 const QString kNoAccentOption = QStringLiteral("Khong dau");
 const QString kUnicodeOption = QStringLiteral("Không dấu");
 const QString kTcvn3Option = QString::fromLatin1("Kh\xABng d\xCAu");  // reads "Kh«ng dÊu"
+// The tip window's values go under the base name of this test's executable.
+const std::string kTipKey =
+    "Software\\VB and VBA Program Settings\\qt_test_main_lifecycle\\Options";
 
 template <typename T>
 QList<T*> TopLevels()
@@ -43,15 +48,6 @@ QAction* MenuItem(const Main& main, const char* name)
 }
 
 }  // namespace
-
-// Receives the addresses the window asks the desktop to open.
-class AddressRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened.append(url); }
-};
 
 class TestMainLifecycle : public QObject {
     Q_OBJECT
@@ -80,6 +76,8 @@ private slots:
     void storedValuesOutOfRange();
     void activationLoadsTheDialogsHiddenAndHidesAbout();
     void tipWindowThatUnloadsItselfIsDropped();
+    void tipSettingsFollowTheExecutablesName();
+    void valuesGoToTheStoreTheWindowIsGiven();
     void linksOpenTheirAddresses();
 
 private:
@@ -378,9 +376,7 @@ void TestMainLifecycle::activationLoadsTheDialogsHiddenAndHidesAbout()
 
 void TestMainLifecycle::tipWindowThatUnloadsItselfIsDropped()
 {
-    const std::string tipKey = "Software\\VB and VBA Program Settings\\"
-                               + QCoreApplication::applicationName().toStdString() + "\\Options";
-    settings::WriteSetting(kHive, tipKey, "Show Tips next Time", "S", std::string("0"));
+    settings::WriteSetting(kHive, kTipKey, "Show Tips next Time", "S", std::string("0"));
     auto main = ShownMain();
     QTRY_VERIFY(TopLevels<frmTip>().isEmpty());
     QCOMPARE(TopLevels<frmAbout>().size(), 1);
@@ -390,14 +386,52 @@ void TestMainLifecycle::tipWindowThatUnloadsItselfIsDropped()
     QCOMPARE(PrivateHive::Stored("Language"), std::optional<std::int32_t>(0));
 }
 
+// A copy of the program under another file name keeps its tip values under
+// that name, whatever name the program gives itself.
+void TestMainLifecycle::tipSettingsFollowTheExecutablesName()
+{
+    const QString ownName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("nox"));  // as the program names itself
+    ShownMain()->close();
+    QCoreApplication::setApplicationName(ownName);
+    const auto startupFlag = [](const std::string& key) {
+        settings::Value stored;
+        settings::ReadSetting(kHive, key, "Show Tips at Startup", "S", std::string(), stored);
+        return stored;
+    };
+    QCOMPARE(startupFlag(kTipKey), settings::Value(std::string("1")));
+    const std::string noxKey = "Software\\VB and VBA Program Settings\\nox\\Options";
+    QCOMPARE(startupFlag(noxKey), settings::Value(std::string()));
+}
+
+// The window reads and writes the store it is given and no other.
+void TestMainLifecycle::valuesGoToTheStoreTheWindowIsGiven()
+{
+    window::FakeSettingsStore store;
+    store.Write(window::LastOrXName(), std::int32_t{1200000});
+    store.Write(window::LanguageName(), std::int32_t{1});
+    {
+        auto main = ShownMain(Main::RealSeam(), store);
+        QCOMPARE(main->ViewOrigin(), 1200000.0);
+        QCOMPARE(main->windowTitle(), kUnicodeTitle);
+        HScroll(*main)->setValue(5000);
+        QTest::mouseClick(Option(*main, 2), Qt::LeftButton);
+        main->close();
+    }
+    QCOMPARE(store.At(window::LastOrXName())->value, settings::Value(std::int32_t{500000}));
+    QCOMPARE(store.At(window::LanguageName())->value, settings::Value(std::int32_t{2}));
+    QCOMPARE(store.At(window::ShowTipsAtStartupName("qt_test_main_lifecycle"))->value,
+             settings::Value(std::string("1")));
+    QCOMPARE(PrivateHive::Stored("LastOrX"), std::nullopt);
+    QCOMPARE(PrivateHive::Stored("Language"), std::nullopt);
+}
+
 void TestMainLifecycle::linksOpenTheirAddresses()
 {
-    AddressRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Open");
+    UrlRecorder recorder(QStringLiteral("https"));
     auto main = ShownMain();
     QTest::mouseClick(Control<QLabel>(*main, "Label5"), Qt::LeftButton);
     QTest::mouseClick(Control<QLabel>(*main, "Label6"), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     const QList<QUrl> expected{QUrl(QString::fromUtf8(config::AuthorPageAddress)),
                                QUrl(QString::fromUtf8(config::FontPageAddress))};
     QCOMPARE(recorder.opened, expected);

@@ -8,18 +8,20 @@
 #include <memory>
 #include <optional>
 
-#include "qt/TipFileReader.h"
 #include "qt/frmTip.h"
 #include "ruler/ScriptCodec.h"
 #include "settings/Registry.h"
+#include "window/RegistryStore.h"
+#include "window/TipFileReader.h"
 
 using nox::frmTip;
 
 namespace {
 
-const QString kAppName = QStringLiteral("noxtest");
+const std::string kAppName = "noxtest";
 const std::string kOptionsKey = "Software\\VB and VBA Program Settings\\noxtest\\Options";
 constexpr int kRandomLoads = 60;
+constexpr auto kMaxTipCharacters = static_cast<qsizetype>(nox::window::kMaxTipCharacters);
 
 const QString kNotFound = QStringLiteral(
     "That the TIPOFDAY.TXT file was not found? \r\n\r\nCreate a text file named TIPOFDAY.TXT using "
@@ -51,6 +53,7 @@ class TipTest : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> configHome;
     std::unique_ptr<QTemporaryDir> programFolder;
+    nox::window::RegistryStore store;
 
     QString TipPath() const { return programFolder->filePath(QStringLiteral("TIPOFDAY.TXT")); }
 
@@ -61,7 +64,7 @@ private:
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QPointer<frmTip> NewTip() const { return new frmTip(QIcon(), programFolder->path(), kAppName); }
+    QPointer<frmTip> NewTip() { return new frmTip(QIcon(), programFolder->path(), kAppName, store); }
 
 private slots:
     void init()
@@ -99,7 +102,7 @@ private slots:
             << (QByteArray("bin\0\x01\xff\x80", 7) + "\rlone CR\r" + QByteArray(5000, 'x') + "\r\nend")
             << true
             << QStringList{QStringLiteral("bin") + QChar(0) + QChar(1) + QChar(0xFF) + QChar(0x20AC),
-                           "lone CR", QString(nox::kMaxTipCharacters, QLatin1Char('x')), "end"};
+                           "lone CR", QString(kMaxTipCharacters, QLatin1Char('x')), "end"};
         QTest::newRow("a directory named TIPOFDAY.TXT")
             << none << TipFile::Directory << QByteArray() << true << QStringList();
         QTest::newRow("next time 0") << std::optional<std::string>("0") << TipFile::Bytes << three

@@ -1,7 +1,10 @@
 // The file-backed hive under crashes, concurrent writers, damaged files and
 // folders that cannot be written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +22,7 @@
 #include "settings/HiveLocation.h"
 #include "settings/Registry.h"
 #include "settings/RootKeys.h"
+#include "settings/StoreNotice.h"
 #include "tests/settings/StoreSandbox.h"
 
 namespace settings {
@@ -30,6 +34,7 @@ constexpr std::int32_t kMissing = 2;
 constexpr std::int32_t kAccessDenied = 5;
 constexpr std::int32_t kPathNotFound = 3;
 constexpr std::int32_t kInvalidName = 123;
+constexpr std::int32_t kLockViolation = 33;
 
 constexpr auto kKillTestBudget = std::chrono::milliseconds(1500);
 constexpr int kMaxKills = 150;
@@ -57,8 +62,23 @@ std::set<std::string> FolderEntries() {
   return names;
 }
 
+// What the store has to tell, all of it.
+std::vector<std::string> TakeAllNotices() {
+  std::vector<std::string> notices;
+  while (std::optional<std::string> notice = TakeStoreNotice()) notices.push_back(*notice);
+  return notices;
+}
+
+// A hive file written completely, with nothing in it that could not be read.
+bool IsWholeHive(const std::string& text) {
+  const std::optional<HiveDocument> hive = ParseHive(text, kRegistryRoot);
+  return hive.has_value() && hive->UnreadLineCount() == 0;
+}
+
 class HiveDurabilityTest : public ::testing::Test {
  protected:
+  HiveDurabilityTest() { TakeAllNotices(); }  // those of earlier tests
+
   std::filesystem::path HiveFile() const { return HiveFilePath(*RootByName("HKCU")); }
 
   void WriteRaw(const std::string& content) const {
@@ -100,8 +120,7 @@ TEST_F(HiveDurabilityTest, WriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     ::waitpid(writer, nullptr, 0);
     ++kills;
 
-    const std::optional<HiveDocument> hive = ParseHive(ReadAll(HiveFile()), kRegistryRoot);
-    ASSERT_TRUE(hive.has_value()) << "torn hive file after " << kills << " kills";
+    ASSERT_TRUE(IsWholeHive(ReadAll(HiveFile()))) << "torn hive file after " << kills << " kills";
     const std::int32_t now = ReadNumber("LastOrX");
     ASSERT_GE(now, last) << "a value older than the last one read";
     last = now;
@@ -152,13 +171,12 @@ std::string BinaryNoise() {
   return noise;
 }
 
+// Files that are no hive at all; a hive with some lines that cannot be read
+// is not one of them (see KeptLinesTest).
 const Damage kDamage[] = {
     {"Garbage", "LastOrX = 7\nthis is not a hive\n"},
-    {"Truncated", kValidHive.substr(0, kValidHive.size() - 8)},
     {"Binary", BinaryNoise()},
     {"ZeroBytes", std::string(64, '\0')},
-    {"ZeroByteInside", kValidHive + std::string(1, '\0')},
-    {"Empty", ""},
     {"Huge", kValidHive + "\"Big\"=\"" + std::string(kMaxHiveFileBytes, 'x') + "\"\n"},
 };
 
@@ -180,6 +198,10 @@ TEST_P(HiveDamageTest, ReadsAsAbsentAndIsKeptAside) {
   }
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadAll(HiveFolder() / aside.front()), GetParam().content);
+  const std::filesystem::path keptAs = HiveFolder() / aside.front();
+  EXPECT_EQ(TakeAllNotices(), std::vector<std::string>{
+                                  "Stored settings could not be read; the file was kept as " +
+                                  keptAs.string() + "."});
 
   // A second damaged file does not replace the first one kept aside.
   WriteRaw(GetParam().content);
@@ -189,6 +211,121 @@ TEST_P(HiveDamageTest, ReadsAsAbsentAndIsKeptAside) {
 
 INSTANTIATE_TEST_SUITE_P(Files, HiveDamageTest, ::testing::ValuesIn(kDamage),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Hive files as other programs and people leave them: every value that can be
+// read is read, and survives the next write together with the line that could not.
+struct KeptLines {
+  const char* label;
+  std::string content;
+  std::int32_t lastOrX;   // -1: absent
+  std::int32_t language;  // -1: absent
+  std::string unread;     // the line that cannot be read, "" for none
+};
+
+const std::string kVersion5 = "Windows Registry Editor Version 5.00\n\n";
+const std::string kNoxSection =
+    "[HKEY_CURRENT_USER\\Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox]";
+const std::string kSeven = "\"LastOrX\"=dword:00000007\n";
+const std::string kZeroByteLine = std::string("\"Name\"=\"a") + '\0' + "b\"";
+
+// A hive in this program's own form, with the lines under its section.
+std::string NoxHive(const std::string& lines) { return kVersion5 + kNoxSection + "\n" + lines; }
+
+std::string Utf16LeWithByteOrderMark(std::string_view ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : ascii) bytes += std::string{c, '\0'};
+  return bytes;
+}
+
+const KeptLines kKeptLines[] = {
+    {"RegistryEditorExport",
+     Utf16LeWithByteOrderMark("Windows Registry Editor Version 5.00\r\n\r\n" + kNoxSection +
+                              "\r\n\"LastOrX\"=dword:00124f80\r\n"
+                              "\"Language\"=dword:00000001\r\n\r\n"),
+     1200000, 1, ""},
+    {"Regedit4", "REGEDIT4\r\n\r\n" + kNoxSection + "\r\n" + kSeven, 7, -1, ""},
+    {"ShortDword", NoxHive("\"Language\"=dword:2\n" + kSeven), 7, 2, ""},
+    {"Comments", "; saved by hand\n" + kVersion5 + kNoxSection + " ; Nox\n" +
+                     "\"LastOrX\"=dword:00000007 ; the origin\n",
+     7, -1, ""},
+    {"Windows1252Byte", NoxHive("\"Name\"=\"caf\xE9\"\n" + kSeven), 7, -1, "\"Name\"=\"caf\xE9\""},
+    {"DeletedKey", kVersion5 + "[-HKEY_CURRENT_USER\\Software\\Old]\n" + kNoxSection + "\n" + kSeven,
+     7, -1, "[-HKEY_CURRENT_USER\\Software\\Old]"},
+    {"DeletedValue", NoxHive("\"x\"=-\n" + kSeven), 7, -1, "\"x\"=-"},
+    {"OtherRoot", kVersion5 + "[HKEY_LOCAL_MACHINE\\Software\\Nox]\n\n" + kNoxSection + "\n" + kSeven,
+     7, -1, "[HKEY_LOCAL_MACHINE\\Software\\Nox]"},
+    {"ZeroByte", NoxHive(kSeven + kZeroByteLine + "\n"), 7, -1, kZeroByteLine},
+    {"TruncatedLastLine", NoxHive(kSeven + "\"Language\"=dword:00000001\n\"Name\"=\"some te"), 7, 1,
+     "\"Name\"=\"some te"},
+    {"Empty", "", -1, -1, ""},
+};
+
+class KeptLinesTest : public HiveDurabilityTest, public ::testing::WithParamInterface<KeptLines> {};
+
+TEST_P(KeptLinesTest, ReadsEveryValueAndKeepsWhatItCannotRead) {
+  const KeptLines& c = GetParam();
+  WriteRaw(c.content);
+  EXPECT_EQ(ReadNumber("LastOrX"), c.lastOrX);
+  EXPECT_EQ(ReadNumber("Language"), c.language);
+
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "Saved", "D", std::int32_t{5}), 0);
+  EXPECT_EQ(ReadNumber("LastOrX"), c.lastOrX);
+  EXPECT_EQ(ReadNumber("Language"), c.language);
+  EXPECT_EQ(ReadNumber("Saved"), 5);
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"HKCU.reg", "HKCU.reg.lock"}))
+      << "something was set aside";
+
+  if (c.unread.empty()) {
+    EXPECT_EQ(TakeAllNotices(), std::vector<std::string>{});
+    return;
+  }
+  EXPECT_NE(ReadAll(HiveFile()).find("\n" + c.unread + "\n"), std::string::npos)
+      << "the unread line was lost";
+  // Told once, though every read and the write met the line again.
+  EXPECT_EQ(TakeAllNotices(),
+            std::vector<std::string>{"Some stored settings could not be read; their lines were kept in " +
+                                     HiveFile().string() + "."});
+  ReadNumber("LastOrX");
+  EXPECT_EQ(TakeStoreNotice(), std::nullopt) << "told again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KeptLinesTest, ::testing::ValuesIn(kKeptLines),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Another process holds the writers' lock, as `flock HKCU.reg.lock sleep 15`
+// does: it lets go when told, or after kHoldLimit, so that a writer that waits
+// for it without limit gets its write made and fails the test instead of hanging it.
+TEST_F(HiveDurabilityTest, WriteGivesUpOnALockHeldByAnotherProcess) {
+  constexpr int kHoldLimitMilliseconds = 5000;
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{7}), 0);
+  const std::string before = ReadAll(HiveFile());
+  int locked[2];
+  int release[2];
+  ASSERT_EQ(::pipe(locked), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const std::filesystem::path lockFile = HiveLockPath(*RootByName("HKCU"));
+  const pid_t holder = Spawn([&] {
+    const int fd = ::open(lockFile.c_str(), O_RDWR);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+    if (::write(locked[1], "l", 1) != 1) ::_exit(1);
+    pollfd told{release[0], POLLIN, 0};
+    ::poll(&told, 1, kHoldLimitMilliseconds);
+  });
+  ASSERT_GT(holder, 0);
+  char byte = 0;
+  ASSERT_EQ(::read(locked[0], &byte, 1), 1) << "the other process did not take the lock";
+
+  EXPECT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{8}), kLockViolation);
+  EXPECT_EQ(ReadAll(HiveFile()), before);
+  EXPECT_EQ(ReadNumber("LastOrX"), 7) << "a read while the lock is held";
+
+  ASSERT_EQ(::write(release[1], "r", 1), 1);
+  ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+  for (const int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
+  EXPECT_EQ(ReadNumber("LastOrX"), 7);
+  ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{9}), 0);
+  EXPECT_EQ(ReadNumber("LastOrX"), 9);
+}
 
 TEST_F(HiveDurabilityTest, MissingFoldersAreMade) {
   ASSERT_FALSE(std::filesystem::exists(HiveFolder()));
@@ -299,7 +436,7 @@ TEST_F(HiveDurabilityTest, KeyPathWithALineBreakIsRefused) {
   ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);
   EXPECT_EQ(WriteSetting("HKCU", std::string(kKey) + "\\a\nb", "v", "D", std::int32_t{2}), kInvalidName);
   EXPECT_EQ(ReadNumber("LastOrX"), 1);
-  EXPECT_TRUE(ParseHive(ReadAll(HiveFile()), kRegistryRoot).has_value());
+  EXPECT_TRUE(IsWholeHive(ReadAll(HiveFile())));
 }
 
 TEST_F(HiveDurabilityTest, HandWrittenFileIsRead) {

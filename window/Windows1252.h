@@ -3,12 +3,10 @@
 // none of the bytes 0x80..0x9F where Windows-1252 differs from Latin-1.
 #pragma once
 
-#include <QChar>
-
-namespace nox {
+namespace nox::window {
 
 // The five bytes that Windows-1252 leaves undefined read as the C1 control of
 // the same number, as the Windows conversion functions do.
-QChar FromWindows1252(unsigned char byte);
+char16_t FromWindows1252(unsigned char byte);
 
-}  // namespace nox
+}  // namespace nox::window

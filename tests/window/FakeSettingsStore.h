@@ -1,0 +1,48 @@
+// A settings store in memory: what was stored, under which name and kind.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "window/SettingsStore.h"
+
+namespace nox::window {
+
+class FakeSettingsStore final : public SettingsStore {
+public:
+    struct Stored {
+        std::string kind;
+        settings::Value value;
+    };
+
+    settings::Value Read(const SettingName& name, const settings::Value& deflt) const override
+    {
+        const auto found = values.find(AddressOf(name));
+        return found != values.end() ? found->second.value : deflt;
+    }
+    void Write(const SettingName& name, const settings::Value& value) override
+    {
+        values[AddressOf(name)] = {std::string(name.kind), value};
+    }
+
+    std::optional<Stored> At(const SettingName& name) const
+    {
+        const auto found = values.find(AddressOf(name));
+        if (found == values.end())
+            return std::nullopt;
+        return found->second;
+    }
+    std::size_t Count() const { return values.size(); }
+
+private:
+    using Address = std::tuple<std::string, std::string, std::string>;
+    static Address AddressOf(const SettingName& name)
+    {
+        return {std::string(name.hive), name.keyPath, std::string(name.valueName)};
+    }
+    std::map<Address, Stored> values;
+};
+
+}  // namespace nox::window

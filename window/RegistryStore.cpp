@@ -1,0 +1,19 @@
+#include "window/RegistryStore.h"
+
+namespace nox::window {
+
+settings::Value RegistryStore::Read(const SettingName& name, const settings::Value& deflt) const
+{
+    settings::Value out = deflt;
+    settings::ReadSetting(std::string(name.hive), name.keyPath, std::string(name.valueName),
+                          std::string(name.kind), deflt, out);
+    return out;
+}
+
+void RegistryStore::Write(const SettingName& name, const settings::Value& value)
+{
+    settings::WriteSetting(std::string(name.hive), name.keyPath, std::string(name.valueName),
+                           std::string(name.kind), value);
+}
+
+}  // namespace nox::window

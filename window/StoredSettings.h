@@ -1,0 +1,41 @@
+// The values the windows keep between runs, each declared once with its
+// place in the store, its kind, its default and the check of what is read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ruler/Script.h"
+#include "window/SettingsStore.h"
+
+namespace nox::window {
+
+// The main window's values: the view's left edge and the script, under the
+// program's key.
+SettingName LastOrXName();
+SettingName LanguageName();
+
+// Any 32-bit value, taken as it is; 0 when missing.
+std::int32_t ReadLastOrX(const SettingsStore& store);
+// Rounded to the nearest integer, halves to even, held within 32 bits.
+void WriteLastOrX(SettingsStore& store, double viewOrigin);
+
+// A script outside 0..2, or none stored, reads as 0 (no accents).
+ruler::ScriptIndex ReadLanguage(const SettingsStore& store);
+void WriteLanguage(SettingsStore& store, ruler::ScriptIndex script);
+
+// The tip window's values, per application as Visual Basic programs keep
+// theirs. The application name is the base name of the executable file.
+std::string ApplicationName(std::string_view executablePath);
+SettingName ShowTipsNextTimeName(std::string_view applicationName);
+SettingName ShowTipsAtStartupName(std::string_view applicationName);
+
+// False only when the stored text reads as 0 (rounded, halves to even): the
+// tip window then unloads itself. Text that is no 32-bit number counts as
+// the default 1.
+bool ReadShowTipsNextTime(const SettingsStore& store, std::string_view applicationName);
+// The check box's state as text, "1" ticked or "0".
+void WriteShowTipsAtStartup(SettingsStore& store, std::string_view applicationName, bool ticked);
+
+}  // namespace nox::window
