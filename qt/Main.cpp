@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <string>
@@ -150,6 +152,19 @@ void Main::Activate()
     Ruler();
     tbDim->setFocus(Qt::ActiveWindowFocusReason);
     tbDim->selectAll();  // typing replaces the position shown
+    ShowStoreNotices();
+}
+
+// What the store could not read is said in the status bar, where it hides
+// nothing for long and asks for no answer at start; the tip window's write
+// during the first activation is what sets a damaged file aside.
+void Main::ShowStoreNotices()
+{
+    QStringList notices;
+    while (const std::optional<std::string> notice = store.TakeNotice())
+        notices << QString::fromStdString(*notice);
+    if (!notices.isEmpty())
+        statusBar()->showMessage(notices.join(u' '), kNoticeMs);
 }
 
 void Main::Unload()

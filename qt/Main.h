@@ -80,10 +80,12 @@ protected:
 private:
     static constexpr int kIdleIntervalMs = 40;  // Timer, no drag in progress
     static constexpr int kDragIntervalMs = 1;   // Timer while dragging
+    static constexpr int kNoticeMs = 20000;     // a store notice in the status bar
 
     // Main.cpp: life cycle, menu and links.
     void Load();
     void Activate();
+    void ShowStoreNotices();
     void Unload();
     void ShowAbout();
     void CreateMenu();

@@ -9,6 +9,7 @@ class RegistryStore final : public SettingsStore {
 public:
     settings::Value Read(const SettingName& name, const settings::Value& deflt) const override;
     void Write(const SettingName& name, const settings::Value& value) override;
+    std::optional<std::string> TakeNotice() override;
 };
 
 }  // namespace nox::window

@@ -2,6 +2,7 @@
 // can give them one of their own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ public:
     virtual settings::Value Read(const SettingName& name, const settings::Value& deflt) const = 0;
     // A failed write leaves the old value; nobody looks at the result.
     virtual void Write(const SettingName& name, const settings::Value& value) = 0;
+    // What the store could not read of its files and where it kept them, one
+    // line naming the file, each given once; nothing when all was read.
+    virtual std::optional<std::string> TakeNotice() = 0;
 };
 
 }  // namespace nox::window

@@ -2,7 +2,10 @@
 // widgets with a private settings hive.
 #include <QApplication>
 #include <QLocale>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QUrl>
 
@@ -79,6 +82,8 @@ private slots:
     void tipSettingsFollowTheExecutablesName();
     void valuesGoToTheStoreTheWindowIsGiven();
     void linksOpenTheirAddresses();
+    void storeNoticesShowInTheStatusBar();
+    void aDamagedLineIsToldAndTheRestRead();
 
 private:
     std::unique_ptr<PrivateHive> hive;
@@ -424,6 +429,36 @@ void TestMainLifecycle::valuesGoToTheStoreTheWindowIsGiven()
              settings::Value(std::string("1")));
     QCOMPARE(PrivateHive::Stored("LastOrX"), std::nullopt);
     QCOMPARE(PrivateHive::Stored("Language"), std::nullopt);
+}
+
+// Every notice of the store is shown once, in the status bar, without a dialog.
+void TestMainLifecycle::storeNoticesShowInTheStatusBar()
+{
+    window::FakeSettingsStore store;
+    store.notices = {"first notice.", "second notice."};
+    auto main = ShownMain(Main::RealSeam(), store);
+    QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral("first notice. second notice."));
+    QVERIFY(store.notices.empty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// A hive with one line the store cannot read: the other values are read, and
+// the user is told where the line was kept.
+void TestMainLifecycle::aDamagedLineIsToldAndTheRestRead()
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/nox/registry");
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/HKCU.reg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Windows Registry Editor Version 5.00\n\n"
+               "[HKEY_CURRENT_USER\\Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox]\n"
+               "\"LastOrX\"=dword:000124f8\n"
+               "\"Language\"=dword:zz\n");
+    file.close();
+    auto main = ShownMain();
+    QCOMPARE(main->ViewOrigin(), 75000.0);
+    const QString message = main->statusBar()->currentMessage();
+    QVERIFY2(message.contains(file.fileName()), qPrintable(message));
 }
 
 void TestMainLifecycle::linksOpenTheirAddresses()

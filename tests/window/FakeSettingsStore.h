@@ -1,6 +1,7 @@
 // A settings store in memory: what was stored, under which name and kind.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,17 @@ public:
     {
         values[AddressOf(name)] = {std::string(name.kind), value};
     }
+
+    std::optional<std::string> TakeNotice() override
+    {
+        if (notices.empty())
+            return std::nullopt;
+        std::string notice = notices.front();
+        notices.pop_front();
+        return notice;
+    }
+
+    std::deque<std::string> notices;  // what TakeNotice gives, oldest first
 
     std::optional<Stored> At(const SettingName& name) const
     {
