@@ -23,16 +23,6 @@ restart() {
   expect_stored 74400 0
 }
 
-tcvn3_script() {
-  write_hive 0 2
-  start_nox
-  wait_main "$TITLE_TCVN3"
-  shot shown
-  title_is "$TITLE_TCVN3"
-  close_with_esc
-  expect_stored 0 2
-}
-
 drag_at_start() {
   # From 4 mm the drag stops at 0; a glide past 0 goes on from the far end.
   drag_until_glide 400 0 $((RANGE_END - FLING_FACTOR * DRAG_STEP_PIXELS * TWIPS_PER_PIXEL))

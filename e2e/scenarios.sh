@@ -36,6 +36,19 @@ unicode_title() {
   expect_stored 0 1
 }
 
+# The TCVN3 script: the title keeps the system's font, so it reads as the
+# Latin-1 letters of its codes; the view and the captions, in the embedded
+# TCVN3 font, read as Vietnamese (see the screenshot).
+tcvn3_script() {
+  write_hive 0 2
+  start_nox
+  wait_main "$TITLE_TCVN3"
+  shot shown
+  title_is "$TITLE_TCVN3"
+  close_with_esc
+  expect_stored 0 2
+}
+
 # drag_right ORIGIN: drags the view to the right from a stored origin, the pointer
 # moving in steps with the button held and the last step just before the release,
 # and sets "after" to the origin stored at the close. Every step is a whole number

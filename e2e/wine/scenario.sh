@@ -120,6 +120,7 @@ fresh_prefix "$program"
 case $E2E_NAME in
   first-start) first_start ;;
   unicode-title) unicode_title ;;
+  tcvn3-script) tcvn3_script ;;
   drag) drag ;;
   about) about ;;
   dpi-144) dpi_144 ;;
