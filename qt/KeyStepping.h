@@ -2,7 +2,8 @@
 // control has the focus: Up/Down by a millimetre, Shift+Up/Shift+Down by a
 // centimetre, Page Down/Page Up to the next/previous whole millimetre that is
 // good on all three rulers. The keys it takes reach no control; every other
-// key, and every typed character, goes on unchanged.
+// key, and every typed character, goes on unchanged. It also turns the scroll
+// bar's Left and Right the right way round (see ScrollBarArrow).
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "qt/RulerDrawing.h"
+#include "window/KeySteps.h"
 
 class QKeyEvent;
 class QScrollBar;
@@ -32,15 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Stride { Millimetre, Centimetre, GoodOnAll };
-    struct Move {
-        Stride stride;
-        int direction;  // -1 toward 0, +1 toward 15 m
-    };
-
-    static std::optional<Move> MoveOf(const QKeyEvent& key);
-    std::optional<double> ShiftMm(const Move& move) const;
-    void Apply(const Move& move);
+    static std::optional<window::KeyStep> StepOf(const QKeyEvent& key);
+    void Apply(const window::KeyStep& step);
+    bool ScrollBarArrow(const QKeyEvent& key);
 
     QWidget& window_;
     QScrollBar& scroll_;

@@ -26,7 +26,9 @@
 #include "fonts/Fonts.h"
 #include "qt/KeyStepping.h"
 #include "qt/MarkerReading.h"
+#include "qt/QtText.h"
 #include "qt/RulerBox.h"
+#include "window/MainTexts.h"
 #include "window/RegistryStore.h"
 #include "window/StoredSettings.h"
 
@@ -91,10 +93,10 @@ Main::~Main()
 
 void Main::CreateMenu()
 {
-    QAction* mnAbout = menuBar()->addAction(QStringLiteral("&About"));
+    QAction* mnAbout = menuBar()->addAction(ToQString(window::kAboutMenu));
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
     connect(mnAbout, &QAction::triggered, this, &Main::ShowAbout);
-    QAction* mnExit = menuBar()->addAction(QStringLiteral("&Exit"));
+    QAction* mnExit = menuBar()->addAction(ToQString(window::kExitMenu));
     mnExit->setObjectName(QStringLiteral("mnExit"));
     connect(mnExit, &QAction::triggered, this, &QWidget::close);
 }

@@ -9,11 +9,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
 #include "qt/RulerDrawing.h"
 #include "window/SettingsStore.h"
+#include "window/ViewMotion.h"
 
 class QLabel;
 class QLineEdit;
@@ -63,8 +65,10 @@ public:
     // (the pattern "0.0"), without group separators.
     static QString OneDecimal(double value);
 
-    // The end of the range in drawing units: 15 m.
-    static constexpr double kRangeEndUnits = 1'500'000;
+    // The user's locale's decimal mark.
+    static char16_t DecimalMark();
+
+    static constexpr double kRangeEndUnits = window::kRangeEndUnits;
 
     double ViewOrigin() const { return view.viewOrigin; }
     const RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
@@ -106,12 +110,11 @@ private:
 
     // MainView.cpp: HScroll to view origin and back.
     void ScrollChanged(int value);
-    double ScrollPositionFor(double origin) const;
     void SetScrollFromOrigin();
 
     // MainPointer.cpp: the drag step, the glide, the read-out and the blink.
     void DragStep();
-    void Glide(double start, double target, double step);
+    void Glide(const std::vector<double>& frames);
     void ReadOut();
 
     const PlatformSeam& seam;

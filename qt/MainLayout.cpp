@@ -1,5 +1,6 @@
-// Main: the controls at their designed twip places, and the layout that
-// follows the window's width.
+// Main: the controls at their designed places and the Resize layout, both
+// from the behaviour layer's table (window/MainForm.h); their captions are
+// set with the script (MainScript.cpp).
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -10,59 +11,26 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 
-#include "NoxConfig.h"
 #include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
 #include "qt/Main.h"
 #include "qt/MarkerReading.h"
+#include "qt/NamedControl.h"
+#include "qt/QtText.h"
 #include "qt/ReadoutBoxFont.h"
 #include "qt/RulerBox.h"
 #include "qt/Twips.h"
+#include "window/MainForm.h"
+#include "window/MainTexts.h"
 
 namespace nox {
 
 namespace {
 
-// The client area as designed; the status bar takes its bottom strip.
-constexpr double kClientWidthTwips = 14295;
-constexpr double kClientHeightTwips = 7740;
-constexpr double kStatusBarHeightTwips = 330;
-constexpr double kReadoutPanelMinWidthTwips = 2000;
-
-constexpr std::array<TwipsRect, 3> kOption1Places{{
-    {1600, 315, 1170, 225},
-    {3000, 315, 1170, 225},
-    {4400, 315, 1170, 225},
-}};
-constexpr TwipsRect kTbDim0Place{105, 250, 697, 300};
-constexpr TwipsRect kLabel2Place{840, 255, 480, 300};
-constexpr TwipsRect kLabel4Place{5565, 255, 795, 300};
-constexpr TwipsRect kTbDimPlace{6405, 225, 795, 330};
-constexpr TwipsRect kLabel1Place{7245, 250, 795, 300};
-constexpr TwipsRect kLabel5Place{8190, 270, 3000, 300};
-constexpr TwipsRect kLabel6Place{11655, 270, 1425, 300};
-constexpr TwipsRect kTbDim1Place{13125, 250, 697, 300};
-constexpr TwipsRect kLabel3Place{13860, 250, 375, 300};
-constexpr TwipsRect kPtBoxPlace{100, 630, 14000, 6135};
-constexpr TwipsRect kHScrollPlace{100, 6930, 14010, 330};
-
-// The Resize layout, in twips of the window's width F.
-constexpr double kViewSideTwips = 300;     // F less this, cut to a multiple of 2 mm
-constexpr double kDimLeftOfCentreTwips = 700;
-constexpr double kInputCaptionGapTwips = 50;
-constexpr double kLinkLeftOfCentreTwips = 500;
-constexpr double kFontLinkLeftOfCentreTwips = 200;
-constexpr double kRightReadoutMarginTwips = 100;
-
-constexpr int kScrollMax = 15000;  // one step a millimetre
 constexpr int kBlinkIntervalMs = 1000;
 
 // "MS Sans Serif" is a Windows face; the embedded DejaVu Sans stands in.
-constexpr qreal kLabelPoints = 9.75;
-constexpr qreal kLinkPoints = 8.25;
-
 QFont SansFont(qreal points, bool bold, bool underline = false)
 {
     QFont font(SansFontFamily());
@@ -72,11 +40,9 @@ QFont SansFont(qreal points, bool bold, bool underline = false)
     return font;
 }
 
-QLineEdit* ReadoutBox(QWidget* parent, const QString& name, const QString& accessibleName)
+QLineEdit* ReadoutBox(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(QStringLiteral("0"), parent);
-    box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
+    auto* box = NamedControl<QLineEdit>(name, ToQString(window::kInitialReadout), parent);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -84,21 +50,17 @@ QLineEdit* ReadoutBox(QWidget* parent, const QString& name, const QString& acces
     return box;
 }
 
-QLabel* UnitLabel(QWidget* parent, const QString& name, const QString& text)
+QLabel* UnitLabel(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(SansFont(kLabelPoints, false));
+    auto* label = NamedControl<QLabel>(name, parent);
+    label->setFont(SansFont(window::kLabelPoints, false));
     return label;
 }
 
-QLabel* LinkLabel(QWidget* parent, const QString& name, const QString& text,
-                  const QString& accessibleName)
+QLabel* LinkLabel(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(accessibleName);
-    label->setFont(SansFont(kLinkPoints, true, true));
+    auto* label = NamedControl<QLabel>(name, parent);
+    label->setFont(SansFont(window::kLinkPoints, true, true));
     label->setCursor(Qt::PointingHandCursor);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ToQColor(kBlue));
@@ -115,57 +77,40 @@ void Main::CreateControls()
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    const std::array<QString, 3> optionNames{QStringLiteral("No accents"),
-                                             QStringLiteral("Unicode font"),
-                                             QStringLiteral("TCVN3 font")};
-    const std::array<QString, 3> optionTexts{QStringLiteral("Khong dau"),
-                                             QStringLiteral("Font Uni"),
-                                             QStringLiteral("Font TCVN")};
-    for (std::size_t i = 0; i < Option1.size(); ++i) {
-        Option1[i] = new QRadioButton(optionTexts[i], client);
-        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        Option1[i]->setAccessibleName(optionNames[i]);
-    }
+    constexpr std::array<const char*, 3> optionNames{"Option1_0", "Option1_1", "Option1_2"};
+    for (std::size_t i = 0; i < Option1.size(); ++i)
+        Option1[i] = NamedControl<QRadioButton>(optionNames[i], client);
     Option1[0]->setChecked(true);
 
-    tbDim0 = ReadoutBox(client, QStringLiteral("tbDim0"), QStringLiteral("Left end of the view in cm"));
+    tbDim0 = ReadoutBox(client, "tbDim0");
     tbDim0->setReadOnly(true);
     tbDim0->setFrame(false);
-    Label2 = UnitLabel(client, QStringLiteral("Label2"), QStringLiteral("cm"));
-    Label4 = UnitLabel(client, QStringLiteral("Label4"), QStringLiteral("Input:"));
+    Label2 = UnitLabel(client, "Label2");
+    Label4 = UnitLabel(client, "Label4");
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tbDim = ReadoutBox(client, QStringLiteral("tbDim"), QStringLiteral("Dimension in cm"));
-    Label1 = UnitLabel(client, QStringLiteral("Label1"), QStringLiteral("cm"));
-    Label5 = LinkLabel(client, QStringLiteral("Label5"),
-                       QStringLiteral("Goto ") + QString::fromUtf8(config::AuthorPageAddress),
-                       QStringLiteral("Author's web site"));
+    tbDim = ReadoutBox(client, "tbDim");
+    Label1 = UnitLabel(client, "Label1");
+    Label5 = LinkLabel(client, "Label5");
     Label5->setAlignment(Qt::AlignCenter);
-    Label6 = LinkLabel(client, QStringLiteral("Label6"), QStringLiteral("Download Font"),
-                       QStringLiteral("TCVN3 font download page"));
-    tbDim1 = ReadoutBox(client, QStringLiteral("tbDim1"), QStringLiteral("Right end of the view in cm"));
+    Label6 = LinkLabel(client, "Label6");
+    tbDim1 = ReadoutBox(client, "tbDim1");
     tbDim1->setReadOnly(true);
     tbDim1->setFrame(false);
-    Label3 = UnitLabel(client, QStringLiteral("Label3"), QStringLiteral("cm"));
+    Label3 = UnitLabel(client, "Label3");
 
-    ptBox = new RulerBox(client);
-    ptBox->setObjectName(QStringLiteral("ptBox"));
-    ptBox->setAccessibleName(QStringLiteral("Ruler view"));
+    ptBox = NamedControl<RulerBox>("ptBox", client);
     // Clicking the view or the scroll bar takes the focus, so that leaving the
     // dimension box confirms it there as well.
     ptBox->setFocusPolicy(Qt::ClickFocus);
 
-    HScroll = new QScrollBar(Qt::Horizontal, client);
-    HScroll->setObjectName(QStringLiteral("HScroll"));
-    HScroll->setAccessibleName(QStringLiteral("Position over 0 to 15 m"));
-    HScroll->setRange(0, kScrollMax);
+    HScroll = NamedControl<QScrollBar>("HScroll", Qt::Horizontal, client);
+    HScroll->setRange(0, window::kHScrollMax);
     HScroll->setFocusPolicy(Qt::ClickFocus);
 
-    Timer = new QTimer(this);
-    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer = NamedControl<QTimer>("Timer", this);
     Timer->setInterval(kDragIntervalMs);  // as designed; the load sets the idle interval
     Timer->start();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = NamedControl<QTimer>("Timer1", this);
     Timer1->setInterval(kBlinkIntervalMs);
     Timer1->start();
 }
@@ -175,10 +120,9 @@ void Main::CreateStatusBar()
     QStatusBar* STT = statusBar();
     STT->setObjectName(QStringLiteral("STT"));
     sttPanel1 = new MarkerReading(STT);
-    sttPanel2 = new QLabel(QStringLiteral("Informations"), STT);
-    sttPanel2->setObjectName(QStringLiteral("STTPanel2"));
-    sttPanel2->setAccessibleName(QStringLiteral("Position under the pointer"));
-    sttPanel2->setMinimumWidth(TwipsToWholePixels(kReadoutPanelMinWidthTwips, TwipsPerPixel()));
+    sttPanel2 = NamedControl<QLabel>("STTPanel2", ToQString(window::kInitialPointerReadout), STT);
+    sttPanel2->setMinimumWidth(
+        window::TwipsToWholePixels(window::kPointerPanelMinWidthTwips, TwipsPerPixel()));
     STT->addWidget(sttPanel1, 1);
     STT->addPermanentWidget(sttPanel2);
 }
@@ -186,41 +130,38 @@ void Main::CreateStatusBar()
 void Main::PlaceAtDesign()
 {
     const double tpp = TwipsPerPixel();
-    for (std::size_t i = 0; i < Option1.size(); ++i)
-        Option1[i]->setGeometry(ToPixelRect(kOption1Places[i], tpp));
+    const window::MainPlaces& places = window::kDesignedPlaces;
     FitOptions();
-    tbDim0->setGeometry(ToPixelRect(kTbDim0Place, tpp));
-    Label2->setGeometry(ToPixelRect(kLabel2Place, tpp));
-    Label4->setGeometry(ToPixelRect(kLabel4Place, tpp));
-    tbDim->setGeometry(ToPixelRect(kTbDimPlace, tpp));
-    Label1->setGeometry(ToPixelRect(kLabel1Place, tpp));
-    Label5->setGeometry(ToPixelRect(kLabel5Place, tpp));
-    Label6->setGeometry(ToPixelRect(kLabel6Place, tpp));
-    tbDim1->setGeometry(ToPixelRect(kTbDim1Place, tpp));
-    Label3->setGeometry(ToPixelRect(kLabel3Place, tpp));
+    tbDim0->setGeometry(ToQRect(places.tbDim0, tpp));
+    Label2->setGeometry(ToQRect(places.label2, tpp));
+    Label4->setGeometry(ToQRect(places.label4, tpp));
+    tbDim->setGeometry(ToQRect(places.tbDim, tpp));
+    Label1->setGeometry(ToQRect(places.label1, tpp));
+    Label5->setGeometry(ToQRect(places.label5, tpp));
+    Label6->setGeometry(ToQRect(places.label6, tpp));
+    tbDim1->setGeometry(ToQRect(places.tbDim1, tpp));
+    Label3->setGeometry(ToQRect(places.label3, tpp));
     const QFont boxFont = ReadoutBoxFont(std::min(tbDim0->width(), tbDim1->width()));
     for (QLineEdit* box : {tbDim0, tbDim, tbDim1})
         box->setFont(boxFont);
-    ptBox->setGeometry(ToPixelRect(kPtBoxPlace, tpp));
+    ptBox->setGeometry(ToQRect(places.ptBox, tpp));
     ptBox->SetTwipsPerPixel(tpp);
-    HScroll->setGeometry(ToPixelRect(kHScrollPlace, tpp));
-    statusBar()->setFixedHeight(TwipsToWholePixels(kStatusBarHeightTwips, tpp));
+    HScroll->setGeometry(ToQRect(places.hScroll, tpp));
+    statusBar()->setFixedHeight(window::TwipsToWholePixels(window::kStatusBarHeightTwips, tpp));
 
-    const int clientWidth = TwipsToWholePixels(kClientWidthTwips, tpp);
-    const int clientHeight = TwipsToWholePixels(kClientHeightTwips, tpp);
+    const int clientWidth = window::TwipsToWholePixels(window::kClientWidthTwips, tpp);
+    const int clientHeight = window::TwipsToWholePixels(window::kClientHeightTwips, tpp);
     resize(clientWidth, menuBar()->sizeHint().height() + clientHeight);
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-// The sans face that stands in for the designed one is wider: an option grows
-// to show its whole caption, into the gap before the next one.
+// An option at its designed place, as wide as its caption needs.
 void Main::FitOptions()
 {
     const double tpp = TwipsPerPixel();
-    for (std::size_t i = 0; i < Option1.size(); ++i) {
-        const int designed = TwipsToWholePixels(kOption1Places[i].width, tpp);
-        Option1[i]->resize(std::max(designed, Option1[i]->sizeHint().width()), Option1[i]->height());
-    }
+    for (std::size_t i = 0; i < Option1.size(); ++i)
+        Option1[i]->setGeometry(
+            ToQRect(window::FittedOptionPlace(i, Option1[i]->sizeHint().width(), tpp)));
 }
 
 void Main::resizeEvent(QResizeEvent* event)
@@ -232,25 +173,16 @@ void Main::resizeEvent(QResizeEvent* event)
 void Main::LayOut()
 {
     const double tpp = TwipsPerPixel();
-    const double F = width() * tpp;
-    const int twoMm = std::int16_t(2 * view.twipsPerMm);
-    const double viewWidth = twoMm * (static_cast<long long>(std::nearbyint(F - kViewSideTwips)) / twoMm);
-    const int viewPixels = std::max(0, TwipsToWholePixels(viewWidth, tpp));
-    ptBox->resize(viewPixels, ptBox->height());
-    HScroll->resize(viewPixels, HScroll->height());
-
-    const auto moveLeft = [tpp](QWidget* control, double leftTwips) {
-        control->move(TwipsToWholePixels(leftTwips, tpp), control->y());
-    };
-    const double dimWidth = kTbDimPlace.width;
-    const double unitWidth = kLabel1Place.width;
-    moveLeft(tbDim, F / 2 - kDimLeftOfCentreTwips);
-    moveLeft(Label1, F / 2 + dimWidth - kDimLeftOfCentreTwips);
-    moveLeft(Label4, F / 2 - kDimLeftOfCentreTwips - kLabel4Place.width - kInputCaptionGapTwips);
-    moveLeft(Label5, F / 2 + dimWidth + unitWidth - kLinkLeftOfCentreTwips);
-    moveLeft(Label6, F / 2 + dimWidth + unitWidth + kLabel5Place.width - kFontLinkLeftOfCentreTwips);
-    moveLeft(tbDim1, F - kRightReadoutMarginTwips - kTbDim1Place.width);
-    moveLeft(Label3, F - kRightReadoutMarginTwips - kTbDim1Place.width - kLabel3Place.width);
+    const window::ResizedPlaces places = window::ResizeLayout(width() * tpp, view.twipsPerMm);
+    ptBox->setGeometry(ToQRect(places.ptBox, tpp));
+    HScroll->setGeometry(ToQRect(places.hScroll, tpp));
+    Label4->setGeometry(ToQRect(places.label4, tpp));
+    tbDim->setGeometry(ToQRect(places.tbDim, tpp));
+    Label1->setGeometry(ToQRect(places.label1, tpp));
+    Label5->setGeometry(ToQRect(places.label5, tpp));
+    Label6->setGeometry(ToQRect(places.label6, tpp));
+    Label3->setGeometry(ToQRect(places.label3, tpp));
+    tbDim1->setGeometry(ToQRect(places.tbDim1, tpp));
     Ruler();
 }
 

@@ -3,31 +3,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "qt/BgrColour.h"
 #include "qt/Main.h"
 #include "qt/RulerBox.h"
 #include "window/Blink.h"
+#include "window/Drag.h"
+#include "window/Glide.h"
+#include "window/PointerReadout.h"
+#include "window/ViewMotion.h"
 
 namespace nox {
-
-namespace {
-
-constexpr std::int32_t kFlingFactor = 10;
-constexpr double kSlowBandLow = 0.2;
-constexpr double kFastBandLow = 0.3;
-constexpr double kFastBandHigh = 0.7;
-constexpr double kSlowBandHigh = 0.8;
-constexpr double kFastExtraSteps = 3;
-constexpr double kSlowExtraSteps = 1;
-
-// The largest multiple of k not farther from zero than t.
-double WholeMillimetres(double t, double k) { return k * std::trunc(t / k); }
-
-}  // namespace
 
 void Main::PressOnView()
 {
@@ -40,20 +28,13 @@ void Main::PressOnView()
 void Main::DragStep()
 {
     cursorPos = seam.CursorPos();
-    const int moved = cursorPos.x() - dragStartPos.x();
-    const double tpp = TwipsPerPixel();
-    const double k = view.twipsPerMm;
-    const double t = std::nearbyint((moved + dragRemainder) * tpp);
-    const double w = WholeMillimetres(t, k);
-    if (w != 0) {
-        // The content follows the pointer: moving right shows smaller positions.
-        view.viewOrigin -= w;
-        dragRemainder = (t - w) / tpp;
-        view.viewOrigin = std::clamp(view.viewOrigin, 0.0, kRangeEndUnits);
+    const window::DragStep step =
+        window::NextDragStep(view.viewOrigin, dragRemainder, cursorPos.x() - dragStartPos.x(),
+                             TwipsPerPixel(), view.twipsPerMm);
+    view.viewOrigin = step.origin;
+    dragRemainder = step.remainder;
+    if (step.moved)
         SetScrollFromOrigin();
-    } else {
-        dragRemainder += moved;
-    }
     dragStartPos = cursorPos;
 }
 
@@ -64,27 +45,17 @@ void Main::ReleaseOnView()
     ptBox->unsetCursor();
     seam.Pause1ms();
     const QPoint pointer = seam.CursorPos();
-    const double start = view.viewOrigin;
-    const std::int32_t tenfold = (pointer.x() - dragStartPos.x()) * kFlingFactor;
-    const double k = view.twipsPerMm;
-    const double fling = WholeMillimetres(std::nearbyint(tenfold * TwipsPerPixel()), k);
-    const double target = start - fling;
-    Glide(start, target, target >= start ? k : -k);
+    Glide(window::GlideFrames(view.viewOrigin, pointer.x() - dragStartPos.x(), TwipsPerPixel(),
+                              view.twipsPerMm));
 }
 
 // Runs to its end without returning to the event loop, so each frame paints
 // the boxes and the view itself.
-void Main::Glide(double start, double target, double step)
+void Main::Glide(const std::vector<double>& frames)
 {
-    const double distance = std::fabs(target - start);
-    for (double v = start; step > 0 ? v <= target : v >= target; v += step) {
-        const double done = std::fabs(v - start);
-        if (kFastBandLow * distance < done && done < kFastBandHigh * distance)
-            v += kFastExtraSteps * step;
-        else if (kSlowBandLow * distance < done && done < kSlowBandHigh * distance)
-            v += kSlowExtraSteps * step;
-        view.viewOrigin = v;
-        ShiftView(0);
+    for (const double frame : frames) {
+        view.viewOrigin = frame;
+        SetScrollFromOrigin();
         tbDim->repaint();
         tbDim0->repaint();
         tbDim1->repaint();
@@ -94,11 +65,7 @@ void Main::Glide(double start, double target, double step)
 
 void Main::ShiftView(double shift)
 {
-    view.viewOrigin += WholeMillimetres(std::nearbyint(shift), view.twipsPerMm);
-    if (view.viewOrigin < 0)
-        view.viewOrigin += kRangeEndUnits;
-    if (view.viewOrigin > kRangeEndUnits)
-        view.viewOrigin -= kRangeEndUnits;
+    view.viewOrigin = window::ShiftedOrigin(view.viewOrigin, shift, view.twipsPerMm);
     SetScrollFromOrigin();
 }
 
@@ -115,17 +82,13 @@ void Main::ReadOut()
 {
     cursorPos = seam.CursorPos();
     windowRect = seam.WindowRect(*this);
-    const int right = windowRect.x() + windowRect.width();
-    const int bottom = windowRect.y() + windowRect.height();
-    if (!(windowRect.x() < cursorPos.x() && cursorPos.x() < right && windowRect.y() < cursorPos.y()
-          && cursorPos.y() < bottom))
-        return;
-    // Measured from the view's own left edge, whatever frame the window has.
-    const int viewLeft = ptBox->mapToGlobal(QPoint(0, 0)).x();
-    const double x = TwipsPerPixel() * (cursorPos.x() - viewLeft);
-    const double k = view.twipsPerMm;
-    const double millimetres = (x + view.viewOrigin) / k - view.leftMargin / k;
-    sttPanel2->setText(OneDecimal(millimetres / 10) + QStringLiteral(" cm"));
+    const std::optional<std::u16string> text = window::PointerReadout(
+        {cursorPos.x(), cursorPos.y()},
+        {windowRect.x(), windowRect.y(), windowRect.width(), windowRect.height()},
+        ptBox->mapToGlobal(QPoint(0, 0)).x(), TwipsPerPixel(), view.viewOrigin, view.twipsPerMm,
+        view.leftMargin, DecimalMark());
+    if (text)
+        sttPanel2->setText(QString::fromStdU16String(*text));
 }
 
 void Main::Timer1Tick()

@@ -1,20 +1,17 @@
 // Main: the script options, the current script and the script switch.
-#include <QLocale>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 
-#include "ruler/ScriptCodec.h"
+#include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
+#include "qt/MarkerReading.h"
+#include "qt/QtText.h"
+#include "qt/RulerBox.h"
+#include "window/MainTexts.h"
 
 namespace nox {
-
-namespace {
-
-QString Form(const std::u16string& threeForm, ruler::ScriptIndex script)
-{
-    return QString::fromStdU16String(ruler::FormOf(threeForm, script));
-}
-
-}  // namespace
 
 ruler::ScriptIndex Main::SelectedScript() const
 {
@@ -25,14 +22,31 @@ ruler::ScriptIndex Main::SelectedScript() const
     return ruler::kTcvn3;
 }
 
-// The window caption and the first option follow the script; both keep the
-// system font, so their TCVN3 forms read as Latin-1 letters.
+// Every caption and accessible name. The window caption and the first option
+// keep the system font, so their TCVN3 forms read as Latin-1 letters.
 void Main::CaptionForScript(ruler::ScriptIndex script)
 {
-    static const std::u16string windowCaption = ruler::ThreeFormText(u"Nox - Tra thước Lỗ Ban");
-    static const std::u16string firstOption = ruler::ThreeFormText(u"Không dấu");
-    setWindowTitle(Form(windowCaption, script));
-    Option1[0]->setText(Form(firstOption, script));
+    const window::MainTexts texts = window::MainTextsIn(script);
+    setWindowTitle(ToQString(texts.caption));
+    setAccessibleName(ToQString(texts.captionName));
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        Option1[i]->setText(ToQString(texts.option1[i]));
+        Option1[i]->setAccessibleName(ToQString(texts.option1Names[i]));
+    }
+    for (QLabel* unit : {Label1, Label2, Label3})
+        unit->setText(ToQString(texts.unit));
+    Label4->setText(ToQString(texts.input));
+    Label5->setText(ToQString(texts.authorLink));
+    Label5->setAccessibleName(ToQString(texts.authorLinkName));
+    Label6->setText(ToQString(texts.fontLink));
+    Label6->setAccessibleName(ToQString(texts.fontLinkName));
+    tbDim0->setAccessibleName(ToQString(texts.tbDim0Name));
+    tbDim->setAccessibleName(ToQString(texts.tbDimName));
+    tbDim1->setAccessibleName(ToQString(texts.tbDim1Name));
+    ptBox->setAccessibleName(ToQString(texts.ptBoxName));
+    HScroll->setAccessibleName(ToQString(texts.hScrollName));
+    sttPanel1->setAccessibleName(ToQString(texts.markerReadingName));
+    sttPanel2->setAccessibleName(ToQString(texts.pointerReadoutName));
     FitOptions();
 }
 
@@ -42,10 +56,6 @@ void Main::SwitchScript()
     Ruler();
 }
 
-void Main::FillRulerCaptions()
-{
-    const char16_t separator = QLocale().decimalPoint().at(0).unicode();
-    rulerCaptions = MakeRulerCaptions(separator);
-}
+void Main::FillRulerCaptions() { rulerCaptions = MakeRulerCaptions(LocaleDecimalMark()); }
 
 }  // namespace nox

@@ -3,15 +3,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 #include "fonts/Fonts.h"
-#include "window/OneDecimal.h"
 #include "qt/Main.h"
 #include "qt/MarkerReading.h"
 #include "qt/RulerBox.h"
+#include "window/OneDecimal.h"
+#include "window/ViewMotion.h"
 
 namespace nox {
 
@@ -37,28 +35,22 @@ void Main::Ruler()
 
 void Main::ScrollChanged(int value)
 {
-    const double k = view.twipsPerMm;
-    const double origin = value / static_cast<double>(HScroll->maximum()) * kRangeEndUnits;
-    view.viewOrigin = k * std::trunc(std::nearbyint(origin) / k);
+    view.viewOrigin = window::OriginForScroll(value, HScroll->maximum(), view.twipsPerMm);
     Ruler();
-}
-
-double Main::ScrollPositionFor(double origin) const
-{
-    return std::nearbyint(origin / kRangeEndUnits * HScroll->maximum());
 }
 
 // Setting the value runs the change handler only when the value changes.
 void Main::SetScrollFromOrigin()
 {
-    const double position = ScrollPositionFor(view.viewOrigin);
-    const double nearest = std::clamp(position, double(HScroll->minimum()), double(HScroll->maximum()));
-    HScroll->setValue(static_cast<int>(nearest));
+    HScroll->setValue(
+        window::ScrollValueFor(view.viewOrigin, HScroll->minimum(), HScroll->maximum()));
 }
+
+char16_t Main::DecimalMark() { return QLocale().decimalPoint().at(0).unicode(); }
 
 QString Main::OneDecimal(double value)
 {
-    return QString::fromStdU16String(window::OneDecimal(value, QLocale().decimalPoint().at(0).unicode()));
+    return QString::fromStdU16String(window::OneDecimal(value, DecimalMark()));
 }
 
 }  // namespace nox

@@ -98,19 +98,19 @@ void PixmapSurface::DrawText(const QString& text)
 
 double PixmapSurface::TextWidth(const QString& text) const
 {
-    return PixelsToTwips(texts_.Get(text).widthPixels, twipsPerPixel_);
+    return window::PixelsToTwips(texts_.Get(text).widthPixels, twipsPerPixel_);
 }
 
 double PixmapSurface::TextHeight(const QString&) const
 {
-    return PixelsToTwips(metrics_.height(), twipsPerPixel_);
+    return window::PixelsToTwips(metrics_.height(), twipsPerPixel_);
 }
 
-double PixmapSurface::Width() const { return PixelsToTwips(logicalSize_.width(), twipsPerPixel_); }
+double PixmapSurface::Width() const { return window::PixelsToTwips(logicalSize_.width(), twipsPerPixel_); }
 
 double PixmapSurface::Height() const
 {
-    return PixelsToTwips(logicalSize_.height(), twipsPerPixel_);
+    return window::PixelsToTwips(logicalSize_.height(), twipsPerPixel_);
 }
 
 bool PixmapSurface::BeginPainting()
@@ -161,7 +161,7 @@ void PixmapSurface::UpdateMetrics()
 
 QPointF PixmapSurface::ToPixels(double x, double y) const
 {
-    return {TwipsToPixels(x, twipsPerPixel_), TwipsToPixels(y, twipsPerPixel_)};
+    return {window::TwipsToPixels(x, twipsPerPixel_), window::TwipsToPixels(y, twipsPerPixel_)};
 }
 
 }  // namespace nox

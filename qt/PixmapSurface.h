@@ -11,13 +11,13 @@
 
 #include "qt/DrawingSurface.h"
 #include "qt/TextCache.h"
-#include "qt/Twips.h"
+#include "window/Twips.h"
 
 namespace nox {
 
 class PixmapSurface final : public DrawingSurface {
 public:
-    explicit PixmapSurface(double twipsPerPixel = kStandardTwipsPerPixel);
+    explicit PixmapSurface(double twipsPerPixel = window::kStandardTwipsPerPixel);
 
     // size in device-independent pixels; keeps the drawing when nothing changes.
     void Resize(QSize logicalPixels, qreal devicePixelRatio);

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "qt/PointerTracker.h"
-#include "qt/Twips.h"
+#include "window/Twips.h"
 
 namespace nox {
 
@@ -26,7 +26,7 @@ void PlatformSeam::Pause1ms() const { QThread::msleep(1); }
 
 double PlatformSeam::TwipsPerPixel(const QWidget& widget) const
 {
-    return TwipsPerPixelAt(widget.logicalDpiX());
+    return window::TwipsPerPixelAt(widget.logicalDpiX());
 }
 
 }  // namespace nox

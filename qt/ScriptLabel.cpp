@@ -1,6 +1,7 @@
 #include "qt/ScriptLabel.h"
 
 #include "fonts/Fonts.h"
+#include "window/AccessibleText.h"
 
 namespace nox {
 
@@ -14,6 +15,9 @@ void ScriptLabel::SetScriptText(const QString& text, ruler::ScriptIndex script)
     scriptText = text;
     setFont(ScriptFont(script, pointSize));
     setText(script == ruler::kTcvn3 ? Tcvn3DrawingText(text) : text);
+    // A label's text is its accessible name, and the drawing codes read as nonsense.
+    setAccessibleName(
+        QString::fromStdU16String(window::AccessibleText(text.toStdU16String(), script)));
 }
 
 }  // namespace nox

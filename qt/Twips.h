@@ -1,38 +1,20 @@
-// The one place that turns twips into pixels and back. Twips per pixel is
-// 1440 / logical DPI (15 at 96 DPI); with high-DPI scaling the logical DPI
-// stays 96 and the device pixel ratio carries the rest.
+// A designed place in twips as a widget's geometry; the arithmetic is window/Twips.h.
 #pragma once
 
 #include <QRect>
-#include <cmath>
+
+#include "window/Twips.h"
 
 namespace nox {
 
-inline constexpr double kTwipsPerInch = 1440.0;
-inline constexpr double kStandardDpi = 96.0;
-inline constexpr double kStandardTwipsPerPixel = kTwipsPerInch / kStandardDpi;
-
-constexpr double TwipsPerPixelAt(double logicalDpi) { return kTwipsPerInch / logicalDpi; }
-
-constexpr double TwipsToPixels(double twips, double twipsPerPixel) { return twips / twipsPerPixel; }
-
-constexpr double PixelsToTwips(double pixels, double twipsPerPixel) { return pixels * twipsPerPixel; }
-
-// For widget geometry, which is whole pixels: nearest, halves to even.
-inline int TwipsToWholePixels(double twips, double twipsPerPixel)
+inline QRect ToQRect(const window::PixelRect& place)
 {
-    return static_cast<int>(std::nearbyint(TwipsToPixels(twips, twipsPerPixel)));
+    return {place.left, place.top, place.width, place.height};
 }
 
-// A control's designed place and size in twips.
-struct TwipsRect {
-    double left, top, width, height;
-};
-
-inline QRect ToPixelRect(const TwipsRect& place, double twipsPerPixel)
+inline QRect ToQRect(const window::TwipsRect& place, double twipsPerPixel)
 {
-    return {TwipsToWholePixels(place.left, twipsPerPixel), TwipsToWholePixels(place.top, twipsPerPixel),
-            TwipsToWholePixels(place.width, twipsPerPixel), TwipsToWholePixels(place.height, twipsPerPixel)};
+    return ToQRect(window::ToPixelRect(place, twipsPerPixel));
 }
 
 }  // namespace nox

@@ -2,23 +2,20 @@
 
 #include <QWidget>
 
-#include "qt/Twips.h"
-
 namespace nox {
 
 TwipsScale::TwipsScale(const QWidget& widget)
-    : twipsPerPixelX(TwipsPerPixelAt(widget.logicalDpiX())),
-      twipsPerPixelY(TwipsPerPixelAt(widget.logicalDpiY()))
-{
-}
+    : twipsPerPixelX(window::TwipsPerPixelAt(widget.logicalDpiX())),
+      twipsPerPixelY(window::TwipsPerPixelAt(widget.logicalDpiY()))
+{}
 
-int TwipsScale::X(double twips) const { return TwipsToWholePixels(twips, twipsPerPixelX); }
+int TwipsScale::X(double twips) const { return window::TwipsToWholePixels(twips, twipsPerPixelX); }
 
-int TwipsScale::Y(double twips) const { return TwipsToWholePixels(twips, twipsPerPixelY); }
+int TwipsScale::Y(double twips) const { return window::TwipsToWholePixels(twips, twipsPerPixelY); }
 
 QPoint TwipsScale::Point(double xTwips, double yTwips) const { return {X(xTwips), Y(yTwips)}; }
 
-QRect TwipsScale::Rect(const TwipsRect& box) const
+QRect TwipsScale::Rect(const window::TwipsRect& box) const
 {
     return {X(box.left), Y(box.top), X(box.width), Y(box.height)};
 }

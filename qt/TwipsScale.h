@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "qt/Twips.h"
+#include "window/Twips.h"
 
 class QWidget;
 
@@ -18,7 +18,7 @@ public:
     int X(double twips) const;
     int Y(double twips) const;
     QPoint Point(double xTwips, double yTwips) const;
-    QRect Rect(const TwipsRect& box) const;
+    QRect Rect(const window::TwipsRect& box) const;
 
 private:
     double twipsPerPixelX;

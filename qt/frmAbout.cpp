@@ -12,13 +12,17 @@
 #include "NoxConfig.h"
 #include "qt/BgrColour.h"
 #include "qt/NamedControl.h"
+#include "qt/QtText.h"
 #include "qt/ScriptLabel.h"
 #include "qt/TwipsScale.h"
 #include "fonts/Fonts.h"
+#include "window/AccessibleText.h"
 
 namespace nox {
 
 namespace {
+
+using window::TwipsRect;
 
 constexpr int kFormWidthTwips = 5730;
 constexpr int kFormHeightTwips = 3150;
@@ -43,11 +47,6 @@ constexpr TwipsLine kLine1Shadow{90, 2445, 5654, 2445, qRgb(0x80, 0x80, 0x80), 1
 
 constexpr int kIconPixels = 32;
 constexpr qreal kLabelPoints = 8.0;
-
-QString FromU16(const std::u16string& text)
-{
-    return QString::fromStdU16String(text);
-}
 
 void SetTextColour(QLabel* label, window::Bgr colour)
 {
@@ -110,17 +109,18 @@ void frmAbout::SetTexts(const QString& mainCaption)
 {
     const window::AboutTexts texts = window::AboutLoadTexts(
         mainCaption.toStdU16String(), QLocale().decimalPoint().at(0).unicode());
-    setWindowTitle(FromU16(texts.caption));
-    lblVersion->SetScriptText(FromU16(texts.version), ruler::kNoAccents);
-    lblTitle->SetScriptText(FromU16(texts.title), texts.titleScript);
-    lblDescription->SetScriptText(FromU16(texts.description), ruler::kTcvn3);
+    setWindowTitle(ToQString(texts.caption));
+    setAccessibleName(ToQString(window::AccessibleText(texts.caption, texts.titleScript)));
+    lblVersion->SetScriptText(ToQString(texts.version), ruler::kNoAccents);
+    lblTitle->SetScriptText(ToQString(texts.title), texts.titleScript);
+    lblDescription->SetScriptText(ToQString(texts.description), ruler::kTcvn3);
     ShowAnnouncement();
 }
 
 void frmAbout::ShowAnnouncement()
 {
     SetTextColour(lblDisclaimer, countdown.AnnouncementColour());
-    lblDisclaimer->SetScriptText(FromU16(countdown.Announcement()), ruler::kTcvn3);
+    lblDisclaimer->SetScriptText(ToQString(countdown.Announcement()), ruler::kTcvn3);
 }
 
 void frmAbout::ShowAndCount()

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "qt/NamedControl.h"
+#include "qt/QtText.h"
 #include "qt/ScriptLabel.h"
 #include "qt/TwipsScale.h"
 #include "fonts/Fonts.h"
@@ -20,6 +21,8 @@ namespace nox {
 
 namespace {
 
+using window::TwipsRect;
+
 constexpr TwipsRect kFormTwips{2370, 2400, 5415, 4260};
 constexpr TwipsRect kPicture1Twips{120, 120, 3735, 3660};
 constexpr TwipsRect kLabel1Twips{540, 180, 2655, 255};
@@ -29,11 +32,6 @@ constexpr TwipsRect kNextTipTwips{4080, 600, 1215, 375};
 constexpr TwipsRect kStartupCheckTwips{120, 3885, 2055, 315};
 constexpr int kTipIconPixels = 32;
 constexpr qreal kLabelPoints = 8.0;
-
-QString FromU16(const std::u16string& text)
-{
-    return QString::fromStdU16String(text);
-}
 
 void PlaceIn(QWidget* control, const TwipsScale& scale, const TwipsRect& box)
 {
@@ -95,7 +93,7 @@ void frmTip::CreateControls()
     lblTipText = WhiteLabel<ScriptLabel>("lblTipText", kLabelPoints, Picture1);
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTipText->SetScriptText(FromU16(window::InitialTip()), ruler::kTcvn3);
+    lblTipText->SetScriptText(ToQString(window::InitialTip()), ruler::kTcvn3);
     PlaceIn(lblTipText, scale, kTipTextTwips);
 
     cmdOK = NamedControl<QPushButton>("cmdOK", QStringLiteral("OK"), this);
@@ -126,7 +124,7 @@ bool frmTip::Load()
         std::chrono::system_clock::now().time_since_epoch().count()));
     const QString tipFile = QString::fromLatin1(window::kTipFileName);
     if (!LoadTips(programFolder + QLatin1Char('/') + tipFile))
-        lblTipText->SetScriptText(FromU16(window::TipNotFoundText()), ruler::kTcvn3);
+        lblTipText->SetScriptText(ToQString(window::TipNotFoundText()), ruler::kTcvn3);
     return true;
 }
 
@@ -150,7 +148,7 @@ void frmTip::ShowRandomTip()
 void frmTip::DisplayCurrentTip()
 {
     if (const std::u16string* tip = window::TipAt(tipList, currentTip))
-        lblTipText->SetScriptText(FromU16(*tip), ruler::kTcvn3);
+        lblTipText->SetScriptText(ToQString(*tip), ruler::kTcvn3);
 }
 
 QString frmTip::TipText() const
@@ -162,7 +160,7 @@ QStringList frmTip::TipList() const
 {
     QStringList list;
     for (const std::u16string& tip : tipList)
-        list.append(FromU16(tip));
+        list.append(ToQString(tip));
     return list;
 }
 

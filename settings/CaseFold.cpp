@@ -1,6 +1,6 @@
 #include "settings/CaseFold.h"
 
-#include "settings/Utf8.h"
+#include "text/Utf8.h"
 
 namespace settings {
 namespace {
@@ -43,9 +43,9 @@ std::string FoldCase(std::string_view utf8) {
   folded.reserve(utf8.size());
   std::size_t at = 0;
   while (at < utf8.size()) {
-    const Utf8Step step = DecodeUtf8(utf8, at);
+    const text::Utf8Step step = text::DecodeUtf8(utf8, at);
     if (step.valid) {
-      AppendUtf8(folded, UpperOf(step.codePoint));
+      text::AppendUtf8(folded, UpperOf(step.codePoint));
     } else {
       folded.append(utf8.substr(at, step.length));
     }

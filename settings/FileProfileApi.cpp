@@ -3,7 +3,7 @@
 #include "settings/DurableFile.h"
 #include "settings/IniFile.h"
 #include "settings/SystemApi.h"
-#include "settings/Utf8.h"
+#include "text/Utf8.h"
 
 namespace settings::sys {
 namespace {
@@ -37,7 +37,7 @@ std::string CopyEntry(std::string_view value, std::size_t bufferChars) {
   std::string copy(value.substr(0, bufferChars - 1));
   // The closing quote goes only when the whole value fitted, as on Windows.
   if (quoted && bufferChars >= value.size()) copy.pop_back();
-  return std::string(WholeCharacters(copy));
+  return std::string(text::WholeCharacters(copy));
 }
 
 // A default loses its trailing spaces, but never its first character.

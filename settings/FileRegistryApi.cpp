@@ -13,7 +13,7 @@
 #include "settings/StoreNotice.h"
 #include "settings/SystemApi.h"
 #include "settings/SystemErrors.h"
-#include "settings/Utf8.h"
+#include "text/Utf8.h"
 
 namespace settings::sys {
 
@@ -30,7 +30,7 @@ constexpr mode_t kHiveFileMode = 0600;
 
 std::size_t CharacterCount(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t at = 0; at < text.size(); at += DecodeUtf8(text, at).length) ++count;
+  for (std::size_t at = 0; at < text.size(); at += text::DecodeUtf8(text, at).length) ++count;
   return count;
 }
 

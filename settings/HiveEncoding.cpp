@@ -1,6 +1,6 @@
 #include "settings/HiveEncoding.h"
 
-#include "settings/Utf8.h"
+#include "text/Utf8.h"
 
 namespace settings {
 namespace {
@@ -35,14 +35,14 @@ std::string Utf8FromUtf16Le(std::string_view bytes) {
     const bool pairs = at + 3 < bytes.size() && IsLowSurrogate(CodeUnitAt(bytes, at + 2));
     if (IsHighSurrogate(unit) && pairs) {
       const char32_t low = CodeUnitAt(bytes, at + 2);
-      AppendUtf8(text, kFirstSupplementary + ((unit - kFirstHighSurrogate) << kSurrogateBits) +
+      text::AppendUtf8(text, kFirstSupplementary + ((unit - kFirstHighSurrogate) << kSurrogateBits) +
                            (low - kFirstLowSurrogate));
       at += 2;
       continue;
     }
-    AppendUtf8(text, unit);
+    text::AppendUtf8(text, unit);
   }
-  if (at < bytes.size()) AppendUtf8(text, kReplacement);
+  if (at < bytes.size()) text::AppendUtf8(text, kReplacement);
   return text;
 }
 

@@ -6,7 +6,7 @@
 #include "settings/CaseFold.h"
 #include "settings/HiveEncoding.h"
 #include "settings/KeyPath.h"
-#include "settings/Utf8.h"
+#include "text/Utf8.h"
 
 namespace settings {
 namespace {
@@ -56,7 +56,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 // Text a name or a value can be made of: UTF-8 without zero bytes.
 bool IsReadableText(std::string_view text) {
-  return text.find('\0') == std::string_view::npos && IsValidUtf8(text);
+  return text.find('\0') == std::string_view::npos && text::IsValidUtf8(text);
 }
 
 // A line may end in a comment after a value's data or a section's closing bracket.
@@ -247,7 +247,7 @@ std::string HexBytes(const Bytes& data) {
 bool IsPlainText(const HiveValue& value) {
   if (value.type != kRegSz || value.data.empty() || value.data.back() != 0) return false;
   const std::string_view text(reinterpret_cast<const char*>(value.data.data()), value.data.size() - 1);
-  return text.find('\0') == std::string_view::npos && IsValidUtf8(text);
+  return text.find('\0') == std::string_view::npos && text::IsValidUtf8(text);
 }
 
 std::string DataText(const HiveValue& value) {

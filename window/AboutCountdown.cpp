@@ -9,7 +9,7 @@
 #include "ruler/ScriptCodec.h"
 #include "ruler/Units.h"
 #include "window/Blink.h"
-#include "window/FromUtf8.h"
+#include "text/Utf8.h"
 
 namespace nox::window {
 
@@ -58,7 +58,7 @@ ruler::ScriptIndex ScriptOfCaption(std::u16string_view caption)
 
 std::u16string AnnouncementStart()
 {
-    return ruler::ToTcvn3(u"Bạn sẽ được chuyển đến ") + FromUtf8(config::AuthorPageAddress);
+    return ruler::ToTcvn3(u"Bạn sẽ được chuyển đến ") + text::Utf16FromUtf8(config::AuthorPageAddress);
 }
 
 }  // namespace
@@ -71,10 +71,10 @@ AboutTexts AboutLoadTexts(std::u16string_view mainCaption, char16_t decimalMark)
     texts.version = u"Version " + Ascii(std::to_string(config::VersionMajor)) + u"."
                     + Ascii(std::to_string(config::VersionMinor)) + u"."
                     + Ascii(std::to_string(config::VersionRevision));
-    texts.title = caption + u"\r\nTac gia: KS. " + FromUtf8(config::AuthorName);
+    texts.title = caption + u"\r\nTac gia: KS. " + text::Utf16FromUtf8(config::AuthorName);
     texts.titleScript = ScriptOfCaption(caption);
     texts.description =
-        u"Email Tac gia: " + FromUtf8(config::AuthorEmail) + u"\r\n"
+        u"Email Tac gia: " + text::Utf16FromUtf8(config::AuthorEmail) + u"\r\n"
         + ruler::ToTcvn3(u"Phần mềm tra thước Lỗ Ban giúp tra nhanh các kích thước cơ bản từ "
                          u"0-15m. áp dụng cho 3 loại thước phổ biến là ")
         + RulerLengthCmText(0, decimalMark) + u"cmm, " + RulerLengthCmText(1, decimalMark)

@@ -1,5 +1,6 @@
 // The main window under a moving pointer: one drag step from the pointer's
-// move to the new picture in the backing store, and one frame of the glide.
+// move to the new picture in the backing store, one frame of the glide, and
+// one step of the scroll bar to its picture.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -74,10 +75,26 @@ void GlideFrame(benchmark::State& state)
         state.ResumeTiming();
         shown.main.ReleaseOnView();
     }
-    state.counters["frame"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(GlideFrame)->Unit(benchmark::kMillisecond);
+
+// A step of the scroll bar (its arrow, a key on it): the change handler's
+// redraw and the picture on screen.
+void ScrollStep(benchmark::State& state)
+{
+    ShownMain shown;
+    auto* scroll = shown.main.findChild<QScrollBar*>(QStringLiteral("HScroll"));
+    int direction = 1;
+    for (auto _ : state) {
+        scroll->setValue(scroll->value() + direction);
+        QCoreApplication::processEvents();
+        if (scroll->value() == scroll->minimum() || scroll->value() == scroll->maximum())
+            direction = -direction;
+    }
+}
+BENCHMARK(ScrollStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -41,7 +41,9 @@ private:
 void TestMainDimension::enterPutsTheDimensionUnderTheMarker_data()
 {
     // start: "0" or "far"; a rejected input leaves origin, scroll bar and the
-    // typed text as they were (the typed text is then the expected box).
+    // typed text as they were (the typed text is then the expected box). Where
+    // each text puts the view is the layer's (tests/window/DimensionTextTest);
+    // these rows check that Enter moves the scroll bar and redraws, or not.
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("typed");
@@ -53,32 +55,10 @@ void TestMainDimension::enterPutsTheDimensionUnderTheMarker_data()
 
     const double far = kFarScroll * 100.0;
     QTest::newRow("81") << "en" << kFar << "81" << 74400.0 << 744 << "81.0" << "74.4" << "87.7";
-    QTest::newRow("7, just above half the view") << "en" << kFar << "7" << 400.0 << 4 << "7.0"
-                                                  << "0.4" << "13.7";
-    QTest::newRow("6.9, half the view") << "en" << kFar << "6.9" << far << kFarScroll << "6.9"
-                                        << "500.0" << "513.3";
-    QTest::newRow("5") << "en" << kFar << "5" << far << kFarScroll << "5" << "500.0" << "513.3";
     QTest::newRow("negative") << "en" << kFar << "-120" << far << kFarScroll << "-120" << "500.0"
                               << "513.3";
-    QTest::newRow("52.25, a tie to the even 522 mm")
-        << "en" << kFar << "52.25" << 45600.0 << 456 << "52.2" << "45.6" << "58.9";
-    QTest::newRow("52.75, a tie to the even 528 mm")
-        << "en" << kFar << "52.75" << 46200.0 << 462 << "52.8" << "46.2" << "59.5";
-    QTest::newRow("1506.6, the end of the range")
-        << "en" << kFar << "1506.6" << 1500000.0 << 15000 << "1506.6" << "1500.0" << "1513.3";
     QTest::newRow("1600 wraps once") << "en" << kFar << "1600" << 93400.0 << 934 << "100.0"
                                      << "93.4" << "106.7";
-    QTest::newRow("3100, beyond the scroll bar") << "en" << kFar << "3100" << far << kFarScroll
-                                                 << "3100" << "500.0" << "513.3";
-    QTest::newRow("3276.8, beyond 16 bits") << "en" << kFar << "3276.8" << far << kFarScroll
-                                            << "3276.8" << "500.0" << "513.3";
-    QTest::newRow("3276.7, the largest, beyond the scroll bar")
-        << "en" << kFar << "3276.7" << far << kFarScroll << "3276.7" << "500.0" << "513.3";
-    QTest::newRow("letters") << "en" << kFar << "abc" << far << kFarScroll << "abc" << "500.0"
-                             << "513.3";
-    QTest::newRow("empty") << "en" << kFar << "" << far << kFarScroll << "" << "500.0" << "513.3";
-    QTest::newRow("81 cm is no number") << "en" << kFar << "81 cm" << far << kFarScroll << "81 cm"
-                                        << "500.0" << "513.3";
     QTest::newRow("81,5 in a comma locale")
         << "de" << kFar << "81,5" << 74900.0 << 749 << "81,5" << "74,9" << "88,2";
     QTest::newRow("81.5 with a comma locale is no dimension of 81.5 cm")

@@ -108,14 +108,11 @@ void TestMainPointer::dragStepFollowsThePointer_data()
     QTest::addColumn<int>("ticks");
     QTest::addColumn<double>("origin");
     QTest::addColumn<double>("remainder");  // pixels
-    // From 1 m; 100 twips (1 mm) is 6 2/3 pixels at 15 twips a pixel.
+    // From 1 m; 100 twips (1 mm) is 6 2/3 pixels at 15 twips a pixel. The
+    // steps' arithmetic is the layer's (tests/window/DragTest); these rows
+    // check that a step moves the scroll bar and the boxes, or not.
     QTest::newRow("1 px") << 1 << 1 << 100000.0 << 1.0;
-    QTest::newRow("6 px, 90 twips") << 6 << 1 << 100000.0 << 6.0;
     QTest::newRow("7 px, 105 twips") << 7 << 1 << 99900.0 << 5.0 / 15;
-    QTest::newRow("-7 px") << -7 << 1 << 100100.0 << -5.0 / 15;
-    QTest::newRow("1 px seven times") << 1 << 7 << 99900.0 << 5.0 / 15;
-    QTest::newRow("3 px three times") << 3 << 3 << 99900.0 << 35.0 / 15;
-    QTest::newRow("20 px, 3 mm exactly") << 20 << 1 << 99700.0 << 0.0;
 }
 
 void TestMainPointer::dragStepFollowsThePointer()
@@ -182,22 +179,15 @@ void TestMainPointer::releaseGlides_data()
     QTest::addColumn<int>("moved");  // pixels between the last drag step and the release
     QTest::addColumn<double>("twipsPerPixel");
     QTest::addColumn<QList<double>>("frames");
+    // The frames themselves are the layer's (tests/window/GlideTest); these
+    // rows check that each one is painted and goes through the scroll bar.
     QTest::newRow("no movement: one frame") << 1000 << 0 << 15.0 << QList<double>{100000};
-    QTest::newRow("one pixel: a fling of 1 mm") << 1000 << 1 << 15.0 << QList<double>{100000, 99900};
-    QTest::newRow("2 steps overshoot by 2") << 1000 << 1 << 20.0 << QList<double>{100000, 99600};
-    QTest::newRow("3 steps overshoot by 1") << 1000 << 1 << 30.0 << QList<double>{100000, 99600};
     QTest::newRow("10 steps")
         << 1000 << 7 << 15.0
         << QList<double>{100000, 99900, 99800, 99600, 99200, 99100, 99000};
-    QTest::newRow("10 steps to the left")
-        << 1000 << -7 << 15.0
-        << QList<double>{100000, 100100, 100200, 100400, 100800, 100900, 101000};
     QTest::newRow("passing 0 jumps near 15 m")
         << 5 << 10 << 15.0
         << QList<double>{500, 400, 300, 200, 0, 1499600, 1499200, 1499100, 1499000};
-    QTest::newRow("passing 15 m jumps near 0")
-        << 14995 << -10 << 15.0
-        << QList<double>{1499500, 1499600, 1499700, 1499800, 1500000, 400, 800, 900, 1000};
 }
 
 void TestMainPointer::releaseGlides()
@@ -248,9 +238,8 @@ void TestMainPointer::readOutUnderThePointer_data()
     QTest::addColumn<int>("fromViewLeft");  // pixels
     QTest::addColumn<bool>("outside");
     QTest::addColumn<QString>("text");
+    // The texts are the layer's (tests/window/PointerReadoutTest).
     QTest::newRow("inside the view") << "en" << 1000 << 453 << false << "106.6 cm";
-    QTest::newRow("0.25 cm, a binary half, rounds up") << "en" << 0 << 30 << false << "0.3 cm";
-    QTest::newRow("left of the view") << "en" << 0 << -6 << false << "-0.3 cm";
     QTest::newRow("comma locale") << "de" << 0 << 30 << false << "0,3 cm";
     QTest::newRow("outside the window") << "en" << 0 << 30 << true << "Informations";
 }

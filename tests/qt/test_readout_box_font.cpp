@@ -6,22 +6,29 @@
 #include <QTest>
 
 #include "fonts/Fonts.h"
-#include "qt/Main.h"
+#include "qt/LocaleDecimalMark.h"
+#include "qt/QtText.h"
 #include "qt/ReadoutBoxFont.h"
+#include "window/ReadoutBoxPoints.h"
 
 using namespace nox;
+using namespace nox::window;
 
 namespace {
 
+QString Widest() { return ToQString(WidestReadout(LocaleDecimalMark())); }
+
 qreal FirstFittingPoints(int boxWidthPixels)
 {
-    const QString widest = Main::OneDecimal(kWidestReadoutCm);
+    const QString widest = Widest();
     QFont font(SansFontFamily());
     font.setBold(true);
     qreal points = kReadoutBoxPoints;
-    for (; points - kReadoutBoxPointsStep > kSmallestReadoutBoxPoints; points -= kReadoutBoxPointsStep) {
+    for (; points - kReadoutBoxPointsStep > kSmallestReadoutBoxPoints;
+         points -= kReadoutBoxPointsStep) {
         font.setPointSizeF(points);
-        if (QFontMetrics(font).horizontalAdvance(widest) + kReadoutBoxMarginPixels <= boxWidthPixels)
+        if (QFontMetrics(font).horizontalAdvance(widest) + kReadoutBoxMarginPixels
+            <= boxWidthPixels)
             break;
     }
     return points;
@@ -39,11 +46,12 @@ private slots:
     // size needs, a pixel at a time.
     void isTheFirstSizeThatFits()
     {
-        const QString widest = Main::OneDecimal(kWidestReadoutCm);
+        const QString widest = Widest();
         QFont designed(SansFontFamily());
         designed.setBold(true);
         designed.setPointSizeF(kReadoutBoxPoints);
-        const int designedWidth = QFontMetrics(designed).horizontalAdvance(widest) + kReadoutBoxMarginPixels;
+        const int designedWidth =
+            QFontMetrics(designed).horizontalAdvance(widest) + kReadoutBoxMarginPixels;
         for (int width = 0; width <= designedWidth + 2; ++width) {
             const QFont font = ReadoutBoxFont(width);
             QVERIFY(font.bold());

@@ -6,7 +6,7 @@
 
 #include "NoxConfig.h"
 #include "ruler/ScriptCodec.h"
-#include "window/FromUtf8.h"
+#include "text/Utf8.h"
 
 namespace nox::window {
 namespace {
@@ -15,7 +15,7 @@ constexpr int kTicksToOpen = 10;
 const std::u16string kNoAccentCaption = u"Nox - Tra thuoc Lo Ban";
 const std::u16string kUnicodeCaption = u"Nox - Tra thước Lỗ Ban";
 
-std::u16string Address() { return FromUtf8(config::AuthorPageAddress); }
+std::u16string Address() { return text::Utf16FromUtf8(config::AuthorPageAddress); }
 
 std::u16string CountdownText(const std::u16string& secondsLeft)
 {
@@ -36,10 +36,10 @@ TEST(AboutCountdown, LoadTexts)
         EXPECT_EQ(texts.caption, u"About " + kNoAccentCaption);
         EXPECT_EQ(texts.version, u"Version 1.0.0");
         EXPECT_EQ(texts.title,
-                  kNoAccentCaption + u"\r\nTac gia: KS. " + FromUtf8(config::AuthorName));
+                  kNoAccentCaption + u"\r\nTac gia: KS. " + text::Utf16FromUtf8(config::AuthorName));
         EXPECT_EQ(
             texts.description,
-            ruler::ToTcvn3(u"Email Tac gia: " + FromUtf8(config::AuthorEmail)
+            ruler::ToTcvn3(u"Email Tac gia: " + text::Utf16FromUtf8(config::AuthorEmail)
                            + u"\r\nPhần mềm tra thước Lỗ Ban giúp tra nhanh các kích thước cơ "
                              u"bản từ 0-15m. áp dụng cho 3 loại thước phổ biến là "
                            + c.numbers));

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ruler/Utf8.h"
+#include "text/Utf8.h"
 
 namespace lookup {
 namespace {
@@ -47,7 +47,7 @@ void AppendHex(std::string& out, std::string_view prefix, char32_t value, int di
 }
 
 // One character of the argument, given by its bytes and their decoding.
-void AppendShown(std::string& out, std::string_view bytes, const ruler::Utf8Step& step) {
+void AppendShown(std::string& out, std::string_view bytes, const text::Utf8Step& step) {
     if (!step.valid) {
         AppendHex(out, "\\x", static_cast<unsigned char>(bytes.front()), kByteHexDigits);
         return;
@@ -74,12 +74,12 @@ std::string QuotedArgument(std::string_view text) {
     std::string quoted = "\"";
     std::size_t at = 0;
     for (std::size_t shown = 0; at < text.size() && shown < kQuotedCharacters; ++shown) {
-        const ruler::Utf8Step step = ruler::DecodeUtf8(text, at);
+        const text::Utf8Step step = text::DecodeUtf8(text, at);
         AppendShown(quoted, text.substr(at, step.length), step);
         at += step.length;
     }
     quoted += '"';
-    if (at < text.size()) ruler::AppendUtf8(quoted, kEllipsis);
+    if (at < text.size()) text::AppendUtf8(quoted, kEllipsis);
     return quoted;
 }
 

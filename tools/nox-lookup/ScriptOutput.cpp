@@ -1,6 +1,6 @@
 #include "tools/nox-lookup/ScriptOutput.h"
 
-#include "ruler/Utf8.h"
+#include "text/Utf8.h"
 
 namespace lookup {
 namespace {
@@ -20,7 +20,7 @@ std::string Bytes(std::u16string_view text) {
 }  // namespace
 
 std::string OutputBytes(std::u16string_view text, ruler::ScriptIndex script) {
-    return script == ruler::kTcvn3 ? Bytes(text) : ruler::Utf8FromUtf16(text);
+    return script == ruler::kTcvn3 ? Bytes(text) : text::Utf8FromUtf16(text);
 }
 
 std::u16string FromAscii(std::string_view text) { return std::u16string(text.begin(), text.end()); }

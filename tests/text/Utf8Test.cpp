@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ruler/Utf8.h"
+#include "text/Utf8.h"
 
-namespace ruler {
+namespace text {
 namespace {
 
 struct DecodeCase {
@@ -72,4 +72,4 @@ TEST(Utf8, DecodesWhatItEncodes) {
 }
 
 }  // namespace
-}  // namespace ruler
+}  // namespace text

@@ -1,6 +1,6 @@
-#include "ruler/Utf8.h"
+#include "text/Utf8.h"
 
-namespace ruler {
+namespace text {
 namespace {
 
 constexpr char32_t kLargestCodePoint = 0x10FFFF;
@@ -11,6 +11,8 @@ constexpr char32_t kLowSurrogateLast = 0xDFFF;
 constexpr char32_t kSupplementaryFirst = 0x10000;
 constexpr int kSurrogateBits = 10;
 constexpr int kContinuationBits = 6;
+constexpr char32_t kSurrogateMask = 0x3FF;
+constexpr std::size_t kMaxSequenceBytes = 4;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 bool IsSurrogate(char32_t c) { return c >= kHighSurrogateFirst && c <= kLowSurrogateLast; }
@@ -70,6 +72,30 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Step step = DecodeUtf8(text, at);
+        if (!step.valid) {
+            return false;
+        }
+        at += step.length;
+    }
+    return true;
+}
+
+std::string_view WholeCharacters(std::string_view text) {
+    std::size_t lead = text.size();
+    while (lead > 0 && text.size() - lead < kMaxSequenceBytes &&
+           IsContinuation(static_cast<unsigned char>(text[lead - 1]))) {
+        --lead;
+    }
+    if (lead == 0) {
+        return text;
+    }
+    --lead;  // the byte that starts the last sequence
+    return DecodeUtf8(text, lead).valid ? text : text.substr(0, lead);
+}
+
 std::string Utf8FromUtf16(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -86,4 +112,21 @@ std::string Utf8FromUtf16(std::u16string_view text) {
     return out;
 }
 
-}  // namespace ruler
+std::u16string Utf16FromUtf8(std::string_view text) {
+    std::u16string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Step step = DecodeUtf8(text, at);
+        at += step.length;
+        const char32_t c = step.valid ? step.codePoint : kReplacement;
+        if (c < kSupplementaryFirst) {
+            out.push_back(static_cast<char16_t>(c));
+            continue;
+        }
+        const char32_t offset = c - kSupplementaryFirst;
+        out.push_back(static_cast<char16_t>(kHighSurrogateFirst + (offset >> kSurrogateBits)));
+        out.push_back(static_cast<char16_t>(kLowSurrogateFirst + (offset & kSurrogateMask)));
+    }
+    return out;
+}
+
+}  // namespace text

@@ -1,12 +1,12 @@
-// UTF-8, the bytes in which the program's texts leave it and arguments come
-// in: one code point at a time, and whole UTF-16 texts.
+// UTF-8, the bytes in which the program's texts leave it, arguments come in
+// and settings are stored: one code point at a time, and whole texts.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace ruler {
+namespace text {
 
 struct Utf8Step {
     char32_t codePoint = 0;
@@ -21,7 +21,15 @@ Utf8Step DecodeUtf8(std::string_view text, std::size_t at);
 // codePoint is at most U+10FFFF.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+bool IsValidUtf8(std::string_view text);
+
+// text without a character cut off at its end.
+std::string_view WholeCharacters(std::string_view text);
+
 // A UTF-16 text in UTF-8; a surrogate without its partner becomes U+FFFD.
 std::string Utf8FromUtf16(std::u16string_view text);
 
-}  // namespace ruler
+// A UTF-8 text in UTF-16; a byte that starts no valid sequence becomes U+FFFD.
+std::u16string Utf16FromUtf8(std::string_view text);
+
+}  // namespace text
