@@ -112,7 +112,7 @@ about() {
   grep -qxF "$AUTHOR_PAGE" "$opened_log" || fail "opened \"$(head -n 1 "$opened_log")\", not \"$AUTHOR_PAGE\""
   sleep 0.5
   shot after-count
-  [ -z "$(xdotool search --name About 2>/dev/null)" ] || fail "the About dialog is still there after the page opened"
+  about_is_gone || fail "the About dialog is still there after the page opened"
   [ "$(wc -l <"$opened_log")" -eq 1 ] || fail "opened more than once: $(tr '\n' ' ' <"$opened_log")"
   close_with_esc
 }

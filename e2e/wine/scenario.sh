@@ -13,7 +13,8 @@ source "$e2e/scenarios.sh"
 
 readonly DESIGN_DPI=96
 readonly HIGH_DPI=144
-readonly PLACE_TOLERANCE_PIXELS=2
+readonly PLACE_TOLERANCE_PIXELS=3
+readonly STRETCH_STEP_TWIPS=200  # 2 mm
 readonly UNINSTALL_WAIT_SECONDS=20
 
 # window_places FILE: where the main window's controls are now, from Win32 itself.
@@ -36,16 +37,21 @@ places_at() {
 
 # At 144 dots per inch a twip is two thirds of a pixel of 96: every control,
 # and the client area, is one and a half times as far and as large, to the
-# rounding of each place.
+# rounding of its edges to whole pixels at each DPI. The view and the scroll
+# bar are as wide as the Resize layout's whole 2 mm of the client width, and
+# that width, itself whole pixels at each DPI, can give one step more.
 dpi_144() {
   places_at "$DESIGN_DPI" "$E2E_SCRATCH/places-96"
   places_at "$HIGH_DPI" "$E2E_SCRATCH/places-144"
   local misplaced
   misplaced=$(paste -d ' ' "$E2E_SCRATCH/places-96" "$E2E_SCRATCH/places-144" | awk \
-    -v k="$(awk -v a="$HIGH_DPI" -v b="$DESIGN_DPI" 'BEGIN { print a / b }')" -v slack="$PLACE_TOLERANCE_PIXELS" '
-    function off(a, b) { d = b - a * k; return d > slack || d < -slack }
-    $1 == "client" { if ($4 != "client" || off($2, $5) || off($3, $6)) print "client " $2 "x" $3 " -> " $5 "x" $6; next }
-    $1 != $6 || off($2, $7) || off($3, $8) || off($4, $9) || off($5, $10) { print $1 " " $2 "," $3 " " $4 "x" $5 " -> " $6 " " $7 "," $8 " " $9 "x" $10 }')
+    -v k="$(awk -v a="$HIGH_DPI" -v b="$DESIGN_DPI" 'BEGIN { print a / b }')" -v slack="$PLACE_TOLERANCE_PIXELS" \
+    -v step=$((STRETCH_STEP_TWIPS * HIGH_DPI / 1440)) '
+    function off(a, b, extra) { d = b - a * k; return d > slack + extra || d < -slack - extra }
+    $1 == "client" { if ($4 != "client" || off($2, $5, 0) || off($3, $6, 0)) print "client " $2 "x" $3 " -> " $5 "x" $6; next }
+    { stretched = ($1 == "NoxRulerView" || $1 == "ScrollBar") ? step : 0 }
+    $1 != $6 || off($2, $7, 0) || off($3, $8, 0) || off($4, $9, stretched) || off($5, $10, 0) {
+      print $1 " " $2 "," $3 " " $4 "x" $5 " -> " $6 " " $7 "," $8 " " $9 "x" $10 }')
   [ "$(wc -l <"$E2E_SCRATCH/places-96")" -eq "$(wc -l <"$E2E_SCRATCH/places-144")" ] ||
     fail "not the same controls at the two DPIs"
   [ -z "$misplaced" ] || fail "not at their twip places at $HIGH_DPI dpi: $(echo "$misplaced" | head -n 3 | tr '\n' ';')"

@@ -51,3 +51,9 @@ hive_dword() {
   hex=$(wine_tool reg query "$SETTINGS_SECTION" /v "$1" | awk -v name="$1" '$1 == name && $2 == "REG_DWORD" { print $3 }')
   [[ $hex =~ ^0x[0-9a-fA-F]{1,8}$ ]] && echo $((hex))
 }
+
+# Wine keeps an X window for each hidden top-level window, so a dialog that is
+# gone for the user is one that is not shown.
+about_is_gone() {
+  [ -z "$(xdotool search --onlyvisible --name About 2>/dev/null)" ]
+}
