@@ -1,0 +1,89 @@
+// A whole size sheet checked as the sheet window shows it: 200 items of mixed
+// objects, each dimension on all three rulers, with the record and the
+// meanings of every place, in each of the three scripts. The goal is at most
+// 2 ms for all of it.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "ruler/FixedScript.h"
+#include "ruler/PalaceLookup.h"
+#include "ruler/PalaceMeanings.h"
+#include "window/ObjectCheck.h"
+
+namespace {
+
+using nox::window::CatalogueObject;
+using nox::window::ObjectEntry;
+
+constexpr int kItems = 200;
+constexpr unsigned kSeed = 15;
+
+// Objects of two or three dimensions in turn, each size somewhere in its
+// typical range to the half millimetre; every third opening entered rough.
+std::vector<ObjectEntry> Sheet()
+{
+    std::vector<const CatalogueObject*> objects;
+    for (const CatalogueObject& object : nox::window::ObjectCatalogue()) {
+        if (object.dimensions.size() >= 2) {
+            objects.push_back(&object);
+        }
+    }
+    std::mt19937 random(kSeed);
+    std::vector<ObjectEntry> sheet;
+    for (int i = 0; i < kItems; ++i) {
+        ObjectEntry entry;
+        entry.object = objects[i % objects.size()];
+        for (const auto& dimension : entry.object->dimensions) {
+            std::uniform_int_distribution<int> halves(dimension.typical.minMm * 2,
+                                                      dimension.typical.maxMm * 2);
+            entry.lengthsMm.push_back(halves(random) / 2.0);
+        }
+        if (entry.object->measured == nox::window::Measured::kClear && i % 3 == 0) {
+            entry.rough = true;
+            entry.frame.frameMm = 40;
+            for (double& length : entry.lengthsMm) {
+                length += 2 * 40 + nox::window::kDefaultSlackMm;
+            }
+        }
+        sheet.push_back(std::move(entry));
+    }
+    return sheet;
+}
+
+void WholeSheetInEveryScript(benchmark::State& state)
+{
+    const std::vector<ObjectEntry> sheet = Sheet();
+    for (auto _ : state) {
+        std::size_t shown = 0;
+        for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script) {
+            const ruler::FixedScript query(script);
+            shown += ruler::TraditionNote(script).size();
+            for (const ObjectEntry& entry : sheet) {
+                const auto check = nox::window::CheckObject(entry, ruler::kDefaultMarginMm);
+                shown += entry.object->name[script].size();
+                for (const auto& dimension : check->dimensions) {
+                    shown += dimension.dimension->name[script].size();
+                    for (std::size_t r = 0; r < ruler::kRulerKinds.size(); ++r) {
+                        const double length = ruler::kRulerKinds[r].length;
+                        const ruler::PalacePlace place = dimension.byRuler[r].place;
+                        shown += ruler::PalaceRecordAt(query, length, dimension.clearMm).size();
+                        shown += ruler::PalaceMeaning(length, place.palace, script).size();
+                        shown += ruler::SubdivisionMeaning(length, place.palace, place.subdivision,
+                                                           script)
+                                     .size();
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(shown);
+    }
+    state.SetLabel("200 items, 3 scripts");
+}
+
+}  // namespace
+
+BENCHMARK(WholeSheetInEveryScript)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

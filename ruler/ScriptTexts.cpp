@@ -1,0 +1,16 @@
+#include "ruler/ScriptTexts.h"
+
+#include "ruler/ScriptCodec.h"
+
+namespace ruler {
+
+ScriptTexts InEveryScript(std::u16string_view unicode)
+{
+    ScriptTexts texts;
+    for (ScriptIndex script = 0; script < kScriptCount; ++script) {
+        texts[script] = InScript(unicode, script);
+    }
+    return texts;
+}
+
+}  // namespace ruler
