@@ -8,7 +8,7 @@
 
 namespace nox {
 
-KeyStepping::KeyStepping(QWidget& window, QScrollBar& scroll, const ViewState& view,
+KeyStepping::KeyStepping(QWidget& window, QScrollBar& scroll, const window::ViewState& view,
                          MarkerQuery markerMm)
     : QObject(&window),
       window_(window),

@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-#include "qt/RulerDrawing.h"
 #include "window/KeySteps.h"
+#include "window/ViewState.h"
 
 class QKeyEvent;
 class QScrollBar;
@@ -27,7 +27,8 @@ public:
 
     // Watches the keys of the whole application for those of window, whose
     // child it becomes. view is the window's view state, read at every key.
-    KeyStepping(QWidget& window, QScrollBar& scroll, const ViewState& view, MarkerQuery markerMm);
+    KeyStepping(QWidget& window, QScrollBar& scroll, const window::ViewState& view,
+                MarkerQuery markerMm);
     ~KeyStepping() override;
 
 protected:
@@ -40,7 +41,7 @@ private:
 
     QWidget& window_;
     QScrollBar& scroll_;
-    const ViewState& view_;
+    const window::ViewState& view_;
     MarkerQuery markerMm_;
 };
 

@@ -13,9 +13,10 @@
 
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
-#include "qt/RulerDrawing.h"
+#include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
 #include "window/ViewMotion.h"
+#include "window/ViewState.h"
 
 class QLabel;
 class QLineEdit;
@@ -71,7 +72,7 @@ public:
     static constexpr double kRangeEndUnits = window::kRangeEndUnits;
 
     double ViewOrigin() const { return view.viewOrigin; }
-    const RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
+    const window::RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
     double DragRemainder() const { return dragRemainder; }
     bool Dragging() const { return dragging; }
 
@@ -120,8 +121,8 @@ private:
     const PlatformSeam& seam;
     window::SettingsStore& store;
 
-    ViewState view;
-    RulerCaptions rulerCaptions;
+    window::ViewState view;
+    window::RulerCaptions rulerCaptions;
 
     bool dragging = false;
     QPoint cursorPos;

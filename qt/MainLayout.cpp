@@ -63,7 +63,7 @@ QLabel* LinkLabel(QWidget* parent, const char* name)
     label->setFont(SansFont(window::kLinkPoints, true, true));
     label->setCursor(Qt::PointingHandCursor);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(kBlue));
+    palette.setColor(QPalette::WindowText, ToQColor(window::kBlue));
     label->setPalette(palette);
     return label;
 }

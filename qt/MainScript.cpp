@@ -56,6 +56,9 @@ void Main::SwitchScript()
     Ruler();
 }
 
-void Main::FillRulerCaptions() { rulerCaptions = MakeRulerCaptions(LocaleDecimalMark()); }
+void Main::FillRulerCaptions()
+{
+    rulerCaptions = window::MakeRulerCaptions(LocaleDecimalMark());
+}
 
 }  // namespace nox

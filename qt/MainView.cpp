@@ -23,7 +23,8 @@ constexpr qreal kViewPoints = 7.5;
 void Main::Ruler()
 {
     ptBox->SetViewFont(ScriptFont(SelectedScript(), kViewPoints));
-    const Readouts readouts = DrawRuler(view, ptBox->Surface(), *this, rulerCaptions);
+    const window::Readouts readouts =
+        window::DrawRuler(view, ptBox->Surface(), *this, rulerCaptions);
     if (readouts.shown) {
         tbDim->setText(OneDecimal(readouts.dim));
         tbDim0->setText(OneDecimal(readouts.dim0));

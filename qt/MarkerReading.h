@@ -1,6 +1,5 @@
-// The status bar's first panel: for each ruler the palace and sub-division
-// under the marker in the current script, red for a good palace and black for
-// a bad one; its tooltip names the nearest good sizes around the marker.
+// The status bar's first panel: paints the reading under the marker that the
+// behaviour layer gives, and shows its tooltip.
 #pragma once
 
 #include <QFont>
@@ -9,33 +8,27 @@
 #include <optional>
 #include <vector>
 
-#include "ruler/Script.h"
-#include "qt/DrawingSurface.h"
-#include "qt/RulerDrawing.h"
 #include "qt/TextCache.h"
+#include "ruler/Script.h"
+#include "window/MarkerReading.h"
+#include "window/RulerDrawing.h"
 
 namespace nox {
 
 class MarkerReading final : public QWidget {
     Q_OBJECT
 public:
-    // A piece of the reading drawn in one colour and one font.
-    struct Run {
-        QString text;    // a name of the TCVN3 script in its TCVN3 codes
-        Bgr colour;
-        bool tcvn3Font;  // the names of the TCVN3 script; never digits or separators
-    };
-
     explicit MarkerReading(QWidget* parent = nullptr);
 
-    // The reading for the position under the marker of a draw; a draw that
-    // showed no read-outs leaves the panel as it was, as it leaves the boxes.
-    void Show(const Readouts& draw, ruler::ScriptIndex script);
+    // The reading for the position under the marker of a draw, in the
+    // locale's decimal mark; a draw that showed no read-outs leaves the panel
+    // as it was, as it leaves the boxes.
+    void Show(const window::Readouts& draw, ruler::ScriptIndex script);
 
     // The millimetre under the marker as last shown; nothing before that.
     std::optional<double> MarkerMm() const { return markerMm_; }
 
-    const std::vector<Run>& Runs() const { return runs_; }
+    const std::vector<window::ReadingPiece>& Pieces() const { return pieces_; }
 
     // Worked out only when the tooltip is asked for, since the reading changes
     // at every step of a drag; empty before the first reading.
@@ -54,13 +47,8 @@ private:
     // than the rest of the reading.
     TextCache sansTexts_;
     TextCache tcvn3Texts_;
-    std::vector<Run> runs_;
+    std::vector<window::ReadingPiece> pieces_;
     std::optional<double> markerMm_;
 };
-
-// The whole millimetre from which a search for whole millimetres strictly
-// below (direction -1) or strictly above (+1) positionMm starts: the marker
-// stands between two of them only when a stored origin was not whole.
-int SearchStartMm(double positionMm, int direction);
 
 }  // namespace nox

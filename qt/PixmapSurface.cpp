@@ -5,9 +5,12 @@
 #include "qt/BgrColour.h"
 
 namespace nox {
+
+using window::Bgr;
+
 namespace {
 
-constexpr Bgr kBackground = kWhite;
+constexpr Bgr kBackground = window::kWhite;
 
 }  // namespace
 
@@ -86,7 +89,7 @@ void PixmapSurface::SetTextPosition(double x, double y)
     textY_ = y;
 }
 
-void PixmapSurface::DrawText(const QString& text)
+void PixmapSurface::DrawText(std::u16string_view text)
 {
     if (!BeginPainting()) {
         return;
@@ -96,17 +99,20 @@ void PixmapSurface::DrawText(const QString& text)
     painter_.drawStaticText(ToPixels(textX_, textY_), texts_.Get(text).text);
 }
 
-double PixmapSurface::TextWidth(const QString& text) const
+double PixmapSurface::TextWidth(std::u16string_view text) const
 {
     return window::PixelsToTwips(texts_.Get(text).widthPixels, twipsPerPixel_);
 }
 
-double PixmapSurface::TextHeight(const QString&) const
+double PixmapSurface::TextHeight(std::u16string_view) const
 {
     return window::PixelsToTwips(metrics_.height(), twipsPerPixel_);
 }
 
-double PixmapSurface::Width() const { return window::PixelsToTwips(logicalSize_.width(), twipsPerPixel_); }
+double PixmapSurface::Width() const
+{
+    return window::PixelsToTwips(logicalSize_.width(), twipsPerPixel_);
+}
 
 double PixmapSurface::Height() const
 {
@@ -135,8 +141,8 @@ void PixmapSurface::UsePen(Bgr colour)
     const double width = penWidth_ * pixmap_.devicePixelRatio();
     const QPen& current = painter_.pen();
     // Most lines come in long runs of one colour; a new pen costs more than the line.
-    if (current.color() == qColour && current.widthF() == width && current.isCosmetic() &&
-        current.capStyle() == Qt::FlatCap) {
+    if (current.color() == qColour && current.widthF() == width && current.isCosmetic()
+        && current.capStyle() == Qt::FlatCap) {
         return;
     }
     QPen pen(qColour);

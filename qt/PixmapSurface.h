@@ -8,14 +8,16 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QSize>
+#include <string_view>
 
-#include "qt/DrawingSurface.h"
 #include "qt/TextCache.h"
+#include "window/DrawingSurface.h"
 #include "window/Twips.h"
 
 namespace nox {
 
-class PixmapSurface final : public DrawingSurface {
+// Texts become QStrings only when the text cache first meets them.
+class PixmapSurface final : public window::DrawingSurface {
 public:
     explicit PixmapSurface(double twipsPerPixel = window::kStandardTwipsPerPixel);
 
@@ -29,20 +31,20 @@ public:
     void Clear() override;
     int PenWidth() const override;
     void SetPenWidth(int pixels) override;
-    void Line(double x1, double y1, double x2, double y2, Bgr colour) override;
-    Bgr TextColour() const override;
-    void SetTextColour(Bgr colour) override;
+    void Line(double x1, double y1, double x2, double y2, window::Bgr colour) override;
+    window::Bgr TextColour() const override;
+    void SetTextColour(window::Bgr colour) override;
     void SetTextPosition(double x, double y) override;
-    void DrawText(const QString& text) override;
-    double TextWidth(const QString& text) const override;
-    double TextHeight(const QString& text) const override;
+    void DrawText(std::u16string_view text) override;
+    double TextWidth(std::u16string_view text) const override;
+    double TextHeight(std::u16string_view text) const override;
     double Width() const override;
     double Height() const override;
 
 private:
     bool BeginPainting();
     void EndPainting();
-    void UsePen(Bgr colour);
+    void UsePen(window::Bgr colour);
     void UpdateMetrics();
     QPointF ToPixels(double x, double y) const;
 
@@ -54,7 +56,7 @@ private:
     QFontMetricsF metrics_{font_};
     mutable TextCache texts_;  // measuring fills it, so it changes under const
     int penWidth_ = 1;
-    Bgr textColour_ = kBlack;
+    window::Bgr textColour_ = window::kBlack;
     double textX_ = 0;  // twips
     double textY_ = 0;
 };

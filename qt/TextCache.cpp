@@ -1,6 +1,9 @@
 #include "qt/TextCache.h"
 
+#include <QString>
+
 #include "fonts/Fonts.h"
+#include "qt/QtText.h"
 
 namespace nox {
 
@@ -11,20 +14,22 @@ void TextCache::SetFont(const QFont& font, const QPaintDevice* device)
     entries_.clear();
 }
 
-const TextCache::Entry& TextCache::Get(const QString& text)
+const TextCache::Entry& TextCache::Get(std::u16string_view text)
 {
-    if (const auto found = entries_.constFind(text); found != entries_.cend()) {
-        return *found;
+    if (const auto found = entries_.find(text); found != entries_.end()) {
+        return found->second;
     }
     if (entries_.size() >= kMaxEntries) {
         entries_.clear();
     }
-    const QString drawn = tcvn3_ ? Tcvn3DrawingText(text) : text;
+    const QString qText = ToQString(text);
+    const QString drawn = tcvn3_ ? Tcvn3DrawingText(qText) : qText;
     QStaticText laidOut(drawn);
     laidOut.setTextFormat(Qt::PlainText);
     // Laid out at its first drawing, with the painter's font and transform
     // (device pixel ratio included); preparing it here would lay it out twice.
-    return *entries_.insert(text, Entry{laidOut, metrics_.horizontalAdvance(drawn)});
+    const Entry entry{laidOut, metrics_.horizontalAdvance(drawn)};
+    return entries_.emplace(std::u16string(text), entry).first->second;
 }
 
 }  // namespace nox

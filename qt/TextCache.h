@@ -6,9 +6,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QStaticText>
-#include <QString>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace nox {
 
@@ -21,16 +24,26 @@ public:
 
     // Measures as on device, whose resolution decides the font's pixel size.
     void SetFont(const QFont& font, const QPaintDevice* device);
-    const Entry& Get(const QString& text);
+    // A text met before costs no copy and no conversion.
+    const Entry& Get(std::u16string_view text);
 
 private:
     // Far more than the names of all rulers in all scripts and the
     // centimetre numbers of a whole sweep of the range.
-    static constexpr qsizetype kMaxEntries = 4096;
+    static constexpr std::size_t kMaxEntries = 4096;
+
+    // Looks texts up by view, without making a string of them first.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const
+        {
+            return std::hash<std::u16string_view>{}(text);
+        }
+    };
 
     QFontMetricsF metrics_{QFont()};
     bool tcvn3_ = false;
-    QHash<QString, Entry> entries_;
+    std::unordered_map<std::u16string, Entry, Hash, std::equal_to<>> entries_;
 };
 
 }  // namespace nox

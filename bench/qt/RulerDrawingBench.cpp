@@ -7,22 +7,23 @@
 #include <string>
 
 #include "fonts/Fonts.h"
-#include "ruler/FixedScript.h"
 #include "qt/RulerBox.h"
-#include "qt/RulerDrawing.h"
+#include "ruler/FixedScript.h"
+#include "window/RulerCaptions.h"
+#include "window/RulerDrawing.h"
 
 namespace {
 
 constexpr QSize kViewPixels{920, 409};  // 13800 x 6135 twips at 15 twips per pixel
 constexpr double kTwipsPerPixel = 15;
 constexpr qreal kViewPoints = 8.25;
-constexpr double kStartOrigin = 74400;  // 81 cm under the marker
+constexpr double kStartOrigin = 74400;    // 81 cm under the marker
 constexpr double kScrollStepUnits = 100;  // one millimetre
 constexpr double kRangeEndUnits = 1500000;
 
-const nox::RulerCaptions& Captions()
+const nox::window::RulerCaptions& Captions()
 {
-    static const nox::RulerCaptions captions = nox::MakeRulerCaptions(u'.');
+    static const nox::window::RulerCaptions captions = nox::window::MakeRulerCaptions(u'.');
     return captions;
 }
 
@@ -35,16 +36,21 @@ struct View {
         box.SetViewFont(nox::ScriptFont(script, kViewPoints));
         state.viewOrigin = kStartOrigin;
     }
-    nox::Readouts Draw() { return nox::DrawRuler(state, box.Surface(), script, Captions()); }
+    nox::window::Readouts Draw()
+    {
+        return nox::window::DrawRuler(state, box.Surface(), script, Captions());
+    }
 
     nox::RulerBox box;
     ruler::FixedScript script;
-    nox::ViewState state;
+    nox::window::ViewState state;
 };
 
 std::string ScriptName(ruler::ScriptIndex script)
 {
-    return script == ruler::kNoAccents ? "no accents" : script == ruler::kUnicode ? "unicode" : "tcvn3";
+    return script == ruler::kNoAccents ? "no accents"
+           : script == ruler::kUnicode ? "unicode"
+                                       : "tcvn3";
 }
 
 void FullDraw(benchmark::State& state)

@@ -182,10 +182,10 @@ void TestKeyStepping::theReadingFollowsTheStep()
     QTest::keyClick(TbDim(*main), Qt::Key_PageDown);
     const auto* reading = Control<MarkerReading>(*main, "STTPanel1");
     QString shown;
-    for (const MarkerReading::Run& run : reading->Runs()) {
-        shown += run.text;
-        if (!run.text.front().isDigit() && !run.text.front().isSpace())
-            QCOMPARE(run.colour, kRed);  // the names
+    for (const window::ReadingPiece& piece : reading->Pieces()) {
+        shown += QString::fromStdU16String(piece.text);
+        if (!QChar(piece.text.front()).isDigit() && !QChar(piece.text.front()).isSpace())
+            QCOMPARE(piece.colour, window::kRed);  // the names
     }
     QCOMPARE(shown,
              QStringLiteral("52.2  Thien tai \u00B7 Thi tho   42.9  Nghia \u00B7 Quy tu   38.8  Quan \u00B7 Phu Quy"));

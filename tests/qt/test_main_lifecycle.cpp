@@ -112,7 +112,7 @@ void TestMainLifecycle::firstRunShowsTheDefaults()
 
     auto* label5 = Control<QLabel>(*main, "Label5");
     QCOMPARE(label5->text(), QStringLiteral("Goto ") + QString::fromUtf8(config::AuthorPageAddress));
-    QCOMPARE(label5->palette().color(QPalette::WindowText), ToQColor(kBlue));
+    QCOMPARE(label5->palette().color(QPalette::WindowText), ToQColor(window::kBlue));
     QCOMPARE(label5->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(label5->font().bold());
     QVERIFY(label5->font().underline());
@@ -306,8 +306,8 @@ void TestMainLifecycle::commaLocaleWritesCommas()
 {
     QLocale::setDefault(QLocale(QLocale::German));
     auto main = ShownMain();
-    QVERIFY(main->RulerCaptionTexts().r522[0].contains(QStringLiteral("52,2")));
-    QVERIFY(main->RulerCaptionTexts().r429[1].contains(QStringLiteral("42,9")));
+    QVERIFY(main->RulerCaptionTexts().r522[0].find(u"52,2") != std::u16string::npos);
+    QVERIFY(main->RulerCaptionTexts().r429[1].find(u"42,9") != std::u16string::npos);
     QCOMPARE(TbDim(*main)->text(), QStringLiteral("6,6"));
     QCOMPARE(TbDim0(*main)->text(), QStringLiteral("0,0"));
     QCOMPARE(TbDim1(*main)->text(), QStringLiteral("13,3"));

@@ -305,17 +305,17 @@ void TestMainPointer::linkBlinks()
 {
     auto* label5 = Control<QLabel>(*main, "Label5");
     const auto colour = [label5] { return label5->palette().color(QPalette::WindowText); };
-    QCOMPARE(colour(), ToQColor(kBlue));
+    QCOMPARE(colour(), ToQColor(window::kBlue));
     main->Timer1Tick();
-    QCOMPARE(colour(), ToQColor(kRed));
+    QCOMPARE(colour(), ToQColor(window::kRed));
     main->Timer1Tick();
-    QCOMPARE(colour(), ToQColor(kBlue));
+    QCOMPARE(colour(), ToQColor(window::kBlue));
 
     QPalette green = label5->palette();
     green.setColor(QPalette::WindowText, Qt::green);
     label5->setPalette(green);
     main->Timer1Tick();
-    QCOMPARE(colour(), ToQColor(kBlue));
+    QCOMPARE(colour(), ToQColor(window::kBlue));
 }
 
 QTEST_MAIN(TestMainPointer)

@@ -1,6 +1,7 @@
 // The QPainter surface of the ruler view and the widget that shows it.
-#include <QtTest>
 #include <QImage>
+#include <QtTest>
+#include <string>
 
 #include "fonts/Fonts.h"
 #include "qt/PixmapSurface.h"
@@ -115,7 +116,7 @@ void TestPixmapSurface::lineWidth()
     surface.Resize(kSmallPixels, ratio);
     surface.Clear();
     surface.SetPenWidth(pen);
-    surface.Line(kLineXTwips, 0, kLineXTwips, surface.Height(), nox::kRed);
+    surface.Line(kLineXTwips, 0, kLineXTwips, surface.Height(), nox::window::kRed);
 
     const QImage image = surface.Pixmap().toImage();
     const QList<int> red = ColumnsOf(image, image.height() / 2, qRgb(255, 0, 0));
@@ -141,13 +142,13 @@ void TestPixmapSurface::textStandsBelowItsPosition()
     surface.Resize(kSmallPixels, ratio);
     surface.SetFont(ViewFont());
     surface.Clear();
-    surface.SetTextColour(nox::kBlue);
+    surface.SetTextColour(nox::window::kBlue);
     surface.SetTextPosition(0, kTopTwips);
-    surface.DrawText(QStringLiteral("Tg"));
+    surface.DrawText(u"Tg");
 
     const QFontMetricsF metrics(ViewFont());
-    QCOMPARE(surface.TextHeight(QStringLiteral("T")), metrics.height() * kTwipsPerPixel);
-    QCOMPARE(surface.TextWidth(QStringLiteral("Tg")),
+    QCOMPARE(surface.TextHeight(u"T"), metrics.height() * kTwipsPerPixel);
+    QCOMPARE(surface.TextWidth(u"Tg"),
              metrics.horizontalAdvance(QStringLiteral("Tg")) * kTwipsPerPixel);
 
     // The text position is the top-left corner: the ink lies within one line
@@ -171,19 +172,20 @@ void TestPixmapSurface::measuresManyTexts()
     const QFontMetricsF metrics(ViewFont());
     for (int number = 0; number <= 20000; number += 1) {
         const QString digits = QString::number(number);
-        QCOMPARE(surface.TextWidth(digits), metrics.horizontalAdvance(digits) * kTwipsPerPixel);
+        QCOMPARE(surface.TextWidth(digits.toStdU16String()),
+                 metrics.horizontalAdvance(digits) * kTwipsPerPixel);
     }
     QFont larger = ViewFont();
     larger.setPixelSize(2 * kFontPixels);
     surface.SetFont(larger);
-    QCOMPARE(surface.TextWidth(QStringLiteral("0")),
+    QCOMPARE(surface.TextWidth(u"0"),
              QFontMetricsF(larger).horizontalAdvance(QStringLiteral("0")) * kTwipsPerPixel);
 }
 
 void TestPixmapSurface::tcvn3TextIsDrawnInFull()
 {
     // 0xAD, the TCVN3 code of "ư", is a soft hyphen to Qt, which never draws it.
-    const QString tcvn3 = QString(QChar(0xAD));
+    const std::u16string tcvn3(1, char16_t{0xAD});
     nox::LoadFonts();
     PixmapSurface surface(kTwipsPerPixel);
     surface.Resize(kSmallPixels, 1);
@@ -200,7 +202,7 @@ void TestPixmapSurface::clearMakesWhite()
     PixmapSurface surface(kTwipsPerPixel);
     surface.Resize(kSmallPixels, 2);
     surface.SetPenWidth(2);
-    surface.Line(0, 300, surface.Width(), 300, nox::kBlack);
+    surface.Line(0, 300, surface.Width(), 300, nox::window::kBlack);
     surface.Clear();
     const auto [first, end] = InkedRows(surface.Pixmap().toImage());
     QCOMPARE(first, -1);
@@ -217,7 +219,7 @@ void TestPixmapSurface::rulerBoxShowsTheDrawing()
     QCOMPARE(surface.Width(), kSmallPixels.width() * kTwipsPerPixel);
     surface.Clear();
     surface.SetPenWidth(1);
-    surface.Line(600, 0, 600, surface.Height(), nox::kBlue);
+    surface.Line(600, 0, 600, surface.Height(), nox::window::kBlue);
 
     const QImage shown = box.grab().toImage();
     const QList<int> blue = ColumnsOf(shown, shown.height() / 2, qRgb(0, 0, 255));

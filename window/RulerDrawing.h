@@ -1,20 +1,13 @@
 // The drawing of the three rulers from the view state.
 #pragma once
 
-#include <cstdint>
-
-#include "qt/DrawingSurface.h"
-#include "qt/RulerCaptions.h"
 #include "ruler/Script.h"
+#include "ruler/Units.h"
+#include "window/DrawingSurface.h"
+#include "window/RulerCaptions.h"
+#include "window/ViewState.h"
 
-namespace nox {
-
-struct ViewState {
-    double viewOrigin = 0;         // 1/100 mm at the left boundary
-    std::int16_t twipsPerMm = 100;
-    std::int32_t leftMargin = 200;
-    std::int32_t stripTop = 500;
-};
+namespace nox::window {
 
 // Positions for the three read-out boxes, in centimetres; shown is false when
 // the position under the marker would be negative (the boxes keep their texts).
@@ -23,6 +16,8 @@ struct Readouts {
     double dim = 0;   // under the marker
     double dim0 = 0;  // at the left boundary
     double dim1 = 0;  // at the right boundary
+
+    double MarkerMm() const { return dim * ruler::kMmPerCm; }
 };
 
 // Clears the surface and draws everything; sets a negative, NaN or infinite
@@ -30,4 +25,4 @@ struct Readouts {
 Readouts DrawRuler(ViewState& state, DrawingSurface& surface, const ruler::ScriptQuery& script,
                    const RulerCaptions& captions);
 
-}  // namespace nox
+}  // namespace nox::window

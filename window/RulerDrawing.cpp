@@ -4,16 +4,24 @@
 // Whole quantities are held in doubles: exact far beyond 32 bits, so a stored
 // origin near the 32-bit limit draws without overflow and with the same
 // results as integer arithmetic in the normal range.
-#include "qt/RulerDrawing.h"
+#include "window/RulerDrawing.h"
 
-#include <QStringList>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "qt/VerdictColour.h"
+#include "ruler/PalaceFields.h"
 #include "ruler/PalaceLookup.h"
+#include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
+#include "window/VerdictColour.h"
+#include "window/ViewMotion.h"
 
-namespace nox {
+namespace nox::window {
 namespace {
 
 // Offsets inside a strip, from its top line.
@@ -31,31 +39,23 @@ constexpr double kStripSpacingTwips = 1500;
 // A caption is centred stripTop / 2 - this above its strip's top.
 constexpr double kCaptionRaiseTwips = 50;
 
-// The margins and the marker, in millimetres of the drawing scale.
+// The margins, in millimetres of the drawing scale.
 constexpr double kLeftBoundaryMm = 2;
 constexpr double kRightBoundaryMm = 3;  // from the right edge
-// Under the marker is the view's middle millimetre less this; at the right
-// boundary, the view's width in millimetres less the other.
-constexpr double kMarkerReadoutMm = 3;
+// At the right boundary is the view's width in millimetres less this.
 constexpr double kRightReadoutMm = 5;
 
-constexpr double kMmPerCm = 10;
-constexpr double kMmPerHalfCm = 5;
+constexpr double kMmPerHalfCm = ruler::kMmPerCm / 2.0;
 // The scale tests positions in tenths of a drawing unit.
 constexpr double kScaleTenths = 10;
 
 constexpr int kThinPenPixels = 1;
 constexpr int kThickPenPixels = 2;
 
-// Fields of a palace record.
-constexpr int kVerdictField = 0;
-constexpr int kNameField = 1;
-constexpr int kFirstSubdivisionField = 2;
-
 struct Strip {
     const ruler::RulerKind* kind;
     int highestPalace;  // the drawing never goes past this palace index
-    std::array<QString, 3> RulerCaptions::*captions;
+    std::array<std::u16string, 3> RulerCaptions::*captions;
 };
 
 constexpr std::array<Strip, 3> kStrips{{
@@ -63,10 +63,10 @@ constexpr std::array<Strip, 3> kStrips{{
     {&ruler::kRulerKinds[1], 30, &RulerCaptions::r429},
     {&ruler::kRulerKinds[2], 50, &RulerCaptions::r388},
 }};
-static_assert(ruler::kRulerKinds[0].length == 522 && ruler::kRulerKinds[1].length == 429 &&
-              ruler::kRulerKinds[2].length == 388);
+static_assert(ruler::kRulerKinds[0].length == 522 && ruler::kRulerKinds[1].length == 429
+              && ruler::kRulerKinds[2].length == 388);
 
-double Round(double x) { return std::nearbyint(x); }           // halves to even
+double Round(double x) { return std::nearbyint(x); }          // halves to even
 double Div(double a, double b) { return std::trunc(a / b); }  // toward zero; used on view sizes
 double Mod(double a, double b) { return std::fmod(a, b); }    // sign of a
 
@@ -77,8 +77,9 @@ struct Geometry {
     double height = 0;
     double leftMargin = 0;
     double stripTop = 0;
-    double leftX = 0;   // the left boundary line
-    double rightX = 0;  // the right boundary line
+    double leftX = 0;         // the left boundary line
+    double rightX = 0;        // the right boundary line
+    double markerOffset = 0;  // the marker right of the left boundary
     double markerX = 0;
     double viewOrigin = 0;
 
@@ -95,7 +96,8 @@ Geometry GeometryOf(const ViewState& state, const DrawingSurface& surface)
     g.stripTop = state.stripTop;
     g.leftX = kLeftBoundaryMm * g.k;
     g.rightX = g.width - kRightBoundaryMm * g.k;
-    g.markerX = g.k * Div(Round((g.width - kLeftBoundaryMm * g.k) / 2), g.k);
+    g.markerOffset = MarkerOffsetUnits(g.width, state.twipsPerMm);
+    g.markerX = g.leftX + g.markerOffset;
     g.viewOrigin = state.viewOrigin;
     return g;
 }
@@ -120,6 +122,7 @@ void DrawStripEdges(DrawingSurface& surface, const Geometry& g)
 
 void DrawThinLines(DrawingSurface& surface, const Geometry& g)
 {
+    surface.SetPenWidth(kThinPenPixels);
     for (int strip = 0; strip < 3; ++strip) {
         const double y = g.StripTop(strip) + kThinLineTwips;
         surface.Line(g.leftX, y, g.rightX, y, kBlack);
@@ -136,6 +139,7 @@ void DrawMarkerAndBoundaries(DrawingSurface& surface, const Geometry& g)
 
 void DrawStripLines(DrawingSurface& surface, const Geometry& g)
 {
+    surface.SetPenWidth(kThickPenPixels);
     for (int strip = 0; strip < 3; ++strip) {
         const double top = g.StripTop(strip);
         for (const double offset : {0.0, kVerdictLineTwips, kStripHeightTwips}) {
@@ -147,26 +151,29 @@ void DrawStripLines(DrawingSurface& surface, const Geometry& g)
 Readouts ReadoutsOf(const Geometry& g)
 {
     const double originMm = g.viewOrigin / g.k;
-    const double markerMm = originMm + Div(Round(g.width / 2), g.k) - kMarkerReadoutMm;
+    const double markerMm = originMm + g.markerOffset / g.k;
     Readouts r;
-    if (markerMm / kMmPerCm >= 0) {
+    if (markerMm / ruler::kMmPerCm >= 0) {
         r.shown = true;
-        r.dim = markerMm / kMmPerCm;
-        r.dim0 = originMm / kMmPerCm;
-        r.dim1 = (originMm + Div(Round(g.width), g.k) - kRightReadoutMm) / kMmPerCm;
+        r.dim = markerMm / ruler::kMmPerCm;
+        r.dim0 = originMm / ruler::kMmPerCm;
+        r.dim1 = (originMm + Div(Round(g.width), g.k) - kRightReadoutMm) / ruler::kMmPerCm;
     }
     return r;
 }
 
-QString CaptionIn(const std::array<QString, 3>& forms, ruler::ScriptIndex script)
+std::u16string_view CaptionIn(const std::array<std::u16string, 3>& forms, ruler::ScriptIndex script)
 {
-    return script >= 0 && script < ruler::kScriptCount ? forms[script] : QString();
+    return script >= 0 && script < ruler::kScriptCount ? std::u16string_view(forms[script])
+                                                       : std::u16string_view();
 }
 
+// Captions are written in the text colour the surface had.
 void DrawCaptions(DrawingSurface& surface, const Geometry& g, const RulerCaptions& captions,
                   ruler::ScriptIndex script)
 {
-    const double height = surface.TextHeight(QStringLiteral("T"));
+    surface.SetPenWidth(kThinPenPixels);
+    const double height = surface.TextHeight(u"T");
     for (int strip = 0; strip < 3; ++strip) {
         const double y = g.StripTop(strip) - g.stripTop / 2 + kCaptionRaiseTwips - height / 2;
         surface.SetTextPosition(g.leftX, y);
@@ -174,15 +181,26 @@ void DrawCaptions(DrawingSurface& surface, const Geometry& g, const RulerCaption
     }
 }
 
-void DrawCentredText(DrawingSurface& surface, const QString& text, double centreX, double y)
+void DrawCentredText(DrawingSurface& surface, std::u16string_view text, double centreX, double y)
 {
     surface.SetTextPosition(centreX - surface.TextWidth(text) / 2, y);
     surface.DrawText(text);
 }
 
+// A whole number's decimal digits, every one of them however large.
+std::u16string WholeNumberText(double whole)
+{
+    // A double below 2^1024 has at most 309 digits before the point.
+    std::array<char, 320> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), whole,
+                                            std::chars_format::fixed, 0);
+    return std::u16string(digits.data(), end);
+}
+
 void DrawScale(DrawingSurface& surface, const Geometry& g)
 {
-    const double centimetreTenths = kScaleTenths * kMmPerCm * g.k;
+    surface.SetPenWidth(kThinPenPixels);
+    const double centimetreTenths = kScaleTenths * ruler::kMmPerCm * g.k;
     const double halfCentimetreTenths = kScaleTenths * kMmPerHalfCm * g.k;
     const double lastX = Round(g.rightX);
     for (double x = g.leftMargin; x <= lastX; x += g.k) {
@@ -194,7 +212,8 @@ void DrawScale(DrawingSurface& surface, const Geometry& g)
                 surface.Line(x, top, x, top + kCentimetreTickTwips, kRed);
             }
             // The digits alone, no sign: the scale starts at 0.
-            const QString digits = QString::number(std::fabs(Round(p / kMmPerCm / g.k)), 'f', 0);
+            const std::u16string digits =
+                WholeNumberText(std::fabs(Round(p / ruler::kMmPerCm / g.k)));
             for (int strip = 0; strip < 3; ++strip) {
                 DrawCentredText(surface, digits, x, g.StripTop(strip) + kCentimetreTickTwips);
             }
@@ -210,9 +229,9 @@ void DrawScale(DrawingSurface& surface, const Geometry& g)
 }
 
 // One palace at index i of the cycle that begins at cycleStartX (i may be -1,
-// the last palace of the previous cycle).
+// the last palace of the previous cycle), its texts in the palace's colour.
 void DrawPalace(DrawingSurface& surface, const ruler::RulerKind& kind, double top,
-                double cycleStartX, int i, double k, const QStringList& fields)
+                double cycleStartX, int i, double k, const std::vector<std::u16string>& fields)
 {
     const double w = kind.PalaceWidth();
     const int subdivisions = kind.subdivisions;
@@ -220,30 +239,34 @@ void DrawPalace(DrawingSurface& surface, const ruler::RulerKind& kind, double to
     const double x1 = cycleStartX + (i + 1) * w * k;
     surface.Line(x0, top + kThinLineTwips, x0, top + kVerdictLineTwips, kBlue);
 
-    const Bgr colour = VerdictColour(fields.value(kVerdictField));
+    const Bgr colour = VerdictColour(ruler::Verdict(fields));
     surface.SetTextColour(colour);
     surface.Line(x0, top + kVerdictLineTwips, x1, top + kVerdictLineTwips, colour);
     surface.Line(x0, top + kStripHeightTwips, x1, top + kStripHeightTwips, colour);
-    DrawCentredText(surface, fields.value(kNameField), cycleStartX + (i + 0.5) * w * k,
+    DrawCentredText(surface, ruler::PalaceName(fields), cycleStartX + (i + 0.5) * w * k,
                     top + kPalaceNameTwips);
 
     for (int j = 0; j < subdivisions; ++j) {
         const double xs = cycleStartX + (i + static_cast<double>(j) / subdivisions) * w * k;
         surface.Line(xs, top + kVerdictLineTwips, xs, top + kStripHeightTwips,
                      j == 0 ? kBlue : colour);
-        DrawCentredText(surface, fields.value(kFirstSubdivisionField + j),
+        DrawCentredText(surface, ruler::SubdivisionName(fields, j),
                         cycleStartX + (i + (j + 0.5) / subdivisions) * w * k,
                         top + kSubdivisionNameTwips);
     }
 }
 
-QStringList FieldsOf(const std::u16string& record)
+// The fields of the palace at position (mm), in the script current at the call.
+const std::vector<std::u16string>& FieldsAt(const ruler::ScriptQuery& script, double rulerLength,
+                                            double position)
 {
-    return QString::fromUtf16(record.data(), static_cast<qsizetype>(record.size())).split(u';');
+    static const std::vector<std::u16string> none;
+    const std::optional<ruler::PalacePlace> place = ruler::PlaceAt(rulerLength, position);
+    return place ? ruler::PalaceFields(rulerLength, script.SelectedScript(), place->palace) : none;
 }
 
-void DrawPalaces(DrawingSurface& surface, const Geometry& g, const Strip& strip, double top,
-                 const ruler::ScriptQuery& script)
+void DrawStripPalaces(DrawingSurface& surface, const Geometry& g, const Strip& strip, double top,
+                      const ruler::ScriptQuery& script)
 {
     const ruler::RulerKind& kind = *strip.kind;
     const double w = kind.PalaceWidth();
@@ -261,13 +284,23 @@ void DrawPalaces(DrawingSurface& surface, const Geometry& g, const Strip& strip,
     // never a hair short of it.
     const double sampleOffsetMm = Mod(m0, Round(w));
     for (int i = first - 1; i <= strip.highestPalace; ++i) {
-        const std::u16string& record =
-            ruler::PalaceRecordAt(script, kind.length, i * w + sampleOffsetMm);
-        DrawPalace(surface, kind, top, cycleStartX, i, k, FieldsOf(record));
+        DrawPalace(surface, kind, top, cycleStartX, i, k,
+                   FieldsAt(script, kind.length, i * w + sampleOffsetMm));
         if (cycleStartX + i * w * k > g.width) {
             break;  // this one already started beyond the right edge
         }
     }
+}
+
+// The palaces colour their texts; the surface gets its text colour back.
+void DrawPalaces(DrawingSurface& surface, const Geometry& g, const ruler::ScriptQuery& script)
+{
+    surface.SetPenWidth(kThickPenPixels);
+    const Bgr textColour = surface.TextColour();
+    for (int strip = 0; strip < 3; ++strip) {
+        DrawStripPalaces(surface, g, kStrips[strip], g.StripTop(strip), script);
+    }
+    surface.SetTextColour(textColour);
 }
 
 }  // namespace
@@ -277,29 +310,20 @@ Readouts DrawRuler(ViewState& state, DrawingSurface& surface, const ruler::Scrip
 {
     ResetInvalidOrigin(state);
     surface.Clear();
-    if (state.twipsPerMm <= 0) {
-        surface.SetPenWidth(kThinPenPixels);
-        return {};  // no scale, nothing to draw; keeps the loops below finite
+    Readouts readouts;
+    if (state.twipsPerMm > 0) {  // without a scale there is nothing to draw, and no loop ends
+        const Geometry g = GeometryOf(state, surface);
+        DrawStripEdges(surface, g);
+        DrawThinLines(surface, g);
+        DrawMarkerAndBoundaries(surface, g);
+        DrawStripLines(surface, g);
+        readouts = ReadoutsOf(g);
+        DrawCaptions(surface, g, captions, script.SelectedScript());
+        DrawScale(surface, g);
+        DrawPalaces(surface, g, script);
     }
-    const Geometry g = GeometryOf(state, surface);
-    DrawStripEdges(surface, g);
-    DrawThinLines(surface, g);
-    DrawMarkerAndBoundaries(surface, g);
-    DrawStripLines(surface, g);
-    surface.SetPenWidth(kThinPenPixels);
-    const Readouts readouts = ReadoutsOf(g);
-    const ruler::ScriptIndex scriptIndex = script.SelectedScript();
-    DrawCaptions(surface, g, captions, scriptIndex);
-    DrawScale(surface, g);
-
-    const Bgr textColour = surface.TextColour();
-    surface.SetPenWidth(kThickPenPixels);
-    for (int strip = 0; strip < 3; ++strip) {
-        DrawPalaces(surface, g, kStrips[strip], g.StripTop(strip), script);
-    }
-    surface.SetTextColour(textColour);
     surface.SetPenWidth(kThinPenPixels);
     return readouts;
 }
 
-}  // namespace nox
+}  // namespace nox::window

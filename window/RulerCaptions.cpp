@@ -1,17 +1,17 @@
-#include "qt/RulerCaptions.h"
+#include "window/RulerCaptions.h"
 
 #include "ruler/Captions.h"
 #include "ruler/ScriptCodec.h"
 
-namespace nox {
+namespace nox::window {
 namespace {
 
-std::array<QString, 3> CaptionForms(double rulerLength, char16_t decimalSeparator)
+std::array<std::u16string, 3> CaptionForms(double rulerLength, char16_t decimalSeparator)
 {
     const std::u16string text = ruler::RulerCaptionText(rulerLength, decimalSeparator);
-    std::array<QString, 3> forms;
+    std::array<std::u16string, 3> forms;
     for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script)
-        forms[static_cast<std::size_t>(script)] = QString::fromStdU16String(ruler::FormOf(text, script));
+        forms[static_cast<std::size_t>(script)] = ruler::FormOf(text, script);
     return forms;
 }
 
@@ -23,4 +23,4 @@ RulerCaptions MakeRulerCaptions(char16_t decimalSeparator)
             CaptionForms(388, decimalSeparator)};
 }
 
-}  // namespace nox
+}  // namespace nox::window

@@ -2,12 +2,13 @@
 // and measures text with fixed, simple metrics.
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "qt/DrawingSurface.h"
+#include "window/DrawingSurface.h"
 
-namespace nox::test {
+namespace nox::window {
 
 class RecordingSurface final : public DrawingSurface {
 public:
@@ -23,27 +24,22 @@ public:
     struct TextCall {
         int order;
         double x, y;
-        QString text;
+        std::u16string text;
         Bgr colour;
     };
 
     RecordingSurface(double widthTwips, double heightTwips)
-        : width_(widthTwips), height_(heightTwips)
-    {
-    }
+        : width_(widthTwips),
+          height_(heightTwips)
+    {}
 
     std::vector<LineCall> lines;
     std::vector<TextCall> texts;
     std::vector<int> clears;  // orders of the Clear calls
-    int penWidthChanges = 0;
 
     void Clear() override { clears.push_back(next_++); }
     int PenWidth() const override { return penWidth_; }
-    void SetPenWidth(int pixels) override
-    {
-        penWidth_ = pixels;
-        ++penWidthChanges;
-    }
+    void SetPenWidth(int pixels) override { penWidth_ = pixels; }
     void Line(double x1, double y1, double x2, double y2, Bgr colour) override
     {
         lines.push_back({next_++, x1, y1, x2, y2, colour, penWidth_});
@@ -55,22 +51,17 @@ public:
         textX_ = x;
         textY_ = y;
     }
-    void DrawText(const QString& text) override
+    void DrawText(std::u16string_view text) override
     {
-        texts.push_back({next_++, textX_, textY_, text, textColour_});
+        texts.push_back({next_++, textX_, textY_, std::u16string(text), textColour_});
     }
-    double TextWidth(const QString& text) const override { return kCharWidthTwips * text.size(); }
-    double TextHeight(const QString&) const override { return kTextHeightTwips; }
+    double TextWidth(std::u16string_view text) const override
+    {
+        return kCharWidthTwips * static_cast<double>(text.size());
+    }
+    double TextHeight(std::u16string_view) const override { return kTextHeightTwips; }
     double Width() const override { return width_; }
     double Height() const override { return height_; }
-
-    void Forget()
-    {
-        lines.clear();
-        texts.clear();
-        clears.clear();
-        penWidthChanges = 0;
-    }
 
 private:
     double width_;
@@ -82,4 +73,4 @@ private:
     int next_ = 0;
 };
 
-}  // namespace nox::test
+}  // namespace nox::window
