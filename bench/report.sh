@@ -22,7 +22,7 @@ note "building $build"
 cmake --build "$build" >&2
 note "building the Windows programs in $top/build/windows"
 bash "$top/setup.sh" windows >&2
-cmake --build "$top/build/windows" --target reference_window_win32 >&2
+cmake --build "$top/build/windows" --target reference_window_win32 nox_view_timings >&2
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-report.XXXXXX")
 xvfb_pid=""
@@ -218,12 +218,18 @@ is executed to the first X DAMAGE report on one of its windows
 (\`bench/firstframe.py\`), alternately with the reference, a bare Win32 window
 of the main window's size that shows one label (\`bench/reference-win32\`),
 in one prefix whose server stays running, after one unmeasured start of each;
-both figures include Wine's own start of a process. The size is that of the
+both figures include Wine's own start of a process. The full draw is one
+\`DrawRuler\` of the view at its designed size (920 x 409 pixels at 96 dpi)
+into nox.exe's GDI surface, in each script; the drag step is the real main
+window's drag timer tick after a pointer move of 3 mm, up to the repainted
+view (\`bench/win32\`, median of 201 runs of each). The size is that of the
 shipped nox.exe (stripped, both fonts embedded).
 
 | figure | measured | bare Win32 window with one label | ratio |
 |---|---:|---:|---:|
 | nox.exe, start-up to first frame (median of $STARTUP_RUNS) | $wine_startup_nox ms | $wine_startup_reference ms | $(ratio "$wine_startup_nox" "$wine_startup_reference") |
+| nox.exe, full draw of the view through GDI, no accents / Unicode / TCVN3 | $full_draw_us_0 / $full_draw_us_1 / $full_draw_us_2 µs | | |
+| nox.exe, one drag step to the repainted view | $drag_step_us µs | | |
 | nox.exe, file size | $(mebibytes "$nox_exe_bytes") MB | | |
 
 ### Goals
@@ -257,4 +263,7 @@ goal_row "peak memory ≤ 1.3 × the bare window" "$(ratio "$rss_nox" "$rss_refe
 goal_row "idle CPU ≤ 0.5 % of one core, the pointer over the window" "$idle_percent %" "$idle_percent" 0.5
 goal_row "nox.exe start-up under Wine ≤ 1.3 × the bare Win32 window" \
   "$(ratio "$wine_startup_nox" "$wine_startup_reference") ×" "$(ratio "$wine_startup_nox" "$wine_startup_reference")" 1.3
+wine_draw_ms=$(awk -v a="$full_draw_us_0" -v b="$full_draw_us_1" -v c="$full_draw_us_2" \
+  'BEGIN { m = a; if (b > m) m = b; if (c > m) m = c; printf "%.3f", m / 1000 }')
+goal_row "full draw through GDI under Wine ≤ 1 ms" "$wine_draw_ms ms" "$wine_draw_ms" 1
 goal_row "nox.exe ≤ 4 MB with the fonts" "$(mebibytes "$nox_exe_bytes") MB" "$(mebibytes "$nox_exe_bytes")" 4

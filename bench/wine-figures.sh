@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # nox.exe's figures under Wine for the performance report: start-up to the
 # first painted frame beside the bare Win32 window with one label, alternately,
-# in one Wine prefix with its server kept running, and the size of the shipped
-# nox.exe. Prints them as NAME=VALUE lines.
+# in one Wine prefix with its server kept running; a full draw of the view
+# through the GDI surface and a drag step (bench/win32); and the size of the
+# shipped nox.exe. Prints them as NAME=VALUE lines.
 # Usage: bash bench/wine-figures.sh <repo-top> STARTUP_RUNS   (DISPLAY must name an idle X server;
-# after bash setup.sh windows and the build of reference_window_win32 in build/windows)
+# after bash setup.sh windows and the build of reference_window_win32 and
+# nox_view_timings in build/windows)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "${1:?usage: wine-figures.sh <repo-top> STARTUP_RUNS}" && pwd)
 runs=${2:?usage: wine-figures.sh <repo-top> STARTUP_RUNS}
 nox=$top/build/windows/dist/Nox/nox.exe
 reference=$top/build/windows/bench/reference-win32/reference_window_win32.exe
+timings=$top/build/windows/bench/win32/nox_view_timings.exe
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 readonly PREFIX_TIMEOUT_SECONDS=120
 
 note() { echo "wine-figures: $*" >&2; }
-for program in "$nox" "$reference"; do
+for program in "$nox" "$reference" "$timings"; do
   [ -f "$program" ] || { note "no $program"; exit 1; }
 done
 
@@ -47,5 +50,7 @@ for ((i = 0; i < runs; i++)); do
 done
 echo "wine_startup_nox=$(median <"$work/startup-nox")"
 echo "wine_startup_reference=$(median <"$work/startup-reference")"
+note "the view's drawing under Wine"
+timeout "$PREFIX_TIMEOUT_SECONDS" "$wine" "$timings" | tr -d '\r'
 echo "nox_exe_bytes=$(stat -c %s "$nox")"
 echo "wine_version=$("$wine" --version)"
