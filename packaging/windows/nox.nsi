@@ -14,6 +14,7 @@ RequestExecutionLevel user
 !define UNINSTALLER "Uninstall.exe"
 
 Name "Nox ${VERSION}"
+BrandingText "Nox ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Nox"
 ; A second install goes where the first one went.
