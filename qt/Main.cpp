@@ -31,6 +31,7 @@
 #include "window/MainTexts.h"
 #include "window/RegistryStore.h"
 #include "window/StoredSettings.h"
+#include "window/MainForm.h"
 
 namespace nox {
 
@@ -124,7 +125,7 @@ void Main::Load()
     view.twipsPerMm = kTwipsPerMm;
     view.leftMargin = std::int16_t(2 * view.twipsPerMm);
     view.stripTop = kStripTopTwips;
-    Timer->setInterval(kIdleIntervalMs);
+    Timer->setInterval(window::kIdleIntervalMs);
     FillRulerCaptions();
 
     const ruler::ScriptIndex script = window::ReadLanguage(store);

@@ -67,7 +67,6 @@ public:
     static QString OneDecimal(double value);
 
     // The user's locale's decimal mark.
-    static char16_t DecimalMark();
 
     static constexpr double kRangeEndUnits = window::kRangeEndUnits;
 
@@ -83,8 +82,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr int kIdleIntervalMs = 40;  // Timer, no drag in progress
-    static constexpr int kDragIntervalMs = 1;   // Timer while dragging
     static constexpr int kNoticeMs = 20000;     // a store notice in the status bar
 
     // Main.cpp: life cycle, menu and links.

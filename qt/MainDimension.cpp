@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
 #include "qt/RulerBox.h"
 #include "window/DimensionText.h"
@@ -13,7 +14,7 @@ namespace nox {
 void Main::CenterOnDimension()
 {
     const std::optional<window::DimensionPlace> place =
-        window::PlaceForDimension(tbDim->text().toStdU16String(), DecimalMark(),
+        window::PlaceForDimension(tbDim->text().toStdU16String(), LocaleDecimalMark(),
                                   ptBox->Surface().Width(), view.twipsPerMm, HScroll->maximum());
     if (!place)
         return;

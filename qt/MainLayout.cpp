@@ -28,7 +28,6 @@ namespace nox {
 
 namespace {
 
-constexpr int kBlinkIntervalMs = 1000;
 
 // "MS Sans Serif" is a Windows face; the embedded DejaVu Sans stands in.
 QFont SansFont(qreal points, bool bold, bool underline = false)
@@ -105,13 +104,14 @@ void Main::CreateControls()
 
     HScroll = NamedControl<QScrollBar>("HScroll", Qt::Horizontal, client);
     HScroll->setRange(0, window::kHScrollMax);
+    HScroll->setPageStep(window::kHScrollPageStep);
     HScroll->setFocusPolicy(Qt::ClickFocus);
 
     Timer = NamedControl<QTimer>("Timer", this);
-    Timer->setInterval(kDragIntervalMs);  // as designed; the load sets the idle interval
+    Timer->setInterval(window::kDragIntervalMs);  // as designed; the load sets the idle interval
     Timer->start();
     Timer1 = NamedControl<QTimer>("Timer1", this);
-    Timer1->setInterval(kBlinkIntervalMs);
+    Timer1->setInterval(window::kBlinkIntervalMs);
     Timer1->start();
 }
 

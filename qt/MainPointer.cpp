@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "qt/QtText.h"
+#include "qt/LocaleDecimalMark.h"
 #include "qt/BgrColour.h"
 #include "qt/Main.h"
 #include "qt/RulerBox.h"
@@ -14,12 +16,13 @@
 #include "window/Glide.h"
 #include "window/PointerReadout.h"
 #include "window/ViewMotion.h"
+#include "window/MainForm.h"
 
 namespace nox {
 
 void Main::PressOnView()
 {
-    Timer->setInterval(kDragIntervalMs);
+    Timer->setInterval(window::kDragIntervalMs);
     dragStartPos = seam.CursorPos();
     dragging = true;
     ptBox->setCursor(Qt::SizeAllCursor);
@@ -40,7 +43,7 @@ void Main::DragStep()
 
 void Main::ReleaseOnView()
 {
-    Timer->setInterval(kIdleIntervalMs);
+    Timer->setInterval(window::kIdleIntervalMs);
     dragging = false;
     ptBox->unsetCursor();
     seam.Pause1ms();
@@ -73,7 +76,7 @@ void Main::TimerTick()
 {
     if (dragging)
         DragStep();
-    if (Timer->interval() > kDragIntervalMs)
+    if (Timer->interval() > window::kDragIntervalMs)
         ReadOut();
 }
 
@@ -86,18 +89,16 @@ void Main::ReadOut()
         {cursorPos.x(), cursorPos.y()},
         {windowRect.x(), windowRect.y(), windowRect.width(), windowRect.height()},
         ptBox->mapToGlobal(QPoint(0, 0)).x(), TwipsPerPixel(), view.viewOrigin, view.twipsPerMm,
-        view.leftMargin, DecimalMark());
+        view.leftMargin, LocaleDecimalMark());
     if (text)
-        sttPanel2->setText(QString::fromStdU16String(*text));
+        sttPanel2->setText(ToQString(*text));
 }
 
 void Main::Timer1Tick()
 {
     QPalette palette = Label5->palette();
-    const QColor shown = palette.color(QPalette::WindowText);
-    const auto bgr =
-        static_cast<window::Bgr>(shown.red() | shown.green() << 8 | shown.blue() << 16);
-    palette.setColor(QPalette::WindowText, ToQColor(window::Blink(bgr)));
+    const window::Bgr shown = ToBgr(palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, ToQColor(window::Blink(shown)));
     Label5->setPalette(palette);
 }
 

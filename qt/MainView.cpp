@@ -5,24 +5,20 @@
 #include <QScrollBar>
 
 #include "fonts/Fonts.h"
+#include "qt/QtText.h"
+#include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
 #include "qt/MarkerReading.h"
 #include "qt/RulerBox.h"
 #include "window/OneDecimal.h"
 #include "window/ViewMotion.h"
+#include "window/MainForm.h"
 
 namespace nox {
 
-namespace {
-
-// The view's texts; the same size in every script, so the layout stays put.
-constexpr qreal kViewPoints = 7.5;
-
-}  // namespace
-
 void Main::Ruler()
 {
-    ptBox->SetViewFont(ScriptFont(SelectedScript(), kViewPoints));
+    ptBox->SetViewFont(ScriptFont(SelectedScript(), window::kViewPoints));
     const window::Readouts readouts =
         window::DrawRuler(view, ptBox->Surface(), *this, rulerCaptions);
     if (readouts.shown) {
@@ -47,11 +43,10 @@ void Main::SetScrollFromOrigin()
         window::ScrollValueFor(view.viewOrigin, HScroll->minimum(), HScroll->maximum()));
 }
 
-char16_t Main::DecimalMark() { return QLocale().decimalPoint().at(0).unicode(); }
 
 QString Main::OneDecimal(double value)
 {
-    return QString::fromStdU16String(window::OneDecimal(value, DecimalMark()));
+    return ToQString(window::OneDecimal(value, LocaleDecimalMark()));
 }
 
 }  // namespace nox

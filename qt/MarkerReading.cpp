@@ -10,15 +10,9 @@
 #include "qt/BgrColour.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/QtText.h"
+#include "window/MainForm.h"
 
 namespace nox {
-
-namespace {
-
-constexpr qreal kReadingPoints = 8.25;
-constexpr int kLeftMarginPixels = 4;  // off the window's edge
-
-}  // namespace
 
 MarkerReading::MarkerReading(QWidget* parent)
     : QWidget(parent),
@@ -27,12 +21,12 @@ MarkerReading::MarkerReading(QWidget* parent)
 {
     setObjectName(QStringLiteral("STTPanel1"));
     setAccessibleName(QStringLiteral("Palaces under the marker"));
-    sansFont_.setPointSizeF(kReadingPoints);
-    tcvn3Font_.setPointSizeF(kReadingPoints);
+    sansFont_.setPointSizeF(window::kReadingPoints);
+    tcvn3Font_.setPointSizeF(window::kReadingPoints);
     setFont(sansFont_);
     sansTexts_.SetFont(sansFont_, this);
     tcvn3Texts_.SetFont(tcvn3Font_, this);
-    setContentsMargins(kLeftMarginPixels, 0, 0, 0);
+    setContentsMargins(window::kReadingLeftMarginPixels, 0, 0, 0);
     // A reading wider than its panel is cut off rather than widening the window.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include "qt/QtText.h"
 #include "fonts/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "window/ReadoutBoxPoints.h"
@@ -11,7 +12,7 @@ namespace nox {
 
 QFont ReadoutBoxFont(int boxWidthPixels)
 {
-    const QString widest = QString::fromStdU16String(window::WidestReadout(LocaleDecimalMark()));
+    const QString widest = ToQString(window::WidestReadout(LocaleDecimalMark()));
     QFont font(SansFontFamily());
     font.setBold(true);
     const auto widestPixelsAt = [&](double points) {

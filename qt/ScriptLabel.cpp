@@ -1,5 +1,6 @@
 #include "qt/ScriptLabel.h"
 
+#include "qt/QtText.h"
 #include "fonts/Fonts.h"
 #include "window/AccessibleText.h"
 
@@ -17,7 +18,7 @@ void ScriptLabel::SetScriptText(const QString& text, ruler::ScriptIndex script)
     setText(script == ruler::kTcvn3 ? Tcvn3DrawingText(text) : text);
     // A label's text is its accessible name, and the drawing codes read as nonsense.
     setAccessibleName(
-        QString::fromStdU16String(window::AccessibleText(text.toStdU16String(), script)));
+        ToQString(window::AccessibleText(text.toStdU16String(), script)));
 }
 
 }  // namespace nox

@@ -16,6 +16,7 @@
 #include "qt/ScriptLabel.h"
 #include "qt/TwipsScale.h"
 #include "fonts/Fonts.h"
+#include "window/AboutForm.h"
 #include "window/AccessibleText.h"
 
 namespace nox {
@@ -24,29 +25,6 @@ namespace {
 
 using window::TwipsRect;
 
-constexpr int kFormWidthTwips = 5730;
-constexpr int kFormHeightTwips = 3150;
-constexpr TwipsRect kIconTwips{240, 240, 780, 780};
-constexpr TwipsRect kTitleTwips{1050, 240, 3885, 480};
-constexpr TwipsRect kVersionTwips{1050, 780, 3885, 225};
-constexpr TwipsRect kDescriptionTwips{1050, 1125, 3885, 1170};
-constexpr TwipsRect kDisclaimerTwips{255, 2625, 3870, 405};
-constexpr TwipsRect kOkTwips{4245, 2625, 1260, 345};
-
-// The etched separator: a white line under a grey one.
-struct TwipsLine {
-    int x1;
-    int y1;
-    int x2;
-    int y2;
-    QRgb colour;
-    int widthPixels;
-};
-constexpr TwipsLine kLine1Light{105, 2460, 5654, 2460, qRgb(0xFF, 0xFF, 0xFF), 2};
-constexpr TwipsLine kLine1Shadow{90, 2445, 5654, 2445, qRgb(0x80, 0x80, 0x80), 1};
-
-constexpr int kIconPixels = 32;
-constexpr qreal kLabelPoints = 8.0;
 
 void SetTextColour(QLabel* label, window::Bgr colour)
 {
@@ -57,7 +35,7 @@ void SetTextColour(QLabel* label, window::Bgr colour)
 
 ScriptLabel* NewLabel(QWidget* parent, const char* name, const TwipsScale& scale, const TwipsRect& box)
 {
-    auto* label = NamedControl<ScriptLabel>(name, kLabelPoints, parent);
+    auto* label = NamedControl<ScriptLabel>(name, window::kAboutLabelPoints, parent);
     label->setGeometry(scale.Rect(box));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -77,30 +55,30 @@ frmAbout::frmAbout(const QString& mainCaption, const QIcon& icon, QWidget* paren
     connect(timer1, &QTimer::timeout, this, &frmAbout::CountdownStep);
     setWindowIcon(icon);
     CreateControls();
-    picIcon->setPixmap(icon.pixmap(QSize(kIconPixels, kIconPixels), devicePixelRatioF()));
+    picIcon->setPixmap(icon.pixmap(QSize(window::kAboutIconPixels, window::kAboutIconPixels), devicePixelRatioF()));
     SetTexts(mainCaption);
 }
 
 void frmAbout::CreateControls()
 {
     const TwipsScale scale(*this);
-    setFixedSize(scale.X(kFormWidthTwips), scale.Y(kFormHeightTwips));
-    setFont(ScriptFont(ruler::kNoAccents, kLabelPoints));
+    setFixedSize(scale.X(window::kAboutWidthTwips), scale.Y(window::kAboutHeightTwips));
+    setFont(ScriptFont(ruler::kNoAccents, window::kAboutLabelPoints));
 
     // Sized to the icon, as a picture box that sizes itself to its picture.
     picIcon = NamedControl<QLabel>("picIcon", this);
-    picIcon->setGeometry(QRect(scale.Point(kIconTwips.left, kIconTwips.top),
-                               QSize(kIconPixels, kIconPixels)));
+    picIcon->setGeometry(QRect(scale.Point(window::kAboutIconPlace.left, window::kAboutIconPlace.top),
+                               QSize(window::kAboutIconPixels, window::kAboutIconPixels)));
 
-    lblTitle = NewLabel(this, "lblTitle", scale, kTitleTwips);
-    lblVersion = NewLabel(this, "lblVersion", scale, kVersionTwips);
-    lblDescription = NewLabel(this, "lblDescription", scale, kDescriptionTwips);
-    lblDisclaimer = NewLabel(this, "lblDisclaimer", scale, kDisclaimerTwips);
+    lblTitle = NewLabel(this, "lblTitle", scale, window::kAboutTitlePlace);
+    lblVersion = NewLabel(this, "lblVersion", scale, window::kAboutVersionPlace);
+    lblDescription = NewLabel(this, "lblDescription", scale, window::kAboutDescriptionPlace);
+    lblDisclaimer = NewLabel(this, "lblDisclaimer", scale, window::kAboutDisclaimerPlace);
     SetTextColour(lblTitle, window::kBlack);
     SetTextColour(lblDescription, window::kBlack);
 
-    cmdOK = NamedControl<QPushButton>("cmdOK", QStringLiteral("OK"), this);
-    cmdOK->setGeometry(scale.Rect(kOkTwips));
+    cmdOK = NamedControl<QPushButton>("cmdOK", ToQString(window::kAboutOk), this);
+    cmdOK->setGeometry(scale.Rect(window::kAboutOkPlace));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::Unload);
 }
@@ -149,8 +127,8 @@ void frmAbout::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     const TwipsScale scale(*this);
     QPainter painter(this);
-    for (const TwipsLine& line : {kLine1Light, kLine1Shadow}) {
-        painter.setPen(QPen(QColor(line.colour), line.widthPixels));
+    for (const window::TwipsLine& line : {window::kAboutSeparatorLight, window::kAboutSeparatorShadow}) {
+        painter.setPen(QPen(ToQColor(line.colour), line.widthPixels));
         painter.drawLine(scale.Point(line.x1, line.y1), scale.Point(line.x2, line.y2));
     }
 }

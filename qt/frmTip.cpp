@@ -16,6 +16,7 @@
 #include "fonts/Fonts.h"
 #include "window/StoredSettings.h"
 #include "window/TipChoice.h"
+#include "window/TipForm.h"
 
 namespace nox {
 
@@ -23,15 +24,6 @@ namespace {
 
 using window::TwipsRect;
 
-constexpr TwipsRect kFormTwips{2370, 2400, 5415, 4260};
-constexpr TwipsRect kPicture1Twips{120, 120, 3735, 3660};
-constexpr TwipsRect kLabel1Twips{540, 180, 2655, 255};
-constexpr TwipsRect kTipTextTwips{180, 630, 3255, 2895};
-constexpr TwipsRect kOkTwips{4080, 120, 1215, 375};
-constexpr TwipsRect kNextTipTwips{4080, 600, 1215, 375};
-constexpr TwipsRect kStartupCheckTwips{120, 3885, 2055, 315};
-constexpr int kTipIconPixels = 32;
-constexpr qreal kLabelPoints = 8.0;
 
 void PlaceIn(QWidget* control, const TwipsScale& scale, const TwipsRect& box)
 {
@@ -66,14 +58,14 @@ frmTip::frmTip(const QIcon& icon, const QString& programFolder, std::string appl
 void frmTip::CreateControls()
 {
     const TwipsScale scale(*this);
-    setWindowTitle(QStringLiteral("Thông tin"));
-    setFont(ScriptFont(ruler::kNoAccents, kLabelPoints));
-    const QRect form = scale.Rect(kFormTwips);
+    setWindowTitle(ToQString(window::kTipCaption));
+    setFont(ScriptFont(ruler::kNoAccents, window::kTipLabelPoints));
+    const QRect form = scale.Rect(window::kTipFormPlace);
     move(form.topLeft());
     setFixedSize(form.size());
 
     Picture1 = NamedControl<QWidget>("Picture1", this);
-    PlaceIn(Picture1, scale, kPicture1Twips);
+    PlaceIn(Picture1, scale, window::kTipPicture1Place);
     QPalette white = Picture1->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::Base, Qt::white);
@@ -83,31 +75,31 @@ void frmTip::CreateControls()
     auto* tipIcon = new QLabel(Picture1);
     // The program's own icon: the style's information icon would start an
     // icon-theme search at every start for a window that is never shown.
-    tipIcon->setPixmap(programIcon.pixmap(QSize(kTipIconPixels, kTipIconPixels), devicePixelRatioF()));
-    tipIcon->setGeometry(0, 0, kTipIconPixels, kTipIconPixels);
+    tipIcon->setPixmap(programIcon.pixmap(QSize(window::kTipIconPixels, window::kTipIconPixels), devicePixelRatioF()));
+    tipIcon->setGeometry(0, 0, window::kTipIconPixels, window::kTipIconPixels);
 
     Label1 = WhiteLabel<QLabel>("Label1", Picture1);
-    Label1->setText(QStringLiteral("Did you know..."));
-    PlaceIn(Label1, scale, kLabel1Twips);
+    Label1->setText(ToQString(window::kTipHeading));
+    PlaceIn(Label1, scale, window::kTipLabel1Place);
 
-    lblTipText = WhiteLabel<ScriptLabel>("lblTipText", kLabelPoints, Picture1);
+    lblTipText = WhiteLabel<ScriptLabel>("lblTipText", window::kTipLabelPoints, Picture1);
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTipText->SetScriptText(ToQString(window::InitialTip()), ruler::kTcvn3);
-    PlaceIn(lblTipText, scale, kTipTextTwips);
+    PlaceIn(lblTipText, scale, window::kTipTextPlace);
 
-    cmdOK = NamedControl<QPushButton>("cmdOK", QStringLiteral("OK"), this);
+    cmdOK = NamedControl<QPushButton>("cmdOK", ToQString(window::kTipOk), this);
     cmdOK->setDefault(true);
-    PlaceIn(cmdOK, scale, kOkTwips);
+    PlaceIn(cmdOK, scale, window::kTipOkPlace);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
-    cmdNextTip = NamedControl<QPushButton>("cmdNextTip", QStringLiteral("&Next Tip"), this);
-    PlaceIn(cmdNextTip, scale, kNextTipTwips);
+    cmdNextTip = NamedControl<QPushButton>("cmdNextTip", ToQString(window::kTipNext), this);
+    PlaceIn(cmdNextTip, scale, window::kTipNextPlace);
     connect(cmdNextTip, &QPushButton::clicked, this, &frmTip::ShowRandomTip);
 
     chkLoadTipsAtStartup =
-        NamedControl<QCheckBox>("chkLoadTipsAtStartup", QStringLiteral("&Show Tips at Startup"), this);
-    PlaceIn(chkLoadTipsAtStartup, scale, kStartupCheckTwips);
+        NamedControl<QCheckBox>("chkLoadTipsAtStartup", ToQString(window::kTipStartupCheck), this);
+    PlaceIn(chkLoadTipsAtStartup, scale, window::kTipStartupCheckPlace);
     connect(chkLoadTipsAtStartup, &QCheckBox::toggled, this, &frmTip::StoreShowTipsAtStartup);
 }
 

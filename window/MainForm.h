@@ -18,6 +18,19 @@ inline constexpr double kStatusBarHeightTwips = 330;
 inline constexpr double kPointerPanelMinWidthTwips = 2000;  // the status bar's second panel
 
 inline constexpr int kHScrollMax = 15000;  // the scroll bar's range from 0: one step a millimetre
+inline constexpr int kHScrollPageStep = 10;
+
+// The main window's timers: Timer runs the drag step and the read-out, Timer1
+// the link's blink.
+inline constexpr int kIdleIntervalMs = 40;  // Timer, no drag in progress
+inline constexpr int kDragIntervalMs = 1;   // Timer while dragging
+inline constexpr int kBlinkIntervalMs = 1000;
+
+// The view's texts, the same size in every script so that the layout stays
+// put, and the marker reading in the status bar, a little off the window's edge.
+inline constexpr double kViewPoints = 7.5;
+inline constexpr double kReadingPoints = 8.25;
+inline constexpr int kReadingLeftMarginPixels = 4;
 
 // "MS Sans Serif" as designed: the unit and input labels, and the two links
 // (bold, underlined, blue).

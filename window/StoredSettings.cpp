@@ -1,9 +1,12 @@
 #include "window/StoredSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <variant>
+
+#include "window/RecentSheets.h"
 
 namespace nox::window {
 
@@ -20,6 +23,7 @@ constexpr std::int32_t kLastOrXDefault = 0;
 constexpr std::int32_t kLanguageDefault = ruler::kNoAccents;
 constexpr std::int32_t kShowTipsDefault = 1;
 constexpr std::string_view kSpaces = " \t\n\v\f\r";
+constexpr std::string_view kRecentSheetPrefix = "RecentSheet";
 
 std::string TipKey(std::string_view applicationName)
 {
@@ -55,6 +59,19 @@ std::int32_t TextAsInteger(std::string_view text, std::int32_t deflt)
     if (error != std::errc() || end != text.data() + text.size() || !InInt32(rounded))
         return deflt;
     return static_cast<std::int32_t>(rounded);
+}
+
+// The value names of the recent sheets, made once: a SettingName only views its name.
+const std::vector<std::string>& RecentSheetValueNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (std::size_t slot = 1; slot <= kRecentSheetCount; ++slot) {
+            all.push_back(std::string(kRecentSheetPrefix) + std::to_string(slot));
+        }
+        return all;
+    }();
+    return names;
 }
 
 }  // namespace
@@ -124,6 +141,30 @@ bool ReadShowTipsNextTime(const SettingsStore& store, std::string_view applicati
 void WriteShowTipsAtStartup(SettingsStore& store, std::string_view applicationName, bool ticked)
 {
     store.Write(ShowTipsAtStartupName(applicationName), std::string(ticked ? "1" : "0"));
+}
+
+SettingName RecentSheetName(std::size_t slot)
+{
+    return {kHive, std::string(kMainKey), RecentSheetValueNames().at(slot - 1), kTextKind};
+}
+
+std::vector<std::string> ReadRecentSheets(const SettingsStore& store)
+{
+    std::vector<std::string> recent;
+    for (std::size_t slot = 1; slot <= kRecentSheetCount; ++slot) {
+        const settings::Value stored = store.Read(RecentSheetName(slot), std::string());
+        const auto* path = std::get_if<std::string>(&stored);
+        if (path != nullptr && !path->empty() && std::ranges::find(recent, *path) == recent.end())
+            recent.push_back(*path);
+    }
+    return recent;
+}
+
+void WriteRecentSheets(SettingsStore& store, const std::vector<std::string>& recent)
+{
+    for (std::size_t slot = 1; slot <= kRecentSheetCount; ++slot) {
+        store.Write(RecentSheetName(slot), slot <= recent.size() ? recent[slot - 1] : std::string());
+    }
 }
 
 }  // namespace nox::window

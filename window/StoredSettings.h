@@ -2,9 +2,11 @@
 // place in the store, its kind, its default and the check of what is read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ruler/Script.h"
 #include "window/SettingsStore.h"
@@ -37,5 +39,13 @@ SettingName ShowTipsAtStartupName(std::string_view applicationName);
 bool ReadShowTipsNextTime(const SettingsStore& store, std::string_view applicationName);
 // The check box's state as text, "1" ticked or "0".
 void WriteShowTipsAtStartup(SettingsStore& store, std::string_view applicationName, bool ticked);
+
+// The sheet files offered again at the next start (see RecentSheets.h):
+// texts "RecentSheet1", the most recent, to "RecentSheet5" under the program's
+// key. Reading skips a missing or empty slot and a path given twice.
+SettingName RecentSheetName(std::size_t slot);  // slot 1 to kRecentSheetCount
+std::vector<std::string> ReadRecentSheets(const SettingsStore& store);
+// The slots past the list's end are emptied: the store cannot remove a value.
+void WriteRecentSheets(SettingsStore& store, const std::vector<std::string>& recent);
 
 }  // namespace nox::window

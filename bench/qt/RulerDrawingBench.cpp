@@ -11,12 +11,12 @@
 #include "ruler/FixedScript.h"
 #include "window/RulerCaptions.h"
 #include "window/RulerDrawing.h"
+#include "window/MainForm.h"
 
 namespace {
 
 constexpr QSize kViewPixels{920, 409};  // 13800 x 6135 twips at 15 twips per pixel
 constexpr double kTwipsPerPixel = 15;
-constexpr qreal kViewPoints = 8.25;
 constexpr double kStartOrigin = 74400;    // 81 cm under the marker
 constexpr double kScrollStepUnits = 100;  // one millimetre
 constexpr double kRangeEndUnits = 1500000;
@@ -33,7 +33,7 @@ struct View {
     {
         box.SetTwipsPerPixel(kTwipsPerPixel);
         box.resize(kViewPixels);
-        box.SetViewFont(nox::ScriptFont(script, kViewPoints));
+        box.SetViewFont(nox::ScriptFont(script, nox::window::kViewPoints));
         state.viewOrigin = kStartOrigin;
     }
     nox::window::Readouts Draw()

@@ -59,9 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{"Tsv", {"--tsv", "81"}, 0,
                    {"length\truler\tpalace\tsubdivision\tverdict\trecord\n",
                     "81\t522\t4\t2\tgood\tT;Nhân lộc;Trí tồn;Phú quý;Tiến bửu;Thập thiện;Văn chương\n"}, ""},
-        BinaryCase{"Near", {"--near", "81"}, 0, {"good below", "good above", "80.9 cm (-1 mm)", "81.1 cm (+1 mm)"}, ""},
+        // 81 cm lies in the good run of Thiên tài and Nhân lộc, just inside 717.75 to 848.25 mm.
+        BinaryCase{"Near", {"--near", "81"}, 0, {"good run (mm)", "from start", "to end", "717.7 to 848.2     92.3 mm   38.2 mm"}, ""},
         BinaryCase{"NearBadLength", {"--near", "10cm"}, 0, {"6.5 cm (-35 mm)", "19.6 cm (+96 mm)"}, ""},
-        BinaryCase{"NearNothingBelowZero", {"--near", "0"}, 0, {"-  ", "0.1 cm (+1 mm)"}, ""},
+        // The run around zero crosses the cycle's end.
+        BinaryCase{"NearAtZero", {"--near", "0"}, 0, {"-           -           -65.3 to 65.2"}, ""},
         BinaryCase{"NearTsv", {"--near", "--tsv", "10cm"}, 0, {"\tgood_below_mm\tgood_above_mm\n", "\t65\t196\n"}, ""},
         BinaryCase{"Good", {"--good", "52.2", "0", "1m"}, 0,
                    {"Good sizes on the 52.2 cm ruler from 0 mm to 1000 mm", " 0.0 cm    6.5 cm  Quý nhân",
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{"GoodTsv", {"--good", "429", "0", "30cm", "--tsv", "--script", "plain"}, 0,
                    {"ruler\tfrom_mm\tto_mm\tpalaces\tnames\n", "429\t0\t53\t0\tTai\n", "429\t161\t268\t3,4\tNghia, Quan\n"}, ""},
         BinaryCase{"LengthsAndGood", {"81", "--good", "388", "0", "5cm"}, 0, {"Nhân lộc", "38.8 cm ruler from 0 mm to 50 mm"}, ""},
-        BinaryCase{"Help", {"--help"}, 0, {"Usage: nox-lookup", "--script plain|unicode|tcvn3", "--tsv", "--near", "--good RULER FROM TO", "Exit status"}, ""},
+        BinaryCase{"Help", {"--help"}, 0, {"Usage: nox-lookup", "--script plain|unicode|tcvn3", "--tsv", "--near", "--good RULER FROM TO", "--objects", "--object KEY W[xH[xD]]", "--margin MM", "--ruler RULER", "--rough", "--frame MM", "--slack MM", "--sheet FILE", "Exit status"}, ""},
         BinaryCase{"ErrorNotANumber", {"abc"}, 2, {}, "\"abc\" is not a length"},
         BinaryCase{"ErrorInfinity", {"81", "inf"}, 2, {}, "\"inf\" is not a length"},
         BinaryCase{"ErrorNan", {"nan"}, 2, {}, "\"nan\" is not a length"},

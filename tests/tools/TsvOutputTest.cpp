@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "ruler/GoodRun.h"
 #include "ruler/GoodSizes.h"
 #include "ruler/PalaceLookup.h"
 #include "ruler/PalaceTables.h"
@@ -13,6 +14,7 @@
 #include "ruler/FixedScript.h"
 #include "tools/nox-lookup/LengthText.h"
 #include "tools/nox-lookup/ScriptOutput.h"
+#include "window/OneDecimal.h"
 
 namespace lookup::test {
 namespace {
@@ -128,7 +130,15 @@ std::string WalkToGood(double rulerLength, double mm, int step) {
     return "";
 }
 
-TEST(TsvNearTest, NearestGoodSizesMatchAWalk) {
+// The run's edges and distances as the table's cells: one decimal, halves away from zero.
+std::string Tenths(double mm) {
+    const std::u16string text = nox::window::OneDecimal(mm, u'.');
+    return std::string(text.begin(), text.end());
+}
+
+// A good length gives its run and the distances to its edges; a bad one the
+// nearest good sizes.
+TEST(TsvNearTest, RunsOfGoodLengthsAndNearestGoodSizesOfBadOnes) {
     const char* const lengths[] = {"81", "10cm", "0", "0.5mm", "815.5mm", "1mm", "-65.26mm", "15m", "1e9mm"};
     std::vector<std::string> args{"--tsv", "--near"};
     args.insert(args.end(), std::begin(lengths), std::end(lengths));
@@ -136,18 +146,39 @@ TEST(TsvNearTest, NearestGoodSizesMatchAWalk) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1 + std::size(lengths) * ruler::kRulerKinds.size());
-    EXPECT_TRUE(lines[0].ends_with("\trecord\tgood_below_mm\tgood_above_mm"));
+    EXPECT_TRUE(lines[0].ends_with(
+        "\trecord\trun_from_mm\trun_to_mm\tto_lower_mm\tto_upper_mm\tgood_below_mm\tgood_above_mm"));
     std::size_t line = 1;
+    int good = 0;
+    int bad = 0;
     for (const char* text : lengths) {
         const double mm = *ReadLength(text).millimetres;
         for (const ruler::RulerKind& kind : ruler::kRulerKinds) {
             SCOPED_TRACE(std::string(text) + " on " + std::to_string(kind.length));
             const std::vector<std::string> fields = TabFields(lines[line++]);
-            ASSERT_EQ(fields.size(), kTsvFields + 2);
-            EXPECT_EQ(fields[6], WalkToGood(kind.length, mm, -1));
-            EXPECT_EQ(fields[7], WalkToGood(kind.length, mm, +1));
+            ASSERT_EQ(fields.size(), kTsvFields + 6);
+            if (ruler::IsGoodAt(kind.length, mm)) {
+                ++good;
+                const auto goodRun = ruler::GoodRunAt(kind.length, mm);
+                ASSERT_TRUE(goodRun);
+                EXPECT_LE(goodRun->lowerEdgeMm, mm);
+                EXPECT_LT(mm, goodRun->upperEdgeMm);
+                EXPECT_EQ(fields[6], Tenths(goodRun->lowerEdgeMm));
+                EXPECT_EQ(fields[7], Tenths(goodRun->upperEdgeMm));
+                EXPECT_EQ(fields[8], Tenths(mm - goodRun->lowerEdgeMm));
+                EXPECT_EQ(fields[9], Tenths(goodRun->upperEdgeMm - mm));
+                EXPECT_EQ(fields[10], "");
+                EXPECT_EQ(fields[11], "");
+            } else {
+                ++bad;
+                for (std::size_t f = 6; f < 10; ++f) EXPECT_EQ(fields[f], "");
+                EXPECT_EQ(fields[10], WalkToGood(kind.length, mm, -1));
+                EXPECT_EQ(fields[11], WalkToGood(kind.length, mm, +1));
+            }
         }
     }
+    EXPECT_GT(good, 5);
+    EXPECT_GT(bad, 5);
 }
 
 // TCVN3 records go out as their 8-bit codes, one byte per unit.

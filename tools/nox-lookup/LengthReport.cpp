@@ -10,6 +10,7 @@
 #include "tools/nox-lookup/PlaceReading.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/TextTable.h"
+#include "window/OneDecimal.h"
 
 namespace lookup {
 namespace {
@@ -25,6 +26,24 @@ std::u16string NearestText(const std::optional<int>& goodMm, double mm) {
 
 std::u16string NearestTsv(const std::optional<int>& goodMm) {
     return goodMm ? FromAscii(std::to_string(*goodMm)) : std::u16string();
+}
+
+std::u16string Tenths(double mm) { return nox::window::OneDecimal(mm, u'.'); }
+
+// The good run's edges and the length's distances to them, in mm with one
+// decimal; empty for a bad length.
+struct RunTexts {
+    std::u16string from, to, toLower, toUpper;
+};
+
+RunTexts RunOf(const PlaceReading& reading, double mm) {
+    if (!reading.run) return {};
+    return {Tenths(reading.run->lowerEdgeMm), Tenths(reading.run->upperEdgeMm),
+            Tenths(mm - reading.run->lowerEdgeMm), Tenths(reading.run->upperEdgeMm - mm)};
+}
+
+std::u16string OrDash(const std::u16string& text, std::u16string_view unit = u"") {
+    return text.empty() ? u"-" : text + std::u16string(unit);
 }
 
 std::vector<PlaceReading> Readings(const LookupOptions& options, double mm) {
@@ -43,8 +62,10 @@ std::u16string Table(const LookupOptions& options) {
     std::vector<std::u16string> header{u"length", u"mm", u"ruler", u"palace", u"sub-division",
                                        u"verdict"};
     if (options.near) {
-        columns.insert(columns.end(), {Align::Left, Align::Left});
-        header.insert(header.end(), {u"good below", u"good above"});
+        columns.insert(columns.end(),
+                       {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right});
+        header.insert(header.end(),
+                      {u"good below", u"good above", u"good run (mm)", u"from start", u"to end"});
     }
     TextTable table(columns);
     table.AddRow(header);
@@ -62,6 +83,10 @@ std::u16string Table(const LookupOptions& options) {
             if (options.near) {
                 row.push_back(NearestText(reading.goodBelowMm, length.millimetres));
                 row.push_back(NearestText(reading.goodAboveMm, length.millimetres));
+                const RunTexts run = RunOf(reading, length.millimetres);
+                row.push_back(run.from.empty() ? u"-" : run.from + u" to " + run.to);
+                row.push_back(OrDash(run.toLower, u" mm"));
+                row.push_back(OrDash(run.toUpper, u" mm"));
             }
             table.AddRow(std::move(row));
             first = false;
@@ -72,7 +97,9 @@ std::u16string Table(const LookupOptions& options) {
 
 std::u16string Tsv(const LookupOptions& options) {
     std::u16string out = u"length\truler\tpalace\tsubdivision\tverdict\trecord";
-    if (options.near) out += u"\tgood_below_mm\tgood_above_mm";
+    if (options.near) {
+        out += u"\trun_from_mm\trun_to_mm\tto_lower_mm\tto_upper_mm\tgood_below_mm\tgood_above_mm";
+    }
     out += u'\n';
     for (const LengthArgument& length : options.lengths) {
         for (const PlaceReading& reading : Readings(options, length.millimetres)) {
@@ -83,6 +110,10 @@ std::u16string Tsv(const LookupOptions& options) {
             out += VerdictText(reading.good) + kTab;
             out += *reading.record;
             if (options.near) {
+                const RunTexts run = RunOf(reading, length.millimetres);
+                for (const std::u16string* field : {&run.from, &run.to, &run.toLower, &run.toUpper}) {
+                    out += kTab + *field;
+                }
                 out += kTab + NearestTsv(reading.goodBelowMm);
                 out += kTab + NearestTsv(reading.goodAboveMm);
             }

@@ -6,8 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "ruler/RulerKinds.h"
 #include "tools/nox-lookup/LengthText.h"
 #include "tools/nox-lookup/QuotedArgument.h"
+#include "window/ObjectCatalogue.h"
+#include "window/ObjectCheck.h"
 
 namespace lookup {
 namespace {
@@ -58,17 +61,14 @@ public:
         while (error_.empty() && !options_.help && next_ < args_.size()) {
             const std::string& arg = args_[next_++];
             if (optionsEnded || !IsOption(arg)) {
-                ReadLengthArgument(arg);
+                ReadPositional(arg);
             } else if (arg == "--") {
                 optionsEnded = true;
             } else {
                 ReadOption(arg);
             }
         }
-        if (error_.empty() && !options_.help && options_.lengths.empty() &&
-            options_.goodRanges.empty()) {
-            error_ = "nothing to look up: give a length or --good RULER FROM TO (see --help)";
-        }
+        if (error_.empty() && !options_.help) CheckTogether();
         return {options_, error_};
     }
 
@@ -90,6 +90,26 @@ private:
             ReadScript(arg.substr(kScriptOptionWithValue.size()));
         } else if (arg == "--good") {
             ReadGoodRange();
+        } else if (arg == "--objects") {
+            options_.listObjects = true;
+        } else if (arg == "--object") {
+            if (const auto key = Value(arg, "KEY (see --objects)")) {
+                object_.key = *key;
+                objectGiven_ = true;
+            }
+        } else if (arg == "--sheet") {
+            if (const auto path = Value(arg, "FILE")) options_.sheetPath = *path;
+        } else if (arg == "--margin") {
+            options_.marginMm = MillimetresValue(arg);
+        } else if (arg == "--frame") {
+            if (const auto frame = MillimetresValue(arg)) object_.frameMm = *frame;
+            frameGiven_ = true;
+        } else if (arg == "--slack") {
+            object_.slackMm = MillimetresValue(arg);
+        } else if (arg == "--rough") {
+            object_.rough = true;
+        } else if (arg == "--ruler") {
+            ReadChosenRuler(arg);
         } else {
             error_ = "unknown option " + QuotedArgument(arg) + " (see --help)";
         }
@@ -104,12 +124,111 @@ private:
         }
     }
 
-    void ReadLengthArgument(const std::string& arg) {
+    // A length; with --object, the sizes. "81x212" is no length but may be
+    // the sizes of an --object that comes later: it is judged at the end, as
+    // sizes or as a length.
+    void ReadPositional(const std::string& arg) {
+        positionals_.push_back(arg);
         const LengthReading reading = ReadLength(arg);
         if (reading.millimetres) {
             options_.lengths.push_back({arg, *reading.millimetres});
+        } else if (HoldsSizeSeparator(arg)) {
+            if (sizesError_.empty()) sizesError_ = reading.error;
         } else {
             error_ = reading.error;
+        }
+    }
+
+    // The argument after an option that takes one.
+    std::optional<std::string> Value(std::string_view option, std::string_view what) {
+        if (next_ == args_.size()) {
+            error_ = std::string(option) + " needs " + std::string(what);
+            return std::nullopt;
+        }
+        return args_[next_++];
+    }
+
+    // A length of 0 mm or more, in mm when no unit is given.
+    std::optional<double> MillimetresValue(std::string_view option) {
+        const auto text = Value(option, "a length in mm");
+        if (!text) return std::nullopt;
+        const LengthReading reading = ReadMillimetres(*text);
+        if (!reading.millimetres) {
+            error_ = std::string(option) + ": " + reading.error;
+        } else if (*reading.millimetres < 0) {
+            error_ = std::string(option) + ": " + QuotedArgument(*text) + " is below zero";
+        } else {
+            return reading.millimetres;
+        }
+        return std::nullopt;
+    }
+
+    void ReadChosenRuler(std::string_view option) {
+        const auto text = Value(option, "522, 429 or 388");
+        if (!text) return;
+        const RulerChoice choice = ReadRuler(*text);
+        if (choice.rulerLength) {
+            object_.chosenRuler = *choice.rulerLength;
+        } else {
+            error_ = choice.error;
+        }
+    }
+
+    // What each mode allows beside it, once every argument is read.
+    void CheckTogether() {
+        const bool lookups = !options_.lengths.empty() || !options_.goodRanges.empty() ||
+                             !positionals_.empty();
+        const int modes = int{options_.listObjects} + int{objectGiven_} +
+                          int{options_.sheetPath.has_value()} + int{lookups && !objectGiven_};
+        if (modes == 0) {
+            error_ = "nothing to look up: give a length, --good RULER FROM TO, --objects, "
+                     "--object KEY SIZES or --sheet FILE (see --help)";
+        } else if (modes > 1) {
+            error_ = "give only one of lengths (with --good), --objects, --object and --sheet";
+        } else if (options_.marginMm && !objectGiven_ && !options_.sheetPath) {
+            error_ = "--margin is for --object and --sheet";
+        } else if (options_.marginMm && *options_.marginMm > ruler::kMaxMarginMm) {
+            error_ = "--margin: at most 50 mm";
+        } else if (!objectGiven_ && (object_.rough || frameGiven_ || object_.slackMm ||
+                                     object_.chosenRuler != 0)) {
+            error_ = "--rough, --frame, --slack and --ruler are for --object";
+        } else if (objectGiven_) {
+            CheckObjectRequest();
+        } else if (!sizesError_.empty()) {
+            error_ = sizesError_;
+        }
+    }
+
+    void CheckObjectRequest() {
+        const nox::window::CatalogueObject* object = nox::window::FindObject(object_.key);
+        if (object == nullptr) {
+            error_ = "unknown object " + QuotedArgument(object_.key) + " (see --objects)";
+            return;
+        }
+        if (!options_.goodRanges.empty() || positionals_.size() != 1) {
+            error_ = "--object " + object_.key + " needs one size W[xH[xD]], e.g. 81x212";
+            return;
+        }
+        object_.sizesText = positionals_.front();
+        options_.lengths.clear();
+        const SizesReading sizes = ReadSizes(object_.sizesText);
+        if (!sizes.error.empty()) {
+            error_ = sizes.error;
+        } else if (sizes.millimetres.size() > object->dimensions.size()) {
+            error_ = "--object " + object_.key + " has " +
+                     std::to_string(object->dimensions.size()) + " dimensions, not " +
+                     std::to_string(sizes.millimetres.size());
+        } else if (object_.rough && !frameGiven_) {
+            error_ = "--rough needs --frame MM, the frame's width";
+        } else if ((frameGiven_ || object_.slackMm) && !object_.rough) {
+            error_ = "--frame and --slack are for a rough opening: add --rough";
+        } else if (object_.rough && object->measured != nox::window::Measured::kClear) {
+            error_ = "--rough: " + object_.key + " is measured outside and has no rough opening";
+        } else if (object_.chosenRuler != 0 && !object->rulerChosenByUser) {
+            error_ = "--ruler: " + object_.key + " is checked on its own ruler; --ruler is for other";
+        } else {
+            object_.lengthsMm = sizes.millimetres;
+            CheckSizes(*object);
         }
     }
 
@@ -145,10 +264,29 @@ private:
         }
     }
 
+    void CheckSizes(const nox::window::CatalogueObject& object) {
+        nox::window::ObjectEntry entry{&object, object_.lengthsMm, object_.rough,
+                                       {object_.frameMm, object_.slackMm.value_or(
+                                                             nox::window::kDefaultSlackMm)},
+                                       object_.chosenRuler};
+        if (nox::window::CheckObject(entry, options_.marginMm.value_or(ruler::kDefaultMarginMm))) {
+            options_.object = object_;
+        } else {
+            error_ = QuotedArgument(object_.sizesText) + " cannot be checked as " + object_.key +
+                     ": each size must be above 0 and at most 1000 km, a rough one larger than "
+                     "its frames and slack";
+        }
+    }
+
     const std::vector<std::string>& args_;
     std::size_t next_ = 0;
     LookupOptions options_;
     std::string error_;
+    std::vector<std::string> positionals_;
+    std::string sizesError_;  // the first size that is no length
+    ObjectRequest object_;
+    bool objectGiven_ = false;
+    bool frameGiven_ = false;
 };
 
 }  // namespace

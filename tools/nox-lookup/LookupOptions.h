@@ -1,8 +1,11 @@
 // The command line of nox-lookup, read into what it asks for.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "ruler/GoodRun.h"
 
 #include "ruler/Script.h"
 
@@ -22,6 +25,17 @@ struct GoodRange {
 
 enum class OutputForm { Table, Tsv };
 
+// --object KEY [--ruler R] [--rough --frame MM [--slack MM]] W[xH[xD]]
+struct ObjectRequest {
+    std::string key;
+    std::string sizesText;  // as given
+    std::vector<double> lengthsMm;
+    bool rough = false;
+    double frameMm = 0;
+    std::optional<double> slackMm;  // the default slack when not given
+    double chosenRuler = 0;         // for the object "other"; 0 when not given
+};
+
 struct LookupOptions {
     ruler::ScriptIndex script = ruler::kUnicode;
     OutputForm form = OutputForm::Table;
@@ -29,6 +43,10 @@ struct LookupOptions {
     bool help = false;
     std::vector<LengthArgument> lengths;
     std::vector<GoodRange> goodRanges;
+    bool listObjects = false;             // --objects
+    std::optional<ObjectRequest> object;  // --object
+    std::optional<std::string> sheetPath;  // --sheet
+    std::optional<double> marginMm;       // --margin; the sheet's own or the default otherwise
 };
 
 // --good ranges are scanned one millimetre at a time and must stay where whole

@@ -1,15 +1,76 @@
 #include "tools/nox-lookup/LookupProgram.h"
 
+#include <filesystem>
+#include <optional>
+
+#include "tools/nox-lookup/CatalogueReport.h"
 #include "tools/nox-lookup/GoodReport.h"
 #include "tools/nox-lookup/HelpText.h"
 #include "tools/nox-lookup/LengthReport.h"
 #include "tools/nox-lookup/LookupOptions.h"
+#include "tools/nox-lookup/QuotedArgument.h"
 #include "tools/nox-lookup/ScriptOutput.h"
+#include "tools/nox-lookup/SheetReport.h"
+#include "window/SheetFile.h"
 
 namespace lookup {
 namespace {
 
 constexpr std::string_view kProgramName = "nox-lookup";
+
+using nox::window::SheetFileProblem;
+
+std::string_view ProblemText(SheetFileProblem problem) {
+    switch (problem) {
+    case SheetFileProblem::kNone:
+        break;
+    case SheetFileProblem::kCannotRead:
+        return "cannot be read";
+    case SheetFileProblem::kTooLarge:
+        return "is larger than 4 MiB, too large for a size sheet";
+    case SheetFileProblem::kInvalidUtf8:
+        return "is not UTF-8 text";
+    case SheetFileProblem::kDamaged:
+        return "is damaged or cut short (not JSON)";
+    case SheetFileProblem::kNotASheet:
+        return "is not a Nox size sheet";
+    case SheetFileProblem::kNewerVersion:
+        return "was written by a newer version of Nox";
+    case SheetFileProblem::kInvalidContent:
+        return "holds a value that is missing, of the wrong type or out of range";
+    case SheetFileProblem::kUnknownObject:
+        return "names an object that is not in the catalogue (see --objects)";
+    case SheetFileProblem::kCannotWrite:
+        return "cannot be written";
+    }
+    return "";
+}
+
+nox::window::Sheet ObjectSheet(const ObjectRequest& object, double marginMm) {
+    nox::window::SheetItem item;
+    item.objectKey = object.key;
+    item.lengthsMm = object.lengthsMm;
+    item.rough = object.rough;
+    item.frame = {object.frameMm, object.slackMm.value_or(nox::window::kDefaultSlackMm)};
+    item.chosenRuler = object.chosenRuler;
+    return {u"", marginMm, {item}};
+}
+
+// The sheet that --object or --sheet asks for; the error line when its file
+// cannot be read.
+std::optional<nox::window::Sheet> RequestedSheet(const LookupOptions& options, std::string& error) {
+    if (options.object) {
+        return ObjectSheet(*options.object, options.marginMm.value_or(ruler::kDefaultMarginMm));
+    }
+    nox::window::SheetReading reading = nox::window::OpenSheetFile(*options.sheetPath);
+    if (reading.problem != SheetFileProblem::kNone) {
+        error = "--sheet " + QuotedArgument(*options.sheetPath, kQuotedPathCharacters) + " " +
+                std::string(ProblemText(reading.problem));
+        return std::nullopt;
+    }
+    if (options.marginMm) reading.sheet.marginMm = *options.marginMm;
+    return reading.sheet;
+}
 
 }  // namespace
 
@@ -22,6 +83,16 @@ int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const LookupOptions& options = parsed.options;
     if (options.help) {
         out << HelpText();
+    } else if (options.listObjects) {
+        out << OutputBytes(CatalogueReport(options.script, options.form), options.script);
+    } else if (options.object || options.sheetPath) {
+        std::string error;
+        const std::optional<nox::window::Sheet> sheet = RequestedSheet(options, error);
+        if (!sheet) {
+            err << kProgramName << ": " << error << '\n';
+            return kExitUsage;
+        }
+        out << OutputBytes(SheetReport(*sheet, options.script, options.form), options.script);
     } else {
         std::u16string report;
         if (!options.lengths.empty()) report = LengthReport(options);

@@ -31,7 +31,7 @@ std::optional<int> NearestGoodSize(double rulerLength, double mm, int direction)
 }  // namespace
 
 std::optional<PlaceReading> ReadPlace(const ruler::ScriptQuery& script, double rulerLength,
-                                      double mm, bool withNearest) {
+                                      double mm, bool withNear) {
     const auto place = ruler::PlaceAt(rulerLength, mm);
     if (!place) return std::nullopt;
     PlaceReading reading{rulerLength,
@@ -40,8 +40,11 @@ std::optional<PlaceReading> ReadPlace(const ruler::ScriptQuery& script, double r
                          &ruler::PalaceRecordAt(script, rulerLength, mm),
                          &ruler::PalaceFields(rulerLength, script.SelectedScript(), place->palace),
                          std::nullopt,
+                         std::nullopt,
                          std::nullopt};
-    if (withNearest) {
+    if (withNear && reading.good) {
+        reading.run = ruler::GoodRunAt(rulerLength, mm);
+    } else if (withNear) {
         reading.goodBelowMm = NearestGoodSize(rulerLength, mm, kBelow);
         reading.goodAboveMm = NearestGoodSize(rulerLength, mm, kAbove);
     }

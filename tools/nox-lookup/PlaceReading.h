@@ -1,11 +1,13 @@
 // What a length reads on one ruler: palace, sub-division, verdict, record and,
-// when asked, the nearest good sizes around it.
+// when asked, the good run a good length lies in or the nearest good sizes
+// around a bad one.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ruler/GoodRun.h"
 #include "ruler/PalaceLookup.h"
 
 namespace lookup {
@@ -16,12 +18,13 @@ struct PlaceReading {
     bool good;
     const std::u16string* record;               // as PalaceRecordAt gives it
     const std::vector<std::u16string>* fields;  // read with ruler/PalaceFields.h
-    std::optional<int> goodBelowMm;             // nearest good whole mm below the length
+    std::optional<ruler::GoodRun> run;          // the good run of a good length
+    std::optional<int> goodBelowMm;             // nearest good whole mm below a bad length
     std::optional<int> goodAboveMm;             // and above it
 };
 
 // Nothing only for a length that is not finite.
 std::optional<PlaceReading> ReadPlace(const ruler::ScriptQuery& script, double rulerLength,
-                                      double mm, bool withNearest);
+                                      double mm, bool withNear);
 
 }  // namespace lookup

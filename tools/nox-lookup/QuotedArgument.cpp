@@ -70,10 +70,10 @@ void AppendShown(std::string& out, std::string_view bytes, const text::Utf8Step&
 
 }  // namespace
 
-std::string QuotedArgument(std::string_view text) {
+std::string QuotedArgument(std::string_view text, std::size_t maxCharacters) {
     std::string quoted = "\"";
     std::size_t at = 0;
-    for (std::size_t shown = 0; at < text.size() && shown < kQuotedCharacters; ++shown) {
+    for (std::size_t shown = 0; at < text.size() && shown < maxCharacters; ++shown) {
         const text::Utf8Step step = text::DecodeUtf8(text, at);
         AppendShown(quoted, text.substr(at, step.length), step);
         at += step.length;

@@ -1,0 +1,51 @@
+#include "window/SheetFileProblem.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace nox::window {
+namespace {
+
+using P = SheetFileProblem;
+
+constexpr P kProblems[] = {P::kCannotRead,      P::kTooLarge,       P::kInvalidUtf8,
+                           P::kDamaged,         P::kNotASheet,      P::kNewerVersion,
+                           P::kInvalidContent,  P::kUnknownObject,  P::kCannotWrite};
+
+TEST(SheetFileMessage, EachProblemHasItsOwnLineNamingTheFileInEveryScript)
+{
+    for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script) {
+        std::set<std::u16string> seen;
+        for (const P problem : kProblems) {
+            const std::u16string line = SheetFileMessage(problem, u"nha.json", script);
+            EXPECT_NE(line.find(u"\"nha.json\""), std::u16string::npos) << int(problem);
+            EXPECT_TRUE(seen.insert(line).second) << int(problem);
+        }
+    }
+    EXPECT_EQ(SheetFileMessage(P::kNone, u"nha.json", ruler::kUnicode), u"");
+    EXPECT_EQ(SheetFileMessage(P::kDamaged, u"nha.json", 3), u"");
+}
+
+TEST(SheetFileMessage, TheLineIsVietnameseInTheScriptFileNameIncluded)
+{
+    EXPECT_EQ(SheetFileMessage(P::kNotASheet, u"bảng.json", ruler::kUnicode),
+              u"Tệp \"bảng.json\" không phải bảng kích thước của Nox.");
+    EXPECT_EQ(SheetFileMessage(P::kNotASheet, u"bảng.json", ruler::kNoAccents),
+              u"Tep \"bang.json\" khong phai bang kich thuoc cua Nox.");
+    // TCVN3: ệ is 0xD6, ả 0xB6, ô 0xAB, ư 0xAD, ớ 0xED, ủ 0xF1.
+    EXPECT_EQ(SheetFileMessage(P::kNotASheet, u"bảng.json", ruler::kTcvn3),
+              u"T\u00D6p \"b\u00B6ng.json\" kh\u00ABng ph\u00B6i b\u00B6ng k\u00DDch th\u00AD\u00EDc "
+              u"c\u00F1a Nox.");
+}
+
+TEST(SheetFileMessage, ANameWithALineBreakStaysOnOneLine)
+{
+    const std::u16string line = SheetFileMessage(P::kDamaged, u"a\nb\u2028c.json", ruler::kUnicode);
+    EXPECT_EQ(line.find_first_of(u"\r\n\u2028\u2029"), std::u16string::npos);
+    EXPECT_NE(line.find(u"\"a b c.json\""), std::u16string::npos);
+}
+
+}  // namespace
+}  // namespace nox::window

@@ -1,0 +1,76 @@
+#include "window/SheetFileProblem.h"
+
+#include <array>
+#include <cstddef>
+
+#include "ruler/ScriptCodec.h"
+#include "ruler/ScriptTexts.h"
+
+namespace nox::window {
+namespace {
+
+// The line around the file's name: before it and after it.
+struct MessageParts {
+    std::u16string_view before;
+    std::u16string_view after;
+};
+
+// Indexed by SheetFileProblem. ASCII quotes: TCVN3 has no curly ones.
+constexpr std::array<MessageParts, 10> kParts{{
+    {u"", u""},
+    {u"Không đọc được tệp \"", u"\"."},
+    {u"Tệp \"", u"\" lớn quá 4 MiB, không phải bảng kích thước."},
+    {u"Tệp \"", u"\" không phải văn bản UTF-8, không phải bảng kích thước."},
+    {u"Tệp \"", u"\" bị hỏng hoặc bị cắt cụt, không đọc được bảng kích thước."},
+    {u"Tệp \"", u"\" không phải bảng kích thước của Nox."},
+    {u"Tệp \"", u"\" do phiên bản Nox mới hơn ghi; hãy cập nhật Nox để mở."},
+    {u"Tệp \"", u"\" có số đo hoặc mục không hợp lệ, không mở được."},
+    {u"Tệp \"", u"\" có vật không có trong danh mục, không mở được."},
+    {u"Không ghi được tệp \"", u"\"; tệp cũ vẫn giữ nguyên."},
+}};
+
+struct ScriptParts {
+    ruler::ScriptTexts before;
+    ruler::ScriptTexts after;
+};
+
+const std::array<ScriptParts, kParts.size()>& PartsInEveryScript()
+{
+    static const std::array<ScriptParts, kParts.size()> parts = [] {
+        std::array<ScriptParts, kParts.size()> all;
+        for (std::size_t i = 0; i < kParts.size(); ++i) {
+            all[i] = {ruler::InEveryScript(kParts[i].before), ruler::InEveryScript(kParts[i].after)};
+        }
+        return all;
+    }();
+    return parts;
+}
+
+// A name with a line break in it would break the one line.
+std::u16string OnOneLine(std::u16string_view name)
+{
+    std::u16string line(name);
+    for (char16_t& c : line) {
+        if (c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029') {
+            c = u' ';
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+std::u16string SheetFileMessage(SheetFileProblem problem, std::u16string_view fileName,
+                                ruler::ScriptIndex script)
+{
+    const auto index = static_cast<std::size_t>(problem);
+    if (problem == SheetFileProblem::kNone || index >= kParts.size() || script < 0
+        || script >= ruler::kScriptCount) {
+        return {};
+    }
+    const ScriptParts& parts = PartsInEveryScript()[index];
+    return parts.before[script] + ruler::InScript(OnOneLine(fileName), script)
+           + parts.after[script];
+}
+
+}  // namespace nox::window
