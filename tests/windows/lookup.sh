@@ -17,6 +17,7 @@ cases=(
   "810mm 0.9m 120,5"
   "--near 81"
   "--script tcvn3 81"
+  "--object door 90x210"
   "--help"
   "81 abc"
   "--good 522 300"
