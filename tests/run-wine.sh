@@ -9,7 +9,8 @@ top=$(cd "${1:?usage: run-wine.sh <repository top>}" && pwd)
 build=${NOX_MINGW_BUILD:-$top/build/mingw}
 wine=/usr/lib/wine/wine64
 jobs=$(nproc 2>/dev/null || echo 2)
-suites=(tests/text/nox_text_tests tests/ruler/nox_ruler_tests tests/window/nox_window_tests tests/settings/settings_conformance)
+suites=(tests/text/nox_text_tests tests/ruler/nox_ruler_tests tests/window/nox_window_tests tests/tools/nox_lookup_tests
+  tests/settings/settings_conformance)
 
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \

@@ -1,0 +1,212 @@
+#include "win32/AboutDialog.h"
+
+#include "NoxConfig.h"
+#include "win32/DecimalMark.h"
+#include "win32/Dpi.h"
+#include "win32/EmbeddedFonts.h"
+#include "win32/OpenAddress.h"
+#include "win32/Resources.h"
+#include "win32/WideText.h"
+#include "window/AboutForm.h"
+
+namespace nox::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"NoxAbout";
+constexpr UINT_PTR kTimer1Id = 1;
+
+HWND Label(HWND parent, HINSTANCE instance)
+{
+    return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0,
+                           0, 0, parent, nullptr, instance, nullptr);
+}
+
+void Place(HWND control, const window::TwipsRect& place, double twipsPerPixel)
+{
+    const window::PixelRect pixels = window::ToPixelRect(place, twipsPerPixel);
+    MoveWindow(control, pixels.left, pixels.top, pixels.width, pixels.height, FALSE);
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(HINSTANCE instance, HWND mainWindow, const std::u16string& mainCaption)
+{
+    WNDCLASSEXW dialogClass{};
+    dialogClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    dialogClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    dialogClass.lpszClassName = kClassName;
+    RegisterWindowClass(instance, dialogClass);
+    // A fixed dialog border, no minimise or maximise button; a tool window
+    // stays out of the task bar.
+    CreateOwnWindow(instance, kClassName, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                    WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT, nullptr);
+    CreateControls(instance, mainCaption);
+
+    // The client area as designed, centred on the main window.
+    const UINT dpi = WindowDpi(window_);
+    const double tpp = window::TwipsPerPixelAt(dpi);
+    RECT frame{0, 0, window::TwipsToWholePixels(window::kAboutWidthTwips, tpp),
+               window::TwipsToWholePixels(window::kAboutHeightTwips, tpp)};
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
+                             GetWindowLongW(window_, GWL_EXSTYLE), dpi);
+    RECT owner{};
+    GetWindowRect(mainWindow, &owner);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(window_, nullptr, (owner.left + owner.right - width) / 2,
+                 (owner.top + owner.bottom - height) / 2, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AboutDialog::CreateControls(HINSTANCE instance, const std::u16string& mainCaption)
+{
+    const UINT dpi = WindowDpi(window_);
+    const double tpp = window::TwipsPerPixelAt(dpi);
+    faceBrush_.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+    for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script)
+        scriptFonts_[script] = ScriptFont(script, window::kAboutLabelPoints, dpi);
+
+    // The program's icon, at the size of the picture the box sizes itself to.
+    const int iconPixels = MulDiv(window::kAboutIconPixels, static_cast<int>(dpi), kStandardDpi);
+    icon_ = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDI_NOX), IMAGE_ICON, iconPixels, iconPixels, 0));
+    picIcon_ =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZECONTROL, 0,
+                        0, 0, 0, window_, nullptr, instance, nullptr);
+    SendMessageW(picIcon_, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
+    const window::PixelRect iconPlace = window::ToPixelRect(window::kAboutIconPlace, tpp);
+    MoveWindow(picIcon_, iconPlace.left, iconPlace.top, iconPixels, iconPixels, FALSE);
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+
+    lblTitle_ = Label(window_, instance);
+    lblVersion_ = Label(window_, instance);
+    lblDescription_ = Label(window_, instance);
+    lblDisclaimer_ = Label(window_, instance);
+    Place(lblTitle_, window::kAboutTitlePlace, tpp);
+    Place(lblVersion_, window::kAboutVersionPlace, tpp);
+    Place(lblDescription_, window::kAboutDescriptionPlace, tpp);
+    Place(lblDisclaimer_, window::kAboutDisclaimerPlace, tpp);
+
+    cmdOK_ = CreateWindowExW(0, L"BUTTON", WideString(window::kAboutOk).c_str(),
+                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0,
+                             window_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+    Place(cmdOK_, window::kAboutOkPlace, tpp);
+    SendMessageW(cmdOK_, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(scriptFonts_[ruler::kNoAccents].get()), FALSE);
+
+    const window::AboutTexts texts = window::AboutLoadTexts(mainCaption, UserDecimalMark());
+    SetWindowTextU16(window_, texts.caption);
+    const auto setText = [this](HWND label, const std::u16string& text, ruler::ScriptIndex script) {
+        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(scriptFonts_[script].get()),
+                     FALSE);
+        SetWindowTextU16(label, text);
+    };
+    setText(lblVersion_, texts.version, ruler::kNoAccents);
+    setText(lblTitle_, texts.title, texts.titleScript);
+    setText(lblDescription_, texts.description, ruler::kTcvn3);
+    SendMessageW(lblDisclaimer_, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(scriptFonts_[ruler::kTcvn3].get()), FALSE);
+    ShowAnnouncement();
+}
+
+void AboutDialog::ShowAnnouncement()
+{
+    SetWindowTextU16(lblDisclaimer_, countdown_.Announcement());
+    InvalidateRect(lblDisclaimer_, nullptr, TRUE);
+}
+
+void AboutDialog::ShowAndCount()
+{
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    // A running count goes on in its rhythm; restarting would delay the next tick.
+    if (!counting_) {
+        counting_ = true;
+        SetTimer(window_, kTimer1Id, window::AboutCountdown::kIntervalMs, nullptr);
+    }
+}
+
+void AboutDialog::Hide() { ShowWindow(window_, SW_HIDE); }
+
+bool AboutDialog::PreviewMessage(MSG& message)
+{
+    return window_ != nullptr && IsDialogMessageW(window_, &message);
+}
+
+void AboutDialog::CountdownStep()
+{
+    const bool ends = countdown_.Tick(window::AboutCountdown::kIntervalMs);
+    ShowAnnouncement();
+    if (ends) {
+        OpenAddress(config::AuthorPageAddress);
+        Unload();
+    }
+}
+
+void AboutDialog::Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    KillTimer(window_, kTimer1Id);
+    DestroyWindow(window_);
+}
+
+LRESULT AboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        // OK, Enter (IDOK) and Esc (IDCANCEL).
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+            Unload();
+        return 0;
+    case WM_TIMER:
+        if (wParam == kTimer1Id)
+            CountdownStep();
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        const bool announcement = reinterpret_cast<HWND>(lParam) == lblDisclaimer_;
+        SetTextColor(dc, announcement ? static_cast<COLORREF>(countdown_.AnnouncementColour())
+                                      : static_cast<COLORREF>(window::kBlack));
+        return reinterpret_cast<LRESULT>(faceBrush_.get());
+    }
+    case WM_PAINT:
+        PaintSeparator();
+        return 0;
+    case WM_CLOSE:
+        Unload();
+        return 0;
+    case WM_DESTROY:
+        if (icon_ != nullptr)
+            DestroyIcon(icon_);
+        icon_ = nullptr;
+        return 0;
+    default:
+        break;
+    }
+    return WindowBase::OnMessage(message, wParam, lParam);
+}
+
+// The etched separator: a white line under a grey one.
+void AboutDialog::PaintSeparator()
+{
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(window_, &paint);
+    const double tpp = window::TwipsPerPixelAt(WindowDpi(window_));
+    for (const window::TwipsLine& line :
+         {window::kAboutSeparatorLight, window::kAboutSeparatorShadow}) {
+        PenHandle pen(CreatePen(PS_SOLID, line.widthPixels, static_cast<COLORREF>(line.colour)));
+        const HGDIOBJ previous = SelectObject(dc, pen.get());
+        MoveToEx(dc, window::TwipsToWholePixels(line.x1, tpp),
+                 window::TwipsToWholePixels(line.y1, tpp), nullptr);
+        LineTo(dc, window::TwipsToWholePixels(line.x2, tpp),
+               window::TwipsToWholePixels(line.y2, tpp));
+        SelectObject(dc, previous);
+    }
+    EndPaint(window_, &paint);
+}
+
+}  // namespace nox::win32

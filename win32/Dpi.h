@@ -1,0 +1,17 @@
+// The DPI that a window's pixels are laid out at: the screen it is on, for a
+// per-monitor aware program.
+#pragma once
+
+#include <windows.h>
+
+namespace nox::win32 {
+
+inline constexpr int kStandardDpi = 96;
+
+inline UINT WindowDpi(HWND window)
+{
+    const UINT dpi = GetDpiForWindow(window);
+    return dpi != 0 ? dpi : kStandardDpi;
+}
+
+}  // namespace nox::win32

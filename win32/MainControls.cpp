@@ -1,0 +1,254 @@
+// MainWindow: the controls at their designed twip places (window/MainForm.h),
+// the layout that follows the window's width, and the window's DPI.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "win32/ControlIds.h"
+#include "win32/DecimalMark.h"
+#include "win32/Dpi.h"
+#include "win32/EmbeddedFonts.h"
+#include "win32/MainWindow.h"
+#include "win32/WideText.h"
+#include "window/MainForm.h"
+#include "window/MainTexts.h"
+#include "window/ReadoutBoxPoints.h"
+
+namespace nox::win32 {
+
+namespace {
+
+HWND Control(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id,
+             DWORD extendedStyle = 0)
+{
+    // Some designed places overlap (an option widened to its caption, the
+    // input caption); each control paints only what no sibling above it covers.
+    return CreateWindowExW(extendedStyle, className, L"",
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+}
+
+void SetFont(HWND control, const FontHandle& font)
+{
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+}
+
+void Place(HWND control, const window::PixelRect& pixels)
+{
+    MoveWindow(control, pixels.left, pixels.top, pixels.width, pixels.height, TRUE);
+}
+
+void Place(HWND control, const window::TwipsRect& place, double twipsPerPixel)
+{
+    Place(control, window::ToPixelRect(place, twipsPerPixel));
+}
+
+int WidthPixels(HWND control)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    return rect.right - rect.left;
+}
+
+// The widest read-out in the boxes' bold face at a size, as GDI measures it.
+int WidestReadoutPixels(double points, UINT dpi)
+{
+    const FontHandle font = MakeFont(kSansFace, points, dpi, {.bold = true});
+    HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font.get());
+    const std::u16string widest = window::WidestReadout(UserDecimalMark());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, Wide(widest), static_cast<int>(widest.size()), &size);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+}  // namespace
+
+UINT MainWindow::Dpi() const { return WindowDpi(window_); }
+
+double MainWindow::TwipsPerPixel() const { return window::TwipsPerPixelAt(Dpi()); }
+
+void MainWindow::CreateMenuBar()
+{
+    HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_STRING, kAboutMenuId, WideString(window::kAboutMenu).c_str());
+    AppendMenuW(bar, MF_STRING, kExitMenuId, WideString(window::kExitMenu).c_str());
+    SetMenu(window_, bar);
+}
+
+void MainWindow::CreateControls()
+{
+    faceBrush_.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+    for (std::size_t i = 0; i < option1_.size(); ++i) {
+        const DWORD group = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
+        option1_[i] = Control(window_, instance_, WC_BUTTONW, BS_AUTORADIOBUTTON | group,
+                              kOption1Id + static_cast<int>(i));
+    }
+    SendMessageW(option1_[0], BM_SETCHECK, BST_CHECKED, 0);
+
+    // The two ends of the view: read-only, without a frame.
+    const DWORD readout = ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
+    tbDim0_ = Control(window_, instance_, WC_EDITW, readout, kTbDim0Id);
+    label2_ = Control(window_, instance_, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id);
+    label4_ = Control(window_, instance_, WC_STATICW, SS_RIGHT | SS_NOPREFIX, kLabel4Id);
+    tbDim_ = Control(window_, instance_, WC_EDITW, ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, kTbDimId,
+                     WS_EX_CLIENTEDGE);
+    label1_ = Control(window_, instance_, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel1Id);
+    label5_ =
+        Control(window_, instance_, WC_STATICW, SS_CENTER | SS_NOTIFY | SS_NOPREFIX, kLabel5Id);
+    label6_ = Control(window_, instance_, WC_STATICW, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, kLabel6Id);
+    tbDim1_ = Control(window_, instance_, WC_EDITW, readout, kTbDim1Id);
+    label3_ = Control(window_, instance_, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel3Id);
+    for (HWND box : {tbDim0_, tbDim_, tbDim1_})
+        SetWindowTextU16(box, std::u16string(window::kInitialReadout));
+
+    ptBox_ = std::make_unique<RulerView>(instance_, window_, *this);
+
+    hScroll_ = Control(window_, instance_, WC_SCROLLBARW, SBS_HORZ | WS_TABSTOP, kHScrollId);
+    SetScrollRange(hScroll_, SB_CTL, 0, window::kHScrollMax, FALSE);
+}
+
+// The fonts at the window's DPI. "MS Sans Serif" as designed is a Windows 3
+// bitmap face; the embedded DejaVu Sans stands in, as in the Qt program.
+void MainWindow::CreateFonts()
+{
+    const UINT dpi = Dpi();
+    labelFont_ = MakeFont(kSansFace, window::kLabelPoints, dpi);
+    linkFont_ = MakeFont(kSansFace, window::kLinkPoints, dpi, {.bold = true, .underline = true});
+    // The view's surface lets go of the font it holds before that one goes.
+    if (ptBox_)
+        ptBox_->Surface().SetFont(nullptr);
+    for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script)
+        viewFonts_[static_cast<std::size_t>(script)] = ScriptFont(script, window::kViewPoints, dpi);
+    readingFonts_[0] = MakeFont(kSansFace, window::kReadingPoints, dpi);
+    readingFonts_[1] = MakeFont(kTcvn3Face, window::kReadingPoints, dpi);
+}
+
+void MainWindow::PlaceAtDesign()
+{
+    const double tpp = TwipsPerPixel();
+    const window::MainPlaces& places = window::kDesignedPlaces;
+    for (HWND control : {label2_, label4_, label1_, label3_})
+        SetFont(control, labelFont_);
+    for (HWND option : option1_)
+        SetFont(option, labelFont_);
+    SetFont(label5_, linkFont_);
+    SetFont(label6_, linkFont_);
+    FitOptions();
+    Place(tbDim0_, places.tbDim0, tpp);
+    Place(label2_, places.label2, tpp);
+    Place(label4_, places.label4, tpp);
+    Place(tbDim_, places.tbDim, tpp);
+    Place(label1_, places.label1, tpp);
+    Place(label5_, places.label5, tpp);
+    Place(label6_, places.label6, tpp);
+    Place(tbDim1_, places.tbDim1, tpp);
+    Place(label3_, places.label3, tpp);
+    const UINT dpi = Dpi();
+    const double boxPoints =
+        window::ReadoutBoxPoints(std::min(WidthPixels(tbDim0_), WidthPixels(tbDim1_)),
+                                 [dpi](double points) { return WidestReadoutPixels(points, dpi); });
+    boxFont_ = MakeFont(kSansFace, boxPoints, dpi, {.bold = true});
+    for (HWND box : {tbDim0_, tbDim_, tbDim1_})
+        SetFont(box, boxFont_);
+    Place(ptBox_->Handle(), places.ptBox, tpp);
+    ptBox_->Surface().SetTwipsPerPixel(tpp);
+    Place(hScroll_, places.hScroll, tpp);
+    PlaceStatusBar();
+}
+
+// An option at its designed place, as wide as its caption needs.
+void MainWindow::FitOptions()
+{
+    const double tpp = TwipsPerPixel();
+    for (std::size_t i = 0; i < option1_.size(); ++i) {
+        SIZE ideal{};
+        SendMessageW(option1_[i], BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal));
+        const window::PixelRect place = window::FittedOptionPlace(i, ideal.cx, tpp);
+        // Above the input caption that the last one may reach into.
+        SetWindowPos(option1_[i], HWND_TOP, place.left, place.top, place.width, place.height, 0);
+    }
+}
+
+// The client area as designed, centred on the work area of the window's
+// screen. Its size is cut to whole pixels, not rounded: at 144 DPI the
+// designed width is 1429.5 pixels, and a width of 1430 (14300 twips) would
+// pass the Resize layout's next 2 mm step and draw a wider view than the
+// designed one, with another position under the marker.
+void MainWindow::SizeWindowAtDesign()
+{
+    const UINT dpi = Dpi();
+    const double tpp = TwipsPerPixel();
+    const auto wholePixels = [tpp](double twips) {
+        return static_cast<int>(std::floor(window::TwipsToPixels(twips, tpp)));
+    };
+    RECT frame{0, 0, wholePixels(window::kClientWidthTwips),
+               wholePixels(window::kClientHeightTwips)};
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), TRUE,
+                             GetWindowLongW(window_, GWL_EXSTYLE), dpi);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& area = monitor.rcWork;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(window_, nullptr, (area.left + area.right - width) / 2,
+                 (area.top + area.bottom - height) / 2, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::LayOut()
+{
+    const double tpp = TwipsPerPixel();
+    RECT client{};
+    GetClientRect(window_, &client);
+    const window::ResizedPlaces places =
+        window::ResizeLayout(window::PixelsToTwips(client.right, tpp), view_.twipsPerMm);
+    Place(ptBox_->Handle(), places.ptBox, tpp);
+    Place(hScroll_, places.hScroll, tpp);
+    Place(label4_, places.label4, tpp);
+    Place(tbDim_, places.tbDim, tpp);
+    Place(label1_, places.label1, tpp);
+    Place(label5_, places.label5, tpp);
+    Place(label6_, places.label6, tpp);
+    Place(label3_, places.label3, tpp);
+    Place(tbDim1_, places.tbDim1, tpp);
+    Ruler();
+}
+
+// Labels, options and read-out boxes on the window's face colour; the links
+// in their own colour.
+LRESULT MainWindow::OnControlColour(HDC dc, HWND control)
+{
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    if (control == label5_ || control == label6_)
+        SetTextColor(dc, static_cast<COLORREF>(control == label5_ ? label5Colour_ : label6Colour_));
+    return reinterpret_cast<LRESULT>(faceBrush_.get());
+}
+
+// The hand over the two links.
+bool MainWindow::OnSetCursor(HWND control)
+{
+    if (control != label5_ && control != label6_)
+        return false;
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    return true;
+}
+
+// The window follows the screen it is on: every place, font and the view's
+// bitmap are made again at the new DPI.
+void MainWindow::OnDpiChanged(const RECT& suggested)
+{
+    CreateFonts();
+    PlaceAtDesign();
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut();
+}
+
+}  // namespace nox::win32

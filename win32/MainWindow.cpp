@@ -1,0 +1,301 @@
+// MainWindow: the window procedure, start-up, activation and closing, the
+// menu, the links and the keys the window sees before its controls.
+#include "win32/MainWindow.h"
+
+#include "NoxConfig.h"
+#include "win32/AboutDialog.h"
+#include "win32/ControlIds.h"
+#include "win32/DecimalMark.h"
+#include "win32/OpenAddress.h"
+#include "win32/TipWindow.h"
+#include "win32/WideText.h"
+#include "window/MainForm.h"
+#include "window/StoredSettings.h"
+#include "window/ViewMotion.h"
+
+namespace nox::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"NoxMain";
+
+bool IsWithin(HWND control, HWND window)
+{
+    return control != nullptr && (control == window || IsChild(window, control));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
+                       const std::filesystem::path& executable)
+    : instance_(instance),
+      store_(store),
+      executable_(executable)
+{
+    WNDCLASSEXW mainClass{};
+    mainClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_NOX));
+    mainClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDI_NOX), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    mainClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    mainClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    mainClass.lpszClassName = kClassName;
+    RegisterWindowClass(instance, mainClass);
+    // Created hidden at a provisional place: its size in pixels depends on the
+    // DPI of the screen it opens on, known only once it exists.
+    CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, nullptr);
+    CreateMenuBar();
+    CreateFonts();
+    CreateControls();
+    CreateStatusBar();
+    PlaceAtDesign();
+    Load();
+    // The first size runs the Resize layout, which draws from what was loaded.
+    SizeWindowAtDesign();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Show()
+{
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        OnActivate(wParam, reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_SIZE:
+        // The Resize layout runs when the size changes, not at every report
+        // of the same size (Wine reports it again once the window is mapped).
+        if (wParam != SIZE_MINIMIZED && ptBox_ && lParam != clientSize_) {
+            clientSize_ = lParam;
+            PlaceStatusBar();
+            LayOut();
+        }
+        return 0;
+    case WM_HSCROLL:
+        if (reinterpret_cast<HWND>(lParam) == hScroll_)
+            OnScroll(LOWORD(wParam));
+        return 0;
+    case WM_MOUSEWHEEL:
+        // The scroll bar passes the wheel on to its parent.
+        if (OnWheel(GET_WHEEL_DELTA_WPARAM(wParam)))
+            return 0;
+        break;
+    case WM_TIMER:
+        if (wParam == kTimerId)
+            TimerTick();
+        else if (wParam == kTimer1Id)
+            Timer1Tick();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_SETCURSOR:
+        if (OnSetCursor(reinterpret_cast<HWND>(wParam)))
+            return TRUE;
+        break;
+    case WM_NOTIFY: {
+        auto& header = *reinterpret_cast<NMHDR*>(lParam);
+        if (header.hwndFrom == readingTip_ && header.code == TTN_GETDISPINFOW)
+            FillReadingToolTip(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
+        return 0;
+    }
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.hwndItem == stt_)
+            DrawMarkerReading(item);
+        return TRUE;
+    }
+    case WM_DPICHANGED:
+        OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return WindowBase::OnMessage(message, wParam, lParam);
+}
+
+void MainWindow::OnCommand(int id, int code)
+{
+    switch (id) {
+    case kAboutMenuId:
+        ShowAbout();
+        break;
+    case kExitMenuId:
+        Close();
+        break;
+    case kOption1Id:
+    case kOption1Id + 1:
+    case kOption1Id + 2:
+        if (code == BN_CLICKED)
+            SwitchScript();
+        break;
+    case kTbDimId:
+        // The focus moving to another control of this window confirms the
+        // dimension before that control acts on the click.
+        if (code == EN_KILLFOCUS) {
+            HWND next = GetFocus();
+            if (next != tbDim_ && IsWithin(next, window_))
+                CenterOnDimension();
+        }
+        break;
+    case kLabel5Id:
+        if (code == STN_CLICKED)
+            OpenAddress(config::AuthorPageAddress);
+        break;
+    case kLabel6Id:
+        if (code == STN_CLICKED)
+            OpenAddress(config::FontPageAddress);
+        break;
+    default:
+        break;
+    }
+}
+
+// Only a change of the active window among the program's own windows counts;
+// coming back from another program to this window does not.
+void MainWindow::OnActivate(WPARAM wParam, HWND other)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        focusBeforeDeactivation_ = IsWithin(focus, window_) ? focus : nullptr;
+        // Another window of this program becoming active counts; another
+        // program's does not (Windows names no window of another thread).
+        if (other != nullptr && GetWindowThreadProcessId(other, nullptr) == GetCurrentThreadId())
+            lastActiveWindow_ = other;
+        return;
+    }
+    const bool activated = lastActiveWindow_ != window_;
+    lastActiveWindow_ = window_;
+    if (activated) {
+        Activate();
+        return;
+    }
+    SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_ : tbDim_);
+}
+
+void MainWindow::Close()
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        Unload();
+    }
+    DestroyWindow(window_);
+}
+
+bool MainWindow::PreviewMessage(MSG& message)
+{
+    if (AboutDialog* about = LoadedAbout();
+        about != nullptr && IsWithin(message.hwnd, about->Handle()))
+        return about->PreviewMessage(message);
+    if (!IsWithin(message.hwnd, window_))
+        return false;
+    if (message.message != WM_KEYDOWN)
+        return false;
+    switch (message.wParam) {
+    case VK_ESCAPE:
+        // Key preview: Esc typed anywhere in this window closes it.
+        Close();
+        return true;
+    case VK_RETURN:
+        if (message.hwnd != tbDim_)
+            return false;
+        CenterOnDimension();
+        // The box then shows the confirmed dimension, selected, so the next
+        // one typed replaces it.
+        SendMessageW(tbDim_, EM_SETSEL, 0, -1);
+        return true;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+        return StepMarker(message.wParam);
+    case VK_TAB:
+        // Tab and Shift+Tab move the focus along the controls, as in a dialog.
+        return IsDialogMessageW(window_, &message) != FALSE;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::Load()
+{
+    view_.viewOrigin = window::ReadLastOrX(store_);
+    SetTimerInterval(window::kIdleIntervalMs);
+    rulerCaptions_ = window::MakeRulerCaptions(UserDecimalMark());
+
+    const ruler::ScriptIndex script = window::ReadLanguage(store_);
+    CaptionForScript(script);
+    for (std::size_t i = 0; i < option1_.size(); ++i)
+        SendMessageW(option1_[i], BM_SETCHECK,
+                     i == std::size_t(script) ? BST_CHECKED : BST_UNCHECKED, 0);
+    // The scroll bar shows the restored place as nearly as it can; the origin
+    // itself stays as stored, and nothing is drawn yet.
+    SetScrollPos(hScroll_, SB_CTL, window::ScrollValueFor(view_.viewOrigin, 0, window::kHScrollMax),
+                 FALSE);
+    SetTimer(window_, kTimer1Id, static_cast<UINT>(window::kBlinkIntervalMs), nullptr);
+}
+
+void MainWindow::Activate()
+{
+    // A window that unloaded itself is made again, as it was at the first activation.
+    if (tip_ && !tip_->Loaded())
+        tip_.reset();
+    if (!tip_) {
+        const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICON));
+        const std::u8string path = executable_.u8string();
+        tip_ = std::make_unique<TipWindow>(
+            instance_, icon, executable_.parent_path(),
+            window::ApplicationName(std::string(path.begin(), path.end())), store_);
+        if (!tip_->Load())
+            tip_.reset();  // it unloaded itself
+    }
+    if (tip_)
+        tip_->Hide();
+    if (LoadedAbout() == nullptr)
+        about_ = std::make_unique<AboutDialog>(instance_, window_, WindowText(window_));
+    about_->Hide();
+    Ruler();
+    SetFocus(tbDim_);
+    SendMessageW(tbDim_, EM_SETSEL, 0, -1);  // typing replaces the position shown
+}
+
+void MainWindow::Unload()
+{
+    window::WriteLastOrX(store_, view_.viewOrigin);
+    window::WriteLanguage(store_, SelectedScript());
+    about_.reset();
+    tip_.reset();
+}
+
+void MainWindow::ShowAbout()
+{
+    if (LoadedAbout() == nullptr)
+        about_ = std::make_unique<AboutDialog>(instance_, window_, WindowText(window_));
+    about_->ShowAndCount();
+}
+
+// The About dialog while it is loaded; one that unloaded itself is let go.
+AboutDialog* MainWindow::LoadedAbout()
+{
+    if (about_ && about_->Unloaded())
+        about_.reset();
+    return about_.get();
+}
+
+}  // namespace nox::win32

@@ -1,0 +1,167 @@
+// The main window of nox.exe: the three rulers over one millimetre axis, the
+// dimension box, dragging with a glide, the script options and the stored
+// state, on plain Win32 controls at their designed twip places. What the
+// window decides comes from the behaviour layer (window/); this class turns
+// messages into its calls and its results into controls and pixels.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ruler/Script.h"
+#include "win32/GdiHandle.h"
+#include "win32/RulerView.h"
+#include "win32/WindowBase.h"
+#include "window/DrawingSurface.h"
+#include "window/MarkerReading.h"
+#include "window/PointerReadout.h"
+#include "window/RulerCaptions.h"
+#include "window/SettingsStore.h"
+#include "window/ViewState.h"
+
+namespace nox::win32 {
+
+class AboutDialog;
+class TipWindow;
+
+class MainWindow final : public WindowBase, public RulerView::Listener, public ruler::ScriptQuery {
+public:
+    // Runs the start-up steps; the window is laid out and drawn when shown.
+    MainWindow(HINSTANCE instance, window::SettingsStore& store,
+               const std::filesystem::path& executable);
+    ~MainWindow() override;
+
+    // Shows the window centred on its screen.
+    void Show();
+
+    // Key preview for the message loop, before the message is translated and
+    // dispatched: true when the message was taken here.
+    bool PreviewMessage(MSG& message);
+
+    // 0 if the first option is checked, else 1 if the second, else 2; asked
+    // afresh at every call.
+    ruler::ScriptIndex SelectedScript() const override;
+
+    void PressOnView() override;
+    void ReleaseOnView() override;
+
+private:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(int id, int code);
+    void OnActivate(WPARAM wParam, HWND other);
+    LRESULT OnControlColour(HDC dc, HWND control);
+    bool OnSetCursor(HWND control);
+
+    // MainWindow.cpp: life cycle, menu, links and keys.
+    void Load();
+    void Activate();
+    void Unload();
+    void Close();
+    void ShowAbout();
+    AboutDialog* LoadedAbout();
+
+    // MainControls.cpp: the controls, their places and fonts, the Resize
+    // layout and the window's DPI.
+    void CreateControls();
+    void CreateMenuBar();
+    void CreateFonts();
+    void PlaceAtDesign();
+    void FitOptions();
+    void SizeWindowAtDesign();
+    void LayOut();
+    void OnDpiChanged(const RECT& suggested);
+    UINT Dpi() const;
+    double TwipsPerPixel() const;
+
+    // MainScript.cpp: the script options and the script switch.
+    void CaptionForScript(ruler::ScriptIndex script);
+    void SwitchScript();
+
+    // MainView.cpp: the drawing method, the read-outs and the scroll bar.
+    void Ruler();
+    void OnScroll(int code);
+    bool OnWheel(int delta);
+    void SetScrollValue(int value);
+    void SetScrollFromOrigin();
+    void ScrollChanged(int value);
+    void CenterOnDimension();
+
+    // MainKeys.cpp: the keys the window takes from whichever control has the focus.
+    bool StepMarker(WPARAM key);
+
+    // MainPointer.cpp: the drag, the glide, the read-out and the blink.
+    void TimerTick();
+    void DragStep();
+    void Glide(const std::vector<double>& frames);
+    void ReadOut();
+    void Timer1Tick();
+    void SetTimerInterval(int milliseconds);
+
+    // MainStatus.cpp: the status bar and its two panels.
+    void CreateStatusBar();
+    void PlaceStatusBar();
+    void ShowMarkerReading(double markerMm, ruler::ScriptIndex script);
+    void DrawMarkerReading(const DRAWITEMSTRUCT& item);
+    void FillReadingToolTip(NMTTDISPINFOW& request);
+    void SetPointerReadout(const std::u16string& text);
+
+    HINSTANCE instance_;
+    window::SettingsStore& store_;
+    std::filesystem::path executable_;
+
+    window::ViewState view_;
+    window::RulerCaptions rulerCaptions_;
+
+    bool dragging_ = false;
+    window::PixelPoint cursorPos_{};
+    window::PixelPoint dragStartPos_{};
+    window::PixelRect windowRect_{};
+    double dragRemainder_ = 0;
+
+    bool unloaded_ = false;
+    HWND lastActiveWindow_ = nullptr;  // among the program's own windows
+    HWND focusBeforeDeactivation_ = nullptr;
+    int timerIntervalMs_ = 0;
+    LPARAM clientSize_ = 0;  // as WM_SIZE last reported it
+
+    std::array<HWND, 3> option1_{};
+    HWND tbDim0_ = nullptr;
+    HWND tbDim_ = nullptr;
+    HWND tbDim1_ = nullptr;
+    HWND label1_ = nullptr;
+    HWND label2_ = nullptr;
+    HWND label3_ = nullptr;
+    HWND label4_ = nullptr;
+    HWND label5_ = nullptr;
+    HWND label6_ = nullptr;
+    std::unique_ptr<RulerView> ptBox_;
+    HWND hScroll_ = nullptr;
+    HWND stt_ = nullptr;
+    HWND readingTip_ = nullptr;
+    std::vector<window::ReadingPiece> readingPieces_;
+    std::optional<double> markerMm_;  // under the marker as last drawn
+    std::u16string readingToolTip_;   // kept while the tooltip shows it
+    window::Bgr label5Colour_ = window::kBlue;
+    window::Bgr label6Colour_ = window::kBlue;
+
+    FontHandle labelFont_;
+    FontHandle linkFont_;
+    FontHandle boxFont_;
+    std::array<FontHandle, 3> viewFonts_;     // by script
+    std::array<FontHandle, 2> readingFonts_;  // DejaVu Sans, the TCVN3 font
+    BrushHandle faceBrush_;
+
+    std::unique_ptr<TipWindow> tip_;
+    std::unique_ptr<AboutDialog> about_;
+};
+
+}  // namespace nox::win32

@@ -1,0 +1,57 @@
+#include "win32/WindowBase.h"
+
+namespace nox::win32 {
+
+WindowBase::~WindowBase()
+{
+    if (window_ != nullptr) {
+        // No message may reach a half-destroyed object.
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+}
+
+void WindowBase::RegisterWindowClass(HINSTANCE instance, WNDCLASSEXW windowClass)
+{
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof(existing);
+    if (GetClassInfoExW(instance, windowClass.lpszClassName, &existing))
+        return;
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = &WindowBase::Procedure;
+    windowClass.hInstance = instance;
+    RegisterClassExW(&windowClass);
+}
+
+void WindowBase::CreateOwnWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
+                                 DWORD style, DWORD extendedStyle, HWND parent)
+{
+    CreateWindowExW(extendedStyle, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, instance, this);
+}
+
+LRESULT WindowBase::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WindowBase::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* owner =
+            static_cast<WindowBase*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        owner->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+    }
+    auto* owner = reinterpret_cast<WindowBase*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (owner == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        owner->window_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return owner->OnMessage(message, wParam, lParam);
+}
+
+}  // namespace nox::win32

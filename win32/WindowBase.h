@@ -1,0 +1,34 @@
+// What every window of nox.exe shares: its window procedure hands each
+// message to the object that created the window, until the window is gone.
+#pragma once
+
+#include <windows.h>
+
+namespace nox::win32 {
+
+class WindowBase {
+public:
+    WindowBase(const WindowBase&) = delete;
+    WindowBase& operator=(const WindowBase&) = delete;
+
+    HWND Handle() const { return window_; }
+
+protected:
+    WindowBase() = default;
+    // Destroys the window if it is still there.
+    virtual ~WindowBase();
+
+    // Registers the class once per process; lpfnWndProc is filled in here.
+    static void RegisterWindowClass(HINSTANCE instance, WNDCLASSEXW windowClass);
+    // The window's messages reach OnMessage from WM_NCCREATE on.
+    void CreateOwnWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
+                         DWORD style, DWORD extendedStyle, HWND parent);
+    virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND window_ = nullptr;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+}  // namespace nox::win32
