@@ -94,8 +94,8 @@ drag() {
   drag_until_glide "$before" $((before - way)) $((before - (way - last) - FLING_FACTOR * last))
 }
 
-# Alt+A shows the About dialog; within 11 s its countdown has the desktop open
-# the author's page, once, and the dialog is gone.
+# Alt+A shows the About dialog; within 11 s its countdown has had the desktop
+# open the author's page, once, and the dialog is gone.
 about() {
   start_nox
   wait_main "$TITLE_NO_ACCENTS"
@@ -110,9 +110,14 @@ about() {
     sleep 0.1
   done
   grep -qxF "$AUTHOR_PAGE" "$opened_log" || fail "opened \"$(head -n 1 "$opened_log")\", not \"$AUTHOR_PAGE\""
+  until about_is_gone; do
+    [ "${EPOCHREALTIME/./}" -gt "$deadline" ] &&
+      fail "the About dialog is still there $ABOUT_WAIT_SECONDS s after Alt+A, the page opened"
+    sleep 0.1
+  done
+  # Time for a second opening to show, if there were one.
   sleep 0.5
   shot after-count
-  about_is_gone || fail "the About dialog is still there after the page opened"
   [ "$(wc -l <"$opened_log")" -eq 1 ] || fail "opened more than once: $(tr '\n' ' ' <"$opened_log")"
   close_with_esc
 }

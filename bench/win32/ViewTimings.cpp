@@ -18,6 +18,7 @@
 #include "win32/EmbeddedFonts.h"
 #include "win32/GdiSurface.h"
 #include "win32/MainWindow.h"
+#include "window/MainForm.h"
 #include "window/RegistryStore.h"
 #include "window/RulerCaptions.h"
 #include "window/RulerDrawing.h"
@@ -62,7 +63,7 @@ void TimeFullDraws()
         surface.Resize(kViewWidthPixels, kViewHeightPixels);
         surface.SetTwipsPerPixel(kTwipsPerPixel);
         const nox::win32::FontHandle font =
-            nox::win32::ScriptFont(script, nox::win32::kViewPoints, kDpi);
+            nox::win32::ScriptFont(script, nox::window::kViewPoints, kDpi);
         surface.SetFont(font.get());
         const ruler::FixedScript fixed(script);
         nox::window::ViewState state;

@@ -107,15 +107,11 @@ installer() {
   close_with_esc
   expect_stored 74400 0
 
-  # The uninstaller runs from a copy of itself, so it is waited for by its work.
+  # The uninstaller runs on from a copy of itself; it is done when the prefix
+  # has no process left.
   timeout "$REG_WAIT_SECONDS" "$WINE" "$folder/Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
-  local waited=0
-  while [ -e "$folder" ]; do
-    [ $waited -ge $((UNINSTALL_WAIT_SECONDS * 10)) ] &&
-      fail "$UNINSTALL_WAIT_SECONDS s after the uninstaller, $folder still holds: $(ls "$folder" | tr '\n' ' ')"
-    sleep 0.1
-    waited=$((waited + 1))
-  done
+  timeout "$UNINSTALL_WAIT_SECONDS" "$WINESERVER" -w || fail "the uninstaller did not end within $UNINSTALL_WAIT_SECONDS s"
+  [ ! -e "$folder" ] || fail "the uninstaller left $folder: $(ls -A "$folder" | tr '\n' ' ')"
   [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu shortcut"
   ! wine_tool reg query "$uninstall_key" >/dev/null || fail "the uninstaller left the Apps & features entry"
   expect_stored 74400 0
