@@ -213,8 +213,8 @@ the pointer still, over the window and outside it.
 
 ### nox.exe under Wine
 
-$wine_version, in the same Xvfb. Start-up runs from just before \`wine64 nox.exe\`
-is executed to the first X DAMAGE report on one of its windows
+Wine: $wine_version, in the same Xvfb. Start-up runs from just before
+\`wine64 nox.exe\` is executed to the first X DAMAGE report on one of its windows
 (\`bench/firstframe.py\`), alternately with the reference, a bare Win32 window
 of the main window's size that shows one label (\`bench/reference-win32\`),
 in one prefix whose server stays running, after one unmeasured start of each;
@@ -229,7 +229,7 @@ shipped nox.exe (stripped, both fonts embedded).
 |---|---:|---:|---:|
 | nox.exe, start-up to first frame (median of $STARTUP_RUNS) | $wine_startup_nox ms | $wine_startup_reference ms | $(ratio "$wine_startup_nox" "$wine_startup_reference") |
 | nox.exe, full draw of the view through GDI, no accents / Unicode / TCVN3 | $full_draw_us_0 / $full_draw_us_1 / $full_draw_us_2 µs | | |
-| nox.exe, one drag step to the repainted view | $drag_step_us µs | | |
+| nox.exe, one drag step to the repainted view | $(awk -v us="$drag_step_us" 'BEGIN { printf "%.2f", us / 1000 }') ms | | |
 | nox.exe, file size | $(mebibytes "$nox_exe_bytes") MB | | |
 
 ### Goals

@@ -53,4 +53,4 @@ echo "wine_startup_reference=$(median <"$work/startup-reference")"
 note "the view's drawing under Wine"
 timeout "$PREFIX_TIMEOUT_SECONDS" "$wine" "$timings" | tr -d '\r'
 echo "nox_exe_bytes=$(stat -c %s "$nox")"
-echo "wine_version=$("$wine" --version)"
+printf "wine_version=%q\n" "$("$wine" --version)"
