@@ -28,6 +28,8 @@
 #include "qt/MarkerReading.h"
 #include "qt/QtText.h"
 #include "qt/RulerBox.h"
+#include "qt/SheetFileDialogs.h"
+#include "qt/SheetWindow.h"
 #include "window/MainTexts.h"
 #include "window/RegistryStore.h"
 #include "window/StoredSettings.h"
@@ -94,6 +96,9 @@ Main::~Main()
 
 void Main::CreateMenu()
 {
+    mnSheet = menuBar()->addAction(QString());  // its caption follows the script
+    mnSheet->setObjectName(QStringLiteral("mnSheet"));
+    connect(mnSheet, &QAction::triggered, this, &Main::ShowSheet);
     QAction* mnAbout = menuBar()->addAction(ToQString(window::kAboutMenu));
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
     connect(mnAbout, &QAction::triggered, this, &Main::ShowAbout);
@@ -189,6 +194,18 @@ void Main::ShowAbout()
     about->ShowAndCount();
 }
 
+void Main::ShowSheet()
+{
+    // Once made, the sheet follows every script switch, hidden or not.
+    if (!sheet) {
+        sheet = new SheetWindow(*this, SheetFileDialogs(store, *this), this);
+        connect(sheet, &SheetWindow::lengthChosen, this, &Main::ShowLength);
+    }
+    sheet->show();
+    sheet->raise();
+    sheet->activateWindow();
+}
+
 // A window manager activates a new window by itself; without one (a bare X
 // server) the window asks, so that its activation steps run as well.
 void Main::showEvent(QShowEvent* event)
@@ -199,6 +216,11 @@ void Main::showEvent(QShowEvent* event)
 
 void Main::closeEvent(QCloseEvent* event)
 {
+    // An unsaved sheet is never dropped without asking.
+    if (sheet && !sheet->close()) {
+        event->ignore();
+        return;
+    }
     if (!unloaded) {
         unloaded = true;
         Unload();

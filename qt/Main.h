@@ -9,15 +9,19 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
+#include "window/DimensionText.h"
+#include "window/PointerDrag.h"
 #include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
 #include "window/ViewMotion.h"
 #include "window/ViewState.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -28,6 +32,7 @@ namespace nox {
 
 class MarkerReading;
 class RulerBox;
+class SheetWindow;
 class frmAbout;
 class frmTip;
 
@@ -53,6 +58,12 @@ public:
     // Puts the dimension typed into tbDim under the marker.
     void CenterOnDimension();
 
+    // Puts a length (mm) chosen in the size sheet under the marker.
+    void ShowLength(double mm);
+
+    // Opens the size sheet, made at its first opening.
+    void ShowSheet();
+
     // Moves the view by a shift in drawing units, wrapping once into the range.
     void ShiftView(double shift);
 
@@ -72,8 +83,8 @@ public:
 
     double ViewOrigin() const { return view.viewOrigin; }
     const window::RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
-    double DragRemainder() const { return dragRemainder; }
-    bool Dragging() const { return dragging; }
+    double DragRemainder() const { return drag.Remainder(); }
+    bool Dragging() const { return drag.Dragging(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +117,9 @@ private:
     void SwitchScript();
     void FillRulerCaptions();
 
+    // MainDimension.cpp: the view to a place the layer worked out.
+    void MoveView(const std::optional<window::DimensionPlace>& place);
+
     // MainView.cpp: HScroll to view origin and back.
     void ScrollChanged(int value);
     void SetScrollFromOrigin();
@@ -121,11 +135,9 @@ private:
     window::ViewState view;
     window::RulerCaptions rulerCaptions;
 
-    bool dragging = false;
+    window::PointerDrag drag;
     QPoint cursorPos;
-    QPoint dragStartPos;
     QRect windowRect;
-    double dragRemainder = 0;
 
     bool unloaded = false;
     QPointer<QWidget> lastActiveWindow;  // among the program's own windows
@@ -147,6 +159,8 @@ private:
     QTimer* Timer = nullptr;
     QTimer* Timer1 = nullptr;
 
+    QAction* mnSheet = nullptr;
+    QPointer<SheetWindow> sheet;
     QPointer<frmTip> tip;
     QPointer<frmAbout> about;
 };

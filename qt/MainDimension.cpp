@@ -1,4 +1,4 @@
-// Main: putting the typed dimension under the marker.
+// Main: putting a typed dimension, or a length chosen in the size sheet, under the marker.
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -16,6 +16,17 @@ void Main::CenterOnDimension()
     const std::optional<window::DimensionPlace> place =
         window::PlaceForDimension(tbDim->text().toStdU16String(), LocaleDecimalMark(),
                                   ptBox->Surface().Width(), view.twipsPerMm, HScroll->maximum());
+    MoveView(place);
+}
+
+void Main::ShowLength(double mm)
+{
+    MoveView(window::PlaceForLength(mm, ptBox->Surface().Width(), view.twipsPerMm,
+                                    HScroll->maximum()));
+}
+
+void Main::MoveView(const std::optional<window::DimensionPlace>& place)
+{
     if (!place)
         return;
     view.viewOrigin = place->origin;

@@ -12,8 +12,6 @@
 #include "qt/Main.h"
 #include "qt/RulerBox.h"
 #include "window/Blink.h"
-#include "window/Drag.h"
-#include "window/Glide.h"
 #include "window/PointerReadout.h"
 #include "window/ViewMotion.h"
 #include "window/MainForm.h"
@@ -23,33 +21,25 @@ namespace nox {
 void Main::PressOnView()
 {
     Timer->setInterval(window::kDragIntervalMs);
-    dragStartPos = seam.CursorPos();
-    dragging = true;
+    drag.Press(seam.CursorPos().x());
     ptBox->setCursor(Qt::SizeAllCursor);
 }
 
 void Main::DragStep()
 {
     cursorPos = seam.CursorPos();
-    const window::DragStep step =
-        window::NextDragStep(view.viewOrigin, dragRemainder, cursorPos.x() - dragStartPos.x(),
-                             TwipsPerPixel(), view.twipsPerMm);
-    view.viewOrigin = step.origin;
-    dragRemainder = step.remainder;
-    if (step.moved)
+    if (const std::optional<double> origin = drag.Step(cursorPos.x(), view, TwipsPerPixel())) {
+        view.viewOrigin = *origin;
         SetScrollFromOrigin();
-    dragStartPos = cursorPos;
+    }
 }
 
 void Main::ReleaseOnView()
 {
     Timer->setInterval(window::kIdleIntervalMs);
-    dragging = false;
     ptBox->unsetCursor();
     seam.Pause1ms();
-    const QPoint pointer = seam.CursorPos();
-    Glide(window::GlideFrames(view.viewOrigin, pointer.x() - dragStartPos.x(), TwipsPerPixel(),
-                              view.twipsPerMm));
+    Glide(drag.Release(seam.CursorPos().x(), view, TwipsPerPixel()));
 }
 
 // Runs to its end without returning to the event loop, so each frame paints
@@ -74,7 +64,7 @@ void Main::ShiftView(double shift)
 
 void Main::TimerTick()
 {
-    if (dragging)
+    if (drag.Dragging())
         DragStep();
     if (Timer->interval() > window::kDragIntervalMs)
         ReadOut();

@@ -1,6 +1,7 @@
 // Main: the script options, the current script and the script switch.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -9,6 +10,9 @@
 #include "qt/MarkerReading.h"
 #include "qt/QtText.h"
 #include "qt/RulerBox.h"
+#include "qt/ScriptText.h"
+#include "qt/SheetWindow.h"
+#include "window/SheetTexts.h"
 #include "window/MainTexts.h"
 
 namespace nox {
@@ -47,12 +51,19 @@ void Main::CaptionForScript(ruler::ScriptIndex script)
     HScroll->setAccessibleName(ToQString(texts.hScrollName));
     sttPanel1->setAccessibleName(ToQString(texts.markerReadingName));
     sttPanel2->setAccessibleName(ToQString(texts.pointerReadoutName));
+    // The menu item is drawn in the script's font; "&About" and "&Exit" are
+    // ASCII, which reads the same in either font.
+    const window::SheetTexts sheetTexts = window::SheetTextsIn(script);
+    mnSheet->setText(ShownText(sheetTexts.menu, script));
+    mnSheet->setFont(ScriptFont(script, menuBar()->font().pointSizeF()));
     FitOptions();
 }
 
 void Main::SwitchScript()
 {
     CaptionForScript(SelectedScript());
+    if (sheet)
+        sheet->FollowScript();
     Ruler();
 }
 

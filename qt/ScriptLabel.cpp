@@ -1,8 +1,7 @@
 #include "qt/ScriptLabel.h"
 
-#include "qt/QtText.h"
 #include "fonts/Fonts.h"
-#include "window/AccessibleText.h"
+#include "qt/ScriptText.h"
 
 namespace nox {
 
@@ -15,10 +14,9 @@ void ScriptLabel::SetScriptText(const QString& text, ruler::ScriptIndex script)
 {
     scriptText = text;
     setFont(ScriptFont(script, pointSize));
-    setText(script == ruler::kTcvn3 ? Tcvn3DrawingText(text) : text);
+    setText(ShownText(text, script));
     // A label's text is its accessible name, and the drawing codes read as nonsense.
-    setAccessibleName(
-        ToQString(window::AccessibleText(text.toStdU16String(), script)));
+    setAccessibleName(SpokenText(text.toStdU16String(), script));
 }
 
 }  // namespace nox

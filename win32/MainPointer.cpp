@@ -1,6 +1,6 @@
 // MainWindow: the press and release on the view, the timer of the drag step
 // and the pointer read-out, and the blinking link. The arithmetic of each is
-// the layer's (window/Drag.h, Glide.h, PointerReadout.h).
+// the layer's (window/PointerDrag.h, PointerReadout.h).
 #include <optional>
 #include <string>
 
@@ -8,8 +8,7 @@
 #include "win32/DecimalMark.h"
 #include "win32/MainWindow.h"
 #include "window/Blink.h"
-#include "window/Drag.h"
-#include "window/Glide.h"
+#include "window/PointerDrag.h"
 #include "window/MainForm.h"
 #include "window/PointerReadout.h"
 
@@ -36,33 +35,25 @@ void MainWindow::SetTimerInterval(int milliseconds)
 void MainWindow::PressOnView()
 {
     SetTimerInterval(window::kDragIntervalMs);
-    dragStartPos_ = CursorPos();
-    dragging_ = true;
+    drag_.Press(CursorPos().x);
     ptBox_->SetDragCursor(true);
 }
 
 void MainWindow::DragStep()
 {
     cursorPos_ = CursorPos();
-    const window::DragStep step =
-        window::NextDragStep(view_.viewOrigin, dragRemainder_, cursorPos_.x - dragStartPos_.x,
-                             TwipsPerPixel(), view_.twipsPerMm);
-    view_.viewOrigin = step.origin;
-    dragRemainder_ = step.remainder;
-    if (step.moved)
+    if (const std::optional<double> origin = drag_.Step(cursorPos_.x, view_, TwipsPerPixel())) {
+        view_.viewOrigin = *origin;
         SetScrollFromOrigin();
-    dragStartPos_ = cursorPos_;
+    }
 }
 
 void MainWindow::ReleaseOnView()
 {
     SetTimerInterval(window::kIdleIntervalMs);
-    dragging_ = false;
     ptBox_->SetDragCursor(false);
     Sleep(1);
-    const window::PixelPoint pointer = CursorPos();
-    Glide(window::GlideFrames(view_.viewOrigin, pointer.x - dragStartPos_.x, TwipsPerPixel(),
-                              view_.twipsPerMm));
+    Glide(drag_.Release(CursorPos().x, view_, TwipsPerPixel()));
 }
 
 // Runs to its end without returning to the message loop, so each frame paints
@@ -80,7 +71,7 @@ void MainWindow::Glide(const std::vector<double>& frames)
 
 void MainWindow::TimerTick()
 {
-    if (dragging_)
+    if (drag_.Dragging())
         DragStep();
     if (timerIntervalMs_ > window::kDragIntervalMs)
         ReadOut();

@@ -21,6 +21,7 @@
 #include "win32/GdiHandle.h"
 #include "win32/RulerView.h"
 #include "win32/WindowBase.h"
+#include "window/PointerDrag.h"
 #include "window/DrawingSurface.h"
 #include "window/MarkerReading.h"
 #include "window/PointerReadout.h"
@@ -121,11 +122,9 @@ private:
     window::ViewState view_;
     window::RulerCaptions rulerCaptions_;
 
-    bool dragging_ = false;
+    window::PointerDrag drag_;
     window::PixelPoint cursorPos_{};
-    window::PixelPoint dragStartPos_{};
     window::PixelRect windowRect_{};
-    double dragRemainder_ = 0;
 
     bool unloaded_ = false;
     HWND lastActiveWindow_ = nullptr;  // among the program's own windows

@@ -8,6 +8,28 @@
 
 namespace nox::window {
 
+std::optional<DimensionPlace> PlaceForLength(double lengthMm, double viewWidthTwips,
+                                             std::int16_t twipsPerMm, int scrollMaximum)
+{
+    if (!std::isfinite(lengthMm))
+        return std::nullopt;
+    // The layout keeps the view's width a multiple of 2 mm, where the marker
+    // stands exactly at the middle less 3 mm; a view whose laid-out width is
+    // no whole number of pixels is a little narrower, and the dimension still
+    // comes to lie under the marker.
+    double origin =
+        std::nearbyint(lengthMm) * twipsPerMm - MarkerOffsetUnits(viewWidthTwips, twipsPerMm);
+    if (origin < 0)
+        origin = 0;
+    if (origin > kRangeEndUnits)
+        origin -= kRangeEndUnits;
+
+    const double position = ScrollPositionFor(origin, scrollMaximum);
+    if (position > scrollMaximum)
+        return std::nullopt;
+    return DimensionPlace{origin, static_cast<int>(position)};
+}
+
 std::optional<DimensionPlace> PlaceForDimension(std::u16string_view typed, char16_t decimalMark,
                                                 double viewWidthTwips, std::int16_t twipsPerMm,
                                                 int scrollMaximum)
@@ -26,20 +48,7 @@ std::optional<DimensionPlace> PlaceForDimension(std::u16string_view typed, char1
     if (half >= mm)
         return std::nullopt;
 
-    // The layout keeps the view's width a multiple of 2 mm, where the marker
-    // stands exactly at the middle less 3 mm; a view whose laid-out width is
-    // no whole number of pixels is a little narrower, and the dimension still
-    // comes to lie under the marker.
-    double origin = double(mm) * twipsPerMm - MarkerOffsetUnits(viewWidthTwips, twipsPerMm);
-    if (origin < 0)
-        origin = 0;
-    if (origin > kRangeEndUnits)
-        origin -= kRangeEndUnits;
-
-    const double position = ScrollPositionFor(origin, scrollMaximum);
-    if (position > scrollMaximum)
-        return std::nullopt;
-    return DimensionPlace{origin, static_cast<int>(position)};
+    return PlaceForLength(mm, viewWidthTwips, twipsPerMm, scrollMaximum);
 }
 
 }  // namespace nox::window

@@ -13,6 +13,12 @@ struct DimensionPlace {
     int scrollValue;
 };
 
+// The place that puts a length (mm) under the marker, rounded to the whole
+// millimetre the view stands on; a length too short for that puts the view
+// at 0, and one beyond 15 m wraps once. None where the scroll bar cannot go.
+std::optional<DimensionPlace> PlaceForLength(double lengthMm, double viewWidthTwips,
+                                             std::int16_t twipsPerMm, int scrollMaximum);
+
 // The place for typed (in the locale's way of writing numbers, decimalMark
 // its decimal mark) in a view viewWidthTwips wide. Rejected: no number, one
 // beyond 16 bits of millimetres, one not past half the view, and one that

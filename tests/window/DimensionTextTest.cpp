@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -69,6 +71,40 @@ TEST(DimensionText, FollowsTheViewWidth)
     EXPECT_EQ(place->scrollValue, 743);
     // Half of a 16200-twip view is 81 mm: not past it.
     EXPECT_FALSE(PlaceForDimension(u"8.1", u'.', 16200, kK, kScrollMax).has_value());
+}
+
+// A length chosen in the size sheet: what a typed dimension rejects as too
+// short still moves the view as far as it goes; fractions of a millimetre
+// round to the view's whole millimetres, halves to even.
+TEST(DimensionText, PutsALengthUnderTheMarker)
+{
+    const std::optional<double> rejected;
+    const struct {
+        const char* name;
+        double mm;
+        std::optional<double> origin;
+    } cases[] = {
+        {"810", 810, 74400},
+        {"810.4 rounds down", 810.4, 74400},
+        {"810.5 ties to the even 810", 810.5, 74400},
+        {"811.5 ties to the even 812", 811.5, 74600},
+        {"67, one past the marker", 67, 100},
+        {"66, at the marker", 66, 0},
+        {"a riser shorter than the marker's offset", 15, 0},
+        {"16000 wraps once", 16000, 934'00},
+        {"31000, beyond the scroll bar", 31000, rejected},
+        {"not a number", std::nan(""), rejected},
+        {"infinity", std::numeric_limits<double>::infinity(), rejected},
+    };
+    for (const auto& c : cases) {
+        const std::optional<DimensionPlace> place =
+            PlaceForLength(c.mm, kDesignedViewWidth, kK, kScrollMax);
+        ASSERT_EQ(place.has_value(), c.origin.has_value()) << c.name;
+        if (place) {
+            EXPECT_EQ(place->origin, *c.origin) << c.name;
+            EXPECT_EQ(place->scrollValue, static_cast<int>(*c.origin / 100)) << c.name;
+        }
+    }
 }
 
 }  // namespace

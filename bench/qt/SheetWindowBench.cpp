@@ -1,0 +1,124 @@
+// Opening the size sheet: from the menu item's click to the window on the
+// screen, made at its first opening, and opened again over a sheet of 200
+// items; the goal is at most 50 ms from the click. Beside them, a script
+// switch over those 200 items, which lays every line out afresh.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
+
+#include "qt/Main.h"
+#include "qt/SheetWindow.h"
+#include "ruler/FixedScript.h"
+#include "window/ObjectCatalogue.h"
+#include "window/Sheet.h"
+
+namespace {
+
+constexpr int kItems = 200;
+
+// Objects in turn, each size in the middle of its typical range.
+nox::window::Sheet FullSheet()
+{
+    const std::vector<nox::window::CatalogueObject>& catalogue = nox::window::ObjectCatalogue();
+    nox::window::Sheet sheet;
+    for (int i = 0; i < kItems; ++i) {
+        const nox::window::CatalogueObject& object = catalogue[std::size_t(i) % catalogue.size()];
+        nox::window::SheetItem item;
+        item.label = u"Item";
+        item.objectKey = object.key;
+        for (const nox::window::ObjectDimension& dimension : object.dimensions)
+            item.lengthsMm.push_back((dimension.typical.minMm + dimension.typical.maxMm) / 2 + i);
+        sheet.items.push_back(std::move(item));
+    }
+    return sheet;
+}
+
+void SettleShown(QWidget& window)
+{
+    window.show();
+    QCoreApplication::processEvents();  // the pending layout and paint: the window on screen
+}
+
+void FirstOpening(benchmark::State& state)
+{
+    nox::Main main;
+    main.show();
+    QCoreApplication::processEvents();
+    for (QTimer* timer : main.findChildren<QTimer*>())
+        timer->stop();
+    auto* menuItem = main.findChild<QAction*>(QStringLiteral("mnSheet"));
+    for (auto _ : state) {
+        menuItem->trigger();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        delete main.findChild<nox::SheetWindow*>();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstOpening)->Unit(benchmark::kMillisecond);
+
+// A window over a sheet of 200 items, as a file would have filled it.
+struct FullWindow {
+    FullWindow()
+    {
+        files.open = [](QWidget&, const std::filesystem::path&) {
+            return std::optional(nox::OpenedSheet{FullSheet(), "sheet.json"});
+        };
+        sheet.emplace(script, files);
+        SettleShown(*sheet);
+        sheet->findChild<QPushButton*>(QStringLiteral("openButton"))->click();
+        QCoreApplication::processEvents();
+    }
+    ruler::FixedScript script{ruler::kTcvn3};
+    nox::SheetFiles files;
+    std::optional<nox::SheetWindow> sheet;
+};
+
+void OpeningAgainOver200Items(benchmark::State& state)
+{
+    FullWindow full;
+    for (auto _ : state) {
+        state.PauseTiming();
+        full.sheet->hide();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        SettleShown(*full.sheet);  // all the menu item does for a window already made
+    }
+}
+BENCHMARK(OpeningAgainOver200Items)->Unit(benchmark::kMillisecond);
+
+void ScriptSwitchOver200Items(benchmark::State& state)
+{
+    FullWindow full;
+    ruler::ScriptIndex next = ruler::kNoAccents;
+    for (auto _ : state) {
+        full.script.Select(next);
+        full.sheet->FollowScript();
+        QCoreApplication::processEvents();
+        next = ruler::ScriptIndex((next + 1) % ruler::kScriptCount);
+    }
+}
+BENCHMARK(ScriptSwitchOver200Items)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settingsFolder;
+    qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

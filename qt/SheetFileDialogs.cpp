@@ -1,0 +1,152 @@
+#include "qt/SheetFileDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <string>
+
+#include "qt/ScriptText.h"
+#include "window/RecentSheets.h"
+#include "window/SheetFile.h"
+#include "window/SheetFileProblem.h"
+#include "window/SheetTexts.h"
+#include "window/StoredSettings.h"
+
+namespace nox {
+namespace {
+
+constexpr qreal kPoints = 9;
+
+QString FromPath(const std::filesystem::path& path)
+{
+    return QString::fromStdU16String(path.u16string());
+}
+
+std::filesystem::path ToPath(const QString& text)
+{
+    return std::filesystem::path(text.toStdU16String());
+}
+
+std::string Utf8Path(const std::filesystem::path& path)
+{
+    return FromPath(path).toUtf8().toStdString();
+}
+
+// The file as the system names it, so that one file is one entry of the list.
+std::filesystem::path Whole(const std::filesystem::path& path)
+{
+    return ToPath(QFileInfo(FromPath(path)).absoluteFilePath());
+}
+
+void Remember(window::SettingsStore& store, const std::filesystem::path& file)
+{
+    window::WriteRecentSheets(
+        store, window::WithRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
+}
+
+void Forget(window::SettingsStore& store, const std::filesystem::path& file)
+{
+    window::WriteRecentSheets(
+        store, window::WithoutRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
+}
+
+// The layer's one line for a problem, in the script's font.
+void Tell(QWidget& parent, window::SheetFileProblem problem, const std::filesystem::path& file,
+          ruler::ScriptIndex script)
+{
+    const std::u16string name = QFileInfo(FromPath(file)).fileName().toStdU16String();
+    const std::u16string message = window::SheetFileMessage(problem, name, script);
+    QMessageBox box(&parent);
+    box.setObjectName(QStringLiteral("sheetFileProblem"));
+    box.setIcon(QMessageBox::Warning);
+    box.setFont(ScriptFont(script, kPoints));
+    box.setWindowTitle(ToQString(window::SheetTextsIn(script).title));
+    box.setText(ShownText(message, script));
+    box.setAccessibleName(SpokenText(message, script));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(SpokenText(message, script));
+    box.exec();
+}
+
+// A file the user picks to write, or the empty path when they cancel.
+std::filesystem::path PickToWrite(QWidget& parent, const std::u16string& caption,
+                                  const std::u16string& filter, const char* suffix)
+{
+    QFileDialog dialog(&parent, ToQString(caption), QString(), ToQString(filter));
+    dialog.setObjectName(QStringLiteral("sheetFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(suffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return ToPath(dialog.selectedFiles().front());
+}
+
+}  // namespace
+
+SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQuery& script)
+{
+    SheetFiles files;
+    files.save = [&store, &script](
+                     QWidget& parent, const window::Sheet& sheet,
+                     const std::filesystem::path& current) -> std::optional<std::filesystem::path> {
+        const ruler::ScriptIndex s = script.SelectedScript();
+        const window::SheetTexts texts = window::SheetTextsIn(s);
+        const std::filesystem::path file =
+            current.empty() ? PickToWrite(parent, texts.save, texts.sheetFiles, "json") : current;
+        if (file.empty())
+            return std::nullopt;
+        const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
+        if (problem != window::SheetFileProblem::kNone) {
+            Tell(parent, problem, file, s);
+            return std::nullopt;
+        }
+        Remember(store, Whole(file));
+        return Whole(file);
+    };
+    files.open = [&store,
+                  &script](QWidget& parent,
+                           const std::filesystem::path& chosen) -> std::optional<OpenedSheet> {
+        const ruler::ScriptIndex s = script.SelectedScript();
+        const window::SheetTexts texts = window::SheetTextsIn(s);
+        std::filesystem::path file = chosen;
+        if (file.empty()) {
+            QFileDialog dialog(&parent, ToQString(texts.open), QString(),
+                               ToQString(texts.sheetFiles));
+            dialog.setObjectName(QStringLiteral("sheetFileDialog"));
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return std::nullopt;
+            file = ToPath(dialog.selectedFiles().front());
+        }
+        window::SheetReading reading = window::OpenSheetFile(file);
+        if (reading.problem != window::SheetFileProblem::kNone) {
+            Tell(parent, reading.problem, file, s);
+            // A file that is gone, or no sheet, is offered no more.
+            Forget(store, Whole(file));
+            return std::nullopt;
+        }
+        Remember(store, Whole(file));
+        return OpenedSheet{std::move(reading.sheet), Whole(file)};
+    };
+    files.recent = [&store] {
+        std::vector<std::filesystem::path> recent;
+        for (const std::string& path : window::ReadRecentSheets(store))
+            recent.push_back(ToPath(QString::fromUtf8(path.data(), qsizetype(path.size()))));
+        return recent;
+    };
+    files.exportCsv = [&script](QWidget& parent, const window::Sheet& sheet) {
+        const ruler::ScriptIndex s = script.SelectedScript();
+        const window::SheetTexts texts = window::SheetTextsIn(s);
+        const std::filesystem::path file =
+            PickToWrite(parent, texts.exportCsv, texts.csvFiles, "csv");
+        if (file.empty())
+            return;
+        const window::SheetFileProblem problem = window::ExportSheetCsv(file, sheet);
+        if (problem != window::SheetFileProblem::kNone)
+            Tell(parent, problem, file, s);
+    };
+    return files;
+}
+
+}  // namespace nox

@@ -1,0 +1,224 @@
+#include "qt/SheetItemDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "qt/LocaleDecimalMark.h"
+#include "qt/NamedControl.h"
+#include "qt/ScriptComboBox.h"
+#include "qt/ScriptText.h"
+#include "ruler/RulerKinds.h"
+#include "ruler/Units.h"
+#include "window/ObjectCheck.h"
+#include "window/OneDecimal.h"
+#include "window/SheetTexts.h"
+
+namespace nox {
+namespace {
+
+constexpr qreal kPoints = 9;
+// A length of the sheet: up to 100 m, to the tenth of a millimetre; 0 is "not given".
+constexpr double kLongestMm = 100'000;
+constexpr double kWidestFrameMm = 1'000;
+constexpr int kDecimals = 1;
+const QString kNotGiven = QStringLiteral("\u2013");
+
+QDoubleSpinBox* MillimetreBox(const char* name, double maximum, QWidget* parent)
+{
+    auto* box = NamedControl<QDoubleSpinBox>(name, parent);
+    box->setRange(0, maximum);
+    box->setDecimals(kDecimals);
+    return box;
+}
+
+}  // namespace
+
+SheetItemDialog::SheetItemDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("sheetItemDialog"));
+    setWindowModality(Qt::WindowModal);
+    labelEdit = NamedControl<QLineEdit>("labelEdit", this);
+    // Labels are kept in Unicode whatever the script, and typed as Unicode.
+    labelEdit->setFont(ScriptFont(ruler::kUnicode, kPoints));
+    objectBox = NamedControl<ScriptComboBox>("objectBox", this);
+    for (const window::CatalogueObject& object : window::ObjectCatalogue())
+        objectBox->addItem(QString(), QString::fromStdString(object.key));
+    rulerBox = NamedControl<QComboBox>("rulerBox", this);
+    for (const ruler::RulerKind& kind : ruler::kRulerKinds)
+        rulerBox->addItem(QString(), kind.length);
+    // Made in the order of the form, which is the order of the Tab key.
+    for (std::size_t i = 0; i < kMostDimensions; ++i) {
+        const std::string name = "lengthBox" + std::to_string(i);
+        lengthBoxes[i] = MillimetreBox(name.c_str(), kLongestMm, this);
+        lengthBoxes[i]->setSpecialValueText(kNotGiven);
+    }
+    roughBox = NamedControl<QCheckBox>("roughBox", this);
+    frameBox = MillimetreBox("frameBox", kWidestFrameMm, this);
+    slackBox = MillimetreBox("slackBox", kWidestFrameMm, this);
+    notCheckable = NamedControl<QLabel>("notCheckable", this);
+    buttons = NamedControl<QDialogButtonBox>("buttons",
+                                             QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    auto* form = new QFormLayout;
+    labelCaption = new QLabel(this);
+    objectCaption = new QLabel(this);
+    rulerCaption = new QLabel(this);
+    form->addRow(labelCaption, labelEdit);
+    form->addRow(objectCaption, objectBox);
+    form->addRow(rulerCaption, rulerBox);
+    for (std::size_t i = 0; i < kMostDimensions; ++i) {
+        lengthLabels[i] = new QLabel(this);
+        form->addRow(lengthLabels[i], lengthBoxes[i]);
+    }
+    form->addRow(roughBox);
+    frameCaption = new QLabel(this);
+    slackCaption = new QLabel(this);
+    form->addRow(frameCaption, frameBox);
+    form->addRow(slackCaption, slackBox);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(notCheckable);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(labelEdit, &QLineEdit::textEdited, this, [this] { defaultLabel = false; });
+    connect(objectBox, &QComboBox::currentIndexChanged, this, &SheetItemDialog::ObjectChosen);
+    connect(rulerBox, &QComboBox::currentIndexChanged, this, &SheetItemDialog::Recheck);
+    connect(roughBox, &QCheckBox::toggled, this, &SheetItemDialog::Recheck);
+    for (QDoubleSpinBox* box : lengthBoxes)
+        connect(box, &QDoubleSpinBox::valueChanged, this, &SheetItemDialog::Recheck);
+    for (QDoubleSpinBox* box : {frameBox, slackBox})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &SheetItemDialog::Recheck);
+}
+
+void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& current, bool isNew,
+                            ruler::ScriptIndex newScript)
+{
+    sheet = current;
+    FollowScript(newScript);
+    defaultLabel = isNew && item.label.empty();
+    labelEdit->setText(ToQString(item.label));
+    const int object = objectBox->findData(QString::fromStdString(item.objectKey));
+    objectBox->setCurrentIndex(object >= 0 ? object : 0);
+    ObjectChosen();  // also when the object is the one shown last
+    for (std::size_t i = 0; i < kMostDimensions; ++i)
+        lengthBoxes[i]->setValue(i < item.lengthsMm.size() ? item.lengthsMm[i] : 0);
+    roughBox->setChecked(item.rough);
+    frameBox->setValue(item.frame.frameMm);
+    slackBox->setValue(item.frame.slackMm);
+    const int ruler = rulerBox->findData(item.chosenRuler);
+    if (ruler >= 0)
+        rulerBox->setCurrentIndex(ruler);
+    Recheck();
+    labelEdit->setFocus();
+}
+
+void SheetItemDialog::FollowScript(ruler::ScriptIndex newScript)
+{
+    script = newScript;
+    const window::SheetTexts texts = window::SheetTextsIn(script);
+    setFont(ScriptFont(script, kPoints));
+    setWindowTitle(ToQString(texts.itemTitle));  // a title bar keeps the system font
+    setAccessibleName(SpokenText(texts.itemTitle, script));
+    // A field gets its caption's text as its name, which it would otherwise
+    // read from the caption's drawing codes.
+    const auto caption = [this](QWidget* widget, const std::u16string& text,
+                                QWidget* field = nullptr) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(ShownText(text, script));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(ShownText(text, script));
+        widget->setAccessibleName(SpokenText(text, script));
+        if (field != nullptr)
+            field->setAccessibleName(SpokenText(text, script));
+    };
+    caption(labelCaption, texts.label, labelEdit);
+    caption(objectCaption, texts.object, objectBox);
+    caption(rulerCaption, texts.ruler, rulerBox);
+    caption(roughBox, texts.rough);
+    caption(frameCaption, texts.frame, frameBox);
+    caption(slackCaption, texts.slack, slackBox);
+    caption(notCheckable, texts.notCheckable);
+    caption(buttons->button(QDialogButtonBox::Ok), texts.ok);
+    caption(buttons->button(QDialogButtonBox::Cancel), texts.cancel);
+    const std::vector<window::CatalogueObject>& catalogue = window::ObjectCatalogue();
+    for (int i = 0; i < objectBox->count(); ++i)
+        objectBox->SetItemText(i, catalogue[std::size_t(i)].name[script], script);
+    for (int i = 0; i < rulerBox->count(); ++i) {
+        const double length = ruler::kRulerKinds[std::size_t(i)].length;
+        rulerBox->setItemText(
+            i, ToQString(window::OneDecimal(length / ruler::kMmPerCm, LocaleDecimalMark()))
+                   + QStringLiteral(" cm"));
+    }
+    if (const window::CatalogueObject* object = ChosenObject()) {
+        for (std::size_t i = 0; i < object->dimensions.size() && i < kMostDimensions; ++i)
+            caption(lengthLabels[i], object->dimensions[i].name[script] + u" (mm):",
+                    lengthBoxes[i]);
+    }
+}
+
+window::SheetItem SheetItemDialog::Item() const
+{
+    window::SheetItem item;
+    item.label = labelEdit->text().toStdU16String();
+    const window::CatalogueObject* object = ChosenObject();
+    item.objectKey = object != nullptr ? object->key : std::string();
+    // The boxes of dimensions the object does not have stay at 0.
+    for (const QDoubleSpinBox* box : lengthBoxes)
+        item.lengthsMm.push_back(box->value());
+    while (!item.lengthsMm.empty() && item.lengthsMm.back() == 0)
+        item.lengthsMm.pop_back();
+    const bool opening = object != nullptr && object->measured == window::Measured::kClear;
+    item.rough = opening && roughBox->isChecked();
+    item.frame = {frameBox->value(), slackBox->value()};
+    if (object != nullptr && object->rulerChosenByUser)
+        item.chosenRuler = rulerBox->currentData().toDouble();
+    return item;
+}
+
+const window::CatalogueObject* SheetItemDialog::ChosenObject() const
+{
+    return window::FindObject(objectBox->currentData().toString().toStdString());
+}
+
+void SheetItemDialog::ObjectChosen()
+{
+    const window::CatalogueObject* object = ChosenObject();
+    if (object == nullptr)
+        return;
+    for (std::size_t i = 0; i < kMostDimensions; ++i) {
+        const bool used = i < object->dimensions.size();
+        lengthLabels[i]->setHidden(!used);
+        lengthBoxes[i]->setHidden(!used);
+        if (!used)
+            lengthBoxes[i]->setValue(0);
+    }
+    const bool opening = object->measured == window::Measured::kClear;
+    for (QWidget* widget : std::initializer_list<QWidget*>{roughBox, frameBox, slackBox})
+        widget->setEnabled(opening);
+    rulerBox->setEnabled(object->rulerChosenByUser);
+    if (!object->rulerChosenByUser)
+        rulerBox->setCurrentIndex(rulerBox->findData(object->ruler));
+    if (defaultLabel)
+        labelEdit->setText(ToQString(window::NewItemLabel(sheet, *object)));
+    FollowScript(script);  // the dimensions' names
+    Recheck();
+}
+
+void SheetItemDialog::Recheck()
+{
+    const bool checkable =
+        window::CheckObject(window::EntryOf(Item()), ruler::kDefaultMarginMm).has_value();
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(checkable);
+    notCheckable->setVisible(!checkable);
+}
+
+}  // namespace nox

@@ -1,0 +1,67 @@
+// The dialog in which one item of the sheet is entered or changed: its label,
+// its object, its sizes, and for an opening whether they are the rough
+// opening, with the frame and the slack. It accepts only an item that can be
+// checked.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <string>
+
+#include "ruler/Script.h"
+#include "window/Sheet.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+
+namespace nox {
+
+class ScriptComboBox;
+
+class SheetItemDialog final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr std::size_t kMostDimensions = 3;
+
+    explicit SheetItemDialog(QWidget* parent);
+
+    // Shows item for editing; a new item without a label takes the default
+    // label of each object chosen until the user types a label of their own.
+    void Start(const window::SheetItem& item, const window::Sheet& sheet, bool isNew,
+               ruler::ScriptIndex script);
+    void FollowScript(ruler::ScriptIndex script);
+
+    // The item as entered: the sizes up to the last one given.
+    window::SheetItem Item() const;
+
+private:
+    void ObjectChosen();
+    void Recheck();
+    const window::CatalogueObject* ChosenObject() const;
+
+    ruler::ScriptIndex script = ruler::kUnicode;
+    window::Sheet sheet;  // for the default labels
+    bool defaultLabel = false;
+
+    QLineEdit* labelEdit = nullptr;
+    ScriptComboBox* objectBox = nullptr;
+    QComboBox* rulerBox = nullptr;
+    QCheckBox* roughBox = nullptr;
+    QDoubleSpinBox* frameBox = nullptr;
+    QDoubleSpinBox* slackBox = nullptr;
+    std::array<QLabel*, kMostDimensions> lengthLabels{};
+    std::array<QDoubleSpinBox*, kMostDimensions> lengthBoxes{};
+    QLabel* labelCaption = nullptr;
+    QLabel* objectCaption = nullptr;
+    QLabel* rulerCaption = nullptr;
+    QLabel* frameCaption = nullptr;
+    QLabel* slackCaption = nullptr;
+    QLabel* notCheckable = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+};
+
+}  // namespace nox

@@ -1,0 +1,465 @@
+#include "qt/SheetWindow.h"
+
+#include <QCloseEvent>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "qt/BgrColour.h"
+#include "qt/LocaleDecimalMark.h"
+#include "qt/NamedControl.h"
+#include "qt/ScriptText.h"
+#include "qt/SheetItemDialog.h"
+#include "window/SheetCheck.h"
+#include "window/VerdictLook.h"
+
+namespace nox {
+namespace {
+
+constexpr qreal kPoints = 9;
+constexpr QSize kFirstSize{1180, 520};
+constexpr int kItemRole = Qt::UserRole;           // the item's index in the sheet
+constexpr int kDimensionRole = Qt::UserRole + 1;  // the dimension's; -1 on an item's own line
+constexpr int kItemLine = -1;
+constexpr int kMeasuredLines = 100;
+
+// The columns that show a verdict's look on a dimension's line; an item's
+// line shows it on its verdict only.
+constexpr std::array kVerdictColumns{window::kPalaceColumn, window::kSubdivisionColumn,
+                                     window::kVerdictColumn};
+
+QPushButton* Button(const char* name, QWidget* parent)
+{
+    auto* button = NamedControl<QPushButton>(name, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void Caption(QWidget& widget, const std::u16string& text, ruler::ScriptIndex script)
+{
+    if (auto* label = qobject_cast<QLabel*>(&widget))
+        label->setText(ShownText(text, script));
+    else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
+        button->setText(ShownText(text, script));
+    widget.setAccessibleName(SpokenText(text, script));
+}
+
+}  // namespace
+
+SheetWindow::SheetWindow(const ruler::ScriptQuery& script, SheetFiles files, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      scriptQuery(script),
+      files(std::move(files))
+{
+    setObjectName(QStringLiteral("sheetWindow"));
+    LoadFonts();
+    CreateControls();
+    ConnectControls();
+    resize(kFirstSize);
+    FollowScript();
+}
+
+void SheetWindow::CreateControls()
+{
+    addButton = Button("addButton", this);
+    editButton = Button("editButton", this);
+    removeButton = Button("removeButton", this);
+    upButton = Button("upButton", this);
+    downButton = Button("downButton", this);
+    openButton = Button("openButton", this);
+    recentButton = Button("recentButton", this);
+    recentMenu = new QMenu(recentButton);
+    recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    // File names are no script's texts: they are shown as the system gives them.
+    recentMenu->setFont(ScriptFont(ruler::kUnicode, kPoints));
+    recentButton->setMenu(recentMenu);
+    saveButton = Button("saveButton", this);
+    exportButton = Button("exportButton", this);
+    marginCaption = NamedControl<QLabel>("marginCaption", this);
+    marginBox = NamedControl<QDoubleSpinBox>("marginBox", this);
+    marginBox->setRange(ruler::kMinMarginMm, ruler::kMaxMarginMm);
+    marginBox->setDecimals(1);
+    marginBox->setValue(sheet.marginMm);
+    marginCaption->setBuddy(marginBox);
+
+    tree = NamedControl<QTreeWidget>("sheetTree", this);
+    tree->setColumnCount(window::kSheetLineColumns);
+    tree->setRootIsDecorated(true);
+    tree->setUniformRowHeights(true);
+    tree->setAlternatingRowColors(true);
+    // Every column as wide as its texts, the meanings too: the window scrolls sideways.
+    tree->header()->setStretchLastSection(false);
+    // The widths follow the lines in sight and some around them: measuring
+    // every line of a long sheet would cost as much as filling it.
+    tree->header()->setResizeContentsPrecision(kMeasuredLines);
+    summary = NamedControl<QLabel>("summary", this);
+    note = NamedControl<QLabel>("traditionNote", this);
+    dialog = new SheetItemDialog(this);
+
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : {addButton, editButton, removeButton, upButton, downButton})
+        buttons->addWidget(w);
+    buttons->addSpacing(24);
+    for (QWidget* w : {openButton, recentButton, saveButton, exportButton})
+        buttons->addWidget(w);
+    buttons->addStretch();
+    buttons->addWidget(marginCaption);
+    buttons->addWidget(marginBox);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(tree, 1);
+    layout->addWidget(summary);
+    layout->addWidget(note);
+}
+
+void SheetWindow::ConnectControls()
+{
+    connect(addButton, &QPushButton::clicked, this, &SheetWindow::AddItem);
+    connect(editButton, &QPushButton::clicked, this, &SheetWindow::EditItem);
+    connect(removeButton, &QPushButton::clicked, this, &SheetWindow::RemoveItem);
+    connect(upButton, &QPushButton::clicked, this, [this] { MoveItem(-1); });
+    connect(downButton, &QPushButton::clicked, this, [this] { MoveItem(+1); });
+    connect(openButton, &QPushButton::clicked, this, [this] { Open({}); });
+    connect(recentMenu, &QMenu::aboutToShow, this, &SheetWindow::ListRecent);
+    connect(saveButton, &QPushButton::clicked, this, &SheetWindow::Save);
+    connect(exportButton, &QPushButton::clicked, this, &SheetWindow::Export);
+    connect(marginBox, &QDoubleSpinBox::valueChanged, this, &SheetWindow::MarginChanged);
+    connect(tree, &QTreeWidget::currentItemChanged, this, &SheetWindow::CurrentChanged);
+    connect(tree, &QTreeWidget::itemActivated, this, &SheetWindow::EditItem);
+    connect(dialog, &QDialog::accepted, this, &SheetWindow::ItemEntered);
+}
+
+void SheetWindow::FollowScript()
+{
+    script = scriptQuery.SelectedScript();
+    const window::SheetTexts texts = window::SheetTextsIn(script);
+    setFont(ScriptFont(script, kPoints));
+    // A title bar keeps the system font, as the main window's does.
+    const QString fileName = QString::fromStdU16String(file.filename().u16string());
+    setWindowTitle(ToQString(texts.title)
+                   + (fileName.isEmpty() ? QString() : QStringLiteral(" - ") + fileName)
+                   + (modified ? QStringLiteral(" *") : QString()));
+    setAccessibleName(SpokenText(texts.title, script));
+    Caption(*addButton, texts.add, script);
+    Caption(*editButton, texts.edit, script);
+    Caption(*removeButton, texts.remove, script);
+    Caption(*upButton, texts.moveUp, script);
+    Caption(*downButton, texts.moveDown, script);
+    Caption(*openButton, texts.open, script);
+    Caption(*recentButton, texts.recent, script);
+    Caption(*saveButton, texts.save, script);
+    Caption(*exportButton, texts.exportCsv, script);
+    Caption(*marginCaption, texts.margin, script);
+    // A field's name would otherwise be read from its caption's drawing codes.
+    marginBox->setAccessibleName(SpokenText(texts.margin, script));
+    Caption(*note, texts.traditionNote, script);
+    QStringList headings;
+    for (const std::u16string& heading : texts.headings)
+        headings << ShownText(heading, script);
+    tree->setHeaderLabels(headings);
+    if (dialog->isVisible())
+        dialog->FollowScript(script);
+    Fill();
+}
+
+// The whole sheet again: a change of one item can change the default
+// labels, the summary and, with the margin, every line.
+void SheetWindow::Fill()
+{
+    checks = window::CheckSheet(sheet);
+    const QSignalBlocker quiet(tree);  // refilling chooses no dimension
+    const std::optional<std::size_t> current = CurrentIndex();
+    const int currentDimension = tree->currentItem() != nullptr
+                                     ? tree->currentItem()->data(0, kDimensionRole).toInt()
+                                     : kItemLine;
+    tree->clear();
+    for (std::size_t i = 0; i < sheet.items.size(); ++i)
+        FillItem(i);
+    tree->expandAll();
+    for (int column = 0; column < tree->columnCount(); ++column)
+        tree->resizeColumnToContents(column);
+    if (current && *current < sheet.items.size()) {
+        QTreeWidgetItem* line = tree->topLevelItem(int(*current));
+        if (currentDimension != kItemLine && currentDimension < line->childCount())
+            line = line->child(currentDimension);
+        tree->setCurrentItem(line);
+    }
+    const std::u16string text = window::SummaryText(window::CountVerdicts(checks), script);
+    summary->setText(ShownText(text, script));
+    summary->setAccessibleName(SpokenText(text, script));
+    EnableButtons();
+}
+
+void SheetWindow::FillItem(std::size_t index)
+{
+    const char16_t mark = LocaleDecimalMark();
+    const std::optional<window::ObjectCheck>& check = checks[index];
+    auto* line = new QTreeWidgetItem(tree);
+    line->setData(0, kItemRole, qulonglong(index));
+    line->setData(0, kDimensionRole, kItemLine);
+    SetLine(*line, window::ItemLine(sheet.items[index], check, script, mark),
+            check ? std::optional(check->verdict) : std::nullopt);
+    if (!check)
+        return;
+    for (std::size_t d = 0; d < check->dimensions.size(); ++d) {
+        auto* dimension = new QTreeWidgetItem(line);
+        dimension->setData(0, kItemRole, qulonglong(index));
+        dimension->setData(0, kDimensionRole, int(d));
+        SetLine(*dimension, window::DimensionLine(*check, d, script, mark),
+                check->dimensions[d].Own().verdict);
+    }
+}
+
+void SheetWindow::SetLine(QTreeWidgetItem& line, const window::SheetLine& row,
+                          std::optional<ruler::SizeVerdict> verdict)
+{
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        line.setText(int(column), ShownText(row[column], script));
+        line.setData(int(column), Qt::AccessibleTextRole, SpokenText(row[column], script));
+    }
+    if (!verdict)
+        return;
+    const bool itemLine = line.parent() == nullptr;
+    const window::VerdictLook look = window::LookOf(*verdict);
+    for (const window::SheetLineColumn column : kVerdictColumns) {
+        if (itemLine && column != window::kVerdictColumn)
+            continue;
+        line.setForeground(int(column), ToQColor(look.colour));
+        QFont font = tree->font();  // the script's font, which the line does not hold
+        font.setUnderline(look.underline);
+        font.setBold(itemLine);
+        line.setFont(int(column), font);
+    }
+}
+
+void SheetWindow::CurrentChanged(QTreeWidgetItem* line)
+{
+    EnableButtons();
+    if (line == nullptr || line->parent() == nullptr)
+        return;
+    const std::size_t index = line->data(0, kItemRole).toULongLong();
+    const int dimension = line->data(0, kDimensionRole).toInt();
+    if (index < checks.size() && checks[index])
+        emit lengthChosen(checks[index]->dimensions[std::size_t(dimension)].clearMm);
+}
+
+std::optional<std::size_t> SheetWindow::CurrentIndex() const
+{
+    const QTreeWidgetItem* line = tree->currentItem();
+    if (line == nullptr)
+        return std::nullopt;
+    return line->data(0, kItemRole).toULongLong();
+}
+
+void SheetWindow::Select(std::size_t index)
+{
+    if (index < std::size_t(tree->topLevelItemCount()))
+        tree->setCurrentItem(tree->topLevelItem(int(index)));
+}
+
+void SheetWindow::EnableButtons()
+{
+    const std::optional<std::size_t> current = CurrentIndex();
+    editButton->setEnabled(current.has_value());
+    removeButton->setEnabled(current.has_value());
+    upButton->setEnabled(current && *current > 0);
+    downButton->setEnabled(current && *current + 1 < sheet.items.size());
+    openButton->setEnabled(bool(files.open));
+    recentButton->setEnabled(files.open && files.recent);
+    saveButton->setEnabled(bool(files.save));
+    exportButton->setEnabled(bool(files.exportCsv) && !sheet.items.empty());
+}
+
+// Adding, changing, removing and moving items.
+
+void SheetWindow::AddItem()
+{
+    editing.reset();
+    window::SheetItem item;
+    item.objectKey = window::ObjectCatalogue().front().key;
+    dialog->Start(item, sheet, true, script);
+    dialog->open();
+}
+
+void SheetWindow::EditItem()
+{
+    editing = CurrentIndex();
+    if (!editing)
+        return;
+    dialog->Start(sheet.items[*editing], sheet, false, script);
+    dialog->open();
+}
+
+void SheetWindow::ItemEntered()
+{
+    window::SheetItem item = dialog->Item();
+    std::size_t index = sheet.items.size();
+    if (editing && *editing < sheet.items.size()) {
+        index = *editing;
+        sheet.items[index] = std::move(item);
+    } else {
+        sheet.items.push_back(std::move(item));
+    }
+    Changed();
+    Select(index);
+}
+
+void SheetWindow::RemoveItem()
+{
+    const std::optional<std::size_t> current = CurrentIndex();
+    if (!current)
+        return;
+    sheet.items.erase(sheet.items.begin() + std::ptrdiff_t(*current));
+    Changed();
+    if (!sheet.items.empty())
+        Select(std::min(*current, sheet.items.size() - 1));
+}
+
+void SheetWindow::MoveItem(int step)
+{
+    const std::optional<std::size_t> current = CurrentIndex();
+    if (!current)
+        return;
+    const std::ptrdiff_t target = std::ptrdiff_t(*current) + step;
+    if (target < 0 || target >= std::ptrdiff_t(sheet.items.size()))
+        return;
+    std::swap(sheet.items[*current], sheet.items[std::size_t(target)]);
+    Changed();
+    Select(std::size_t(target));
+}
+
+void SheetWindow::MarginChanged(double marginMm)
+{
+    sheet.marginMm = marginMm;
+    Changed();
+}
+
+void SheetWindow::Changed()
+{
+    modified = true;
+    FollowScript();
+}
+
+// Saving, opening, exporting and the closing question: what the file layer
+// does is behind `files`; this part only keeps `modified` right.
+
+bool SheetWindow::Save()
+{
+    if (!files.save)
+        return false;
+    const std::optional<std::filesystem::path> saved = files.save(*this, sheet, file);
+    if (!saved)
+        return false;
+    file = *saved;
+    modified = false;
+    FollowScript();
+    return true;
+}
+
+// chosen: a file of the recent list; empty to let the user pick one.
+void SheetWindow::Open(const std::filesystem::path& chosen)
+{
+    if (!files.open)
+        return;
+    if (modified) {
+        const Answer answer = AskAboutChanges();
+        if (answer == Answer::kCancel || (answer == Answer::kSave && !Save()))
+            return;
+    }
+    if (std::optional<OpenedSheet> opened = files.open(*this, chosen))
+        Replace(std::move(opened->sheet), std::move(opened->file));
+}
+
+void SheetWindow::ListRecent()
+{
+    recentMenu->clear();
+    if (!files.recent)
+        return;
+    for (const std::filesystem::path& recent : files.recent()) {
+        QAction* action = recentMenu->addAction(QString::fromStdU16String(recent.u16string()));
+        connect(action, &QAction::triggered, this, [this, recent] { Open(recent); });
+    }
+}
+
+void SheetWindow::Export()
+{
+    if (files.exportCsv)
+        files.exportCsv(*this, sheet);
+}
+
+void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path replacementFile)
+{
+    sheet = std::move(replacement);
+    file = std::move(replacementFile);
+    modified = false;
+    const QSignalBlocker quiet(marginBox);
+    marginBox->setValue(sheet.marginMm);
+    tree->clear();  // no current line to keep
+    FollowScript();
+}
+
+SheetWindow::Answer SheetWindow::AskAboutChanges()
+{
+    const window::SheetTexts texts = window::SheetTextsIn(script);
+    QMessageBox box(this);
+    box.setObjectName(QStringLiteral("unsavedQuestion"));
+    box.setFont(ScriptFont(script, kPoints));
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(ToQString(texts.title));
+    box.setText(ShownText(texts.unsavedQuestion, script));
+    box.setAccessibleName(SpokenText(texts.unsavedQuestion, script));
+    // The box's own label would give a screen reader the drawing codes.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(SpokenText(texts.unsavedQuestion, script));
+    const auto answer = [&](const std::u16string& text, QMessageBox::ButtonRole role,
+                            const char* name) {
+        QPushButton* button = box.addButton(ShownText(text, script), role);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAccessibleName(SpokenText(text, script));
+        return button;
+    };
+    QPushButton* save =
+        files.save ? answer(texts.saveAnswer, QMessageBox::AcceptRole, "saveAnswer") : nullptr;
+    QPushButton* discard =
+        answer(texts.discardAnswer, QMessageBox::DestructiveRole, "discardAnswer");
+    QPushButton* cancel = answer(texts.cancelAnswer, QMessageBox::RejectRole, "cancelAnswer");
+    box.setDefaultButton(save != nullptr ? save : cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save && save != nullptr)
+        return Answer::kSave;
+    if (box.clickedButton() == discard)
+        return Answer::kDiscard;
+    return Answer::kCancel;
+}
+
+void SheetWindow::closeEvent(QCloseEvent* event)
+{
+    if (modified) {
+        switch (AskAboutChanges()) {
+        case Answer::kSave:
+            if (!Save()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case Answer::kDiscard:
+            Replace({}, {});
+            break;
+        case Answer::kCancel:
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+}  // namespace nox

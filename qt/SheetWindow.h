@@ -1,0 +1,113 @@
+// The size sheet: a project's items, each dimension checked on its object's
+// ruler, with the verdict in colour, the distances to the good run's edges,
+// the allowed range and the nearest good sizes; the margin; a summary. It
+// follows the main window's script, and a dimension chosen in it is shown in
+// the main window's view.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "qt/SheetFiles.h"
+#include "ruler/Script.h"
+#include "window/ObjectCheck.h"
+#include "window/Sheet.h"
+#include "window/SheetTexts.h"
+
+class QDoubleSpinBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace nox {
+
+class SheetItemDialog;
+
+class SheetWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // The script is asked afresh at every FollowScript; files are the shell's
+    // dialogs over the sheet file layer.
+    SheetWindow(const ruler::ScriptQuery& script, SheetFiles files, QWidget* parent = nullptr);
+
+    // Sets every text in the current script and shows the sheet in it.
+    void FollowScript();
+
+    const window::Sheet& CurrentSheet() const { return sheet; }
+    const std::filesystem::path& File() const { return file; }
+    bool IsModified() const { return modified; }
+
+signals:
+    // The clear length of the dimension the user chose, in millimetres.
+    void lengthChosen(double mm);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Answer { kSave, kDiscard, kCancel };  // to the closing question
+
+    // The controls, the texts and the lines of the sheet.
+    void CreateControls();
+    void ConnectControls();
+    void Fill();
+    void FillItem(std::size_t index);
+    void SetLine(QTreeWidgetItem& line, const window::SheetLine& row,
+                 std::optional<ruler::SizeVerdict> verdict);
+    void CurrentChanged(QTreeWidgetItem* line);
+    std::optional<std::size_t> CurrentIndex() const;
+    void Select(std::size_t index);
+    void EnableButtons();
+
+    // Adding, changing, removing and moving items.
+    void AddItem();
+    void EditItem();
+    void RemoveItem();
+    void MoveItem(int step);
+    void ItemEntered();
+    void MarginChanged(double marginMm);
+    void Changed();
+
+    // Saving, opening, exporting (through files) and the closing question.
+    bool Save();
+    void Open(const std::filesystem::path& chosen);
+    void ListRecent();
+    void Export();
+    Answer AskAboutChanges();
+    void Replace(window::Sheet replacement, std::filesystem::path replacementFile);
+
+    const ruler::ScriptQuery& scriptQuery;
+    ruler::ScriptIndex script = ruler::kUnicode;
+    SheetFiles files;
+
+    window::Sheet sheet;
+    std::filesystem::path file;  // where the sheet was opened or saved; empty for a new one
+    std::vector<std::optional<window::ObjectCheck>> checks;
+    bool modified = false;
+    std::optional<std::size_t> editing;  // the item in the dialog; none for a new one
+
+    QTreeWidget* tree = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* editButton = nullptr;
+    QPushButton* removeButton = nullptr;
+    QPushButton* upButton = nullptr;
+    QPushButton* downButton = nullptr;
+    QPushButton* openButton = nullptr;
+    QPushButton* recentButton = nullptr;
+    QMenu* recentMenu = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* exportButton = nullptr;
+    QLabel* marginCaption = nullptr;
+    QDoubleSpinBox* marginBox = nullptr;
+    QLabel* summary = nullptr;
+    QLabel* note = nullptr;
+    SheetItemDialog* dialog = nullptr;
+};
+
+}  // namespace nox

@@ -1,0 +1,559 @@
+// The size sheet window: items added, changed, removed and moved through its
+// buttons and its item dialog; the verdicts in their colours; the summary;
+// the main window's script; a chosen dimension under the main window's
+// marker; and the question before unsaved changes are dropped.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <vector>
+
+#include "fonts/Fonts.h"
+#include "qt/BgrColour.h"
+#include "qt/QtText.h"
+#include "qt/SheetItemDialog.h"
+#include "qt/SheetWindow.h"
+#include "ruler/FixedScript.h"
+#include "ruler/ScriptCodec.h"
+#include "test_main_fixture.h"
+#include "window/SheetTexts.h"
+#include "window/StoredSettings.h"
+#include "window/VerdictLook.h"
+
+using namespace nox;
+using namespace nox::test;
+
+namespace {
+
+constexpr double kMarkerOffsetMm = 66;  // at the designed window width
+
+template <typename T> T* Child(const QObject& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr)
+        qFatal("no child %s", name);
+    return child;
+}
+
+SheetWindow* OpenSheet(Main& main)
+{
+    Child<QAction>(main, "mnSheet")->trigger();
+    auto* sheet = main.findChild<SheetWindow*>();
+    if (sheet == nullptr || !sheet->isVisible())
+        qFatal("the sheet window did not open");
+    return sheet;
+}
+
+QTreeWidget* Tree(const SheetWindow& sheet) { return Child<QTreeWidget>(sheet, "sheetTree"); }
+
+void Click(const SheetWindow& sheet, const char* button)
+{
+    QTest::mouseClick(Child<QPushButton>(sheet, button), Qt::LeftButton);
+}
+
+// Fills the open item dialog; an empty label keeps the one it shows.
+void Enter(const SheetWindow& sheet, const char* key, const std::vector<double>& lengths,
+           const QString& label = {})
+{
+    auto* dialog = Child<SheetItemDialog>(sheet, "sheetItemDialog");
+    QVERIFY(dialog->isVisible());
+    auto* object = Child<QComboBox>(*dialog, "objectBox");
+    object->setCurrentIndex(object->findData(QString::fromLatin1(key)));
+    for (std::size_t i = 0; i < SheetItemDialog::kMostDimensions; ++i) {
+        const std::string name = "lengthBox" + std::to_string(i);
+        Child<QDoubleSpinBox>(*dialog, name.c_str())->setValue(i < lengths.size() ? lengths[i] : 0);
+    }
+    if (!label.isEmpty())
+        Child<QLineEdit>(*dialog, "labelEdit")->setText(label);
+}
+
+QPushButton* OkButton(const SheetWindow& sheet)
+{
+    return Child<QDialogButtonBox>(*Child<SheetItemDialog>(sheet, "sheetItemDialog"), "buttons")
+        ->button(QDialogButtonBox::Ok);
+}
+
+void Add(const SheetWindow& sheet, const char* key, const std::vector<double>& lengths,
+         const QString& label = {})
+{
+    Click(sheet, "addButton");
+    Enter(sheet, key, lengths, label);
+    QTest::mouseClick(OkButton(sheet), Qt::LeftButton);
+}
+
+QString Shown(std::u16string_view unicode, ruler::ScriptIndex script)
+{
+    const std::u16string text = ruler::InScript(unicode, script);
+    return script == ruler::kTcvn3 ? Tcvn3DrawingText(ToQString(text)) : ToQString(text);
+}
+
+bool HasDrawingCodes(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF; });
+}
+
+QStringList Labels(const SheetWindow& sheet)
+{
+    QStringList labels;
+    for (const window::SheetItem& item : sheet.CurrentSheet().items)
+        labels << ToQString(item.label);
+    return labels;
+}
+
+// The controls of window (itself included) whose accessible name or
+// description carries TCVN3 drawing codes.
+QStringList DrawingCodesHeard(QWidget& window)
+{
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets << &window;
+    QStringList heard;
+    for (QWidget* widget : widgets) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        for (const QAccessible::Text which : {QAccessible::Name, QAccessible::Description}) {
+            const QString text = accessible != nullptr ? accessible->text(which) : QString();
+            if (HasDrawingCodes(text))
+                heard << widget->objectName() + QStringLiteral(": ") + text;
+        }
+    }
+    return heard;
+}
+
+// Answers the closing question when it comes, with the button of that name;
+// heard gets what a screen reader would hear of it in drawing codes.
+void AnswerWhenAsked(const char* answer, bool* asked, QStringList* heard = nullptr)
+{
+    QTimer::singleShot(0, [answer, asked, heard] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->objectName() != QStringLiteral("unsavedQuestion")) {
+            AnswerWhenAsked(answer, asked, heard);
+            return;
+        }
+        *asked = true;
+        if (heard != nullptr)
+            *heard = DrawingCodesHeard(*box);
+        box->findChild<QPushButton*>(QString::fromLatin1(answer))->click();
+    });
+}
+
+// Picks file in the file dialog when it comes.
+void PickWhenAsked(const QString& file, bool* picked)
+{
+    QTimer::singleShot(0, [file, picked] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            PickWhenAsked(file, picked);
+            return;
+        }
+        *picked = true;
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept();  // as its Save or Open button does
+    });
+}
+
+// Closes the message about a file that was refused, once it shows.
+void DismissProblem(bool* told)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->objectName() != QStringLiteral("sheetFileProblem")) {
+        QTimer::singleShot(0, [told] { DismissProblem(told); });
+        return;
+    }
+    *told = !box->text().isEmpty();
+    box->accept();
+}
+
+}  // namespace
+
+class TestSheetWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        hive = std::make_unique<PrivateHive>();
+        PrivateHive::Store("Language", ruler::kUnicode);
+        main = ShownMain();
+        sheet = OpenSheet(*main);
+    }
+    void cleanup()
+    {
+        // Nothing asks when the test is over.
+        if (sheet->IsModified()) {
+            bool asked = false;
+            AnswerWhenAsked("discardAnswer", &asked);
+            sheet->close();
+        }
+        main.reset();
+        hive.reset();
+    }
+
+    void anAddedItemShowsItsVerdictInItsColour_data();
+    void anAddedItemShowsItsVerdictInItsColour();
+    void theDialogTakesOnlyAnItemThatCanBeChecked();
+    void editingChangesTheItem();
+    void itemsAreRemovedAndMoved();
+    void theSummaryAndTheMargin();
+    void theSheetFollowsTheMainWindowsScript_data();
+    void theSheetFollowsTheMainWindowsScript();
+    void choosingADimensionMovesTheMainView();
+    void closingWithChangesAsks_data();
+    void closingWithChangesAsks();
+    void savingFromTheQuestion();
+    void savedOpenedAgainAndADamagedFile();
+    void theMainWindowDoesNotCloseOverAnUnsavedSheet();
+
+private:
+    std::unique_ptr<PrivateHive> hive;
+    std::unique_ptr<Main> main;
+    SheetWindow* sheet = nullptr;
+};
+
+void TestSheetWindow::anAddedItemShowsItsVerdictInItsColour_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<std::vector<double>>("lengths");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("gravity");  // ruler::SizeVerdict
+    QTest::addColumn<QString>("firstDimension");
+    QTest::addColumn<QString>("palace");
+
+    QTest::newRow("the 81 x 212 door")
+        << "door" << std::vector<double>{810, 2120} << u"Tốt"_qs << int(ruler::SizeVerdict::kGood)
+        << u"Chiều rộng"_qs << u"Nhân lộc"_qs;
+    QTest::newRow("an altar 4.8 mm from an edge")
+        << "hanging-altar" << std::vector<double>{810} << u"Sát mép"_qs
+        << int(ruler::SizeVerdict::kNear) << u"Chiều rộng"_qs << u"Đinh"_qs;
+    QTest::newRow("the 150 mm riser")
+        << "step" << std::vector<double>{150} << u"Xấu"_qs << int(ruler::SizeVerdict::kBad)
+        << u"Chiều cao bậc"_qs << u"Ly"_qs;
+}
+
+void TestSheetWindow::anAddedItemShowsItsVerdictInItsColour()
+{
+    QFETCH(QString, key);
+    QFETCH(std::vector<double>, lengths);
+    QFETCH(QString, verdict);
+    QFETCH(int, gravity);
+    QFETCH(QString, firstDimension);
+    QFETCH(QString, palace);
+
+    Add(*sheet, key.toLatin1().constData(), lengths);
+    QCOMPARE(sheet->CurrentSheet().items.size(), 1u);
+    QVERIFY(sheet->IsModified());
+    const window::VerdictLook look = window::LookOf(ruler::SizeVerdict(gravity));
+    QTreeWidgetItem* item = Tree(*sheet)->topLevelItem(0);
+    QCOMPARE(item->text(window::kVerdictColumn), verdict);
+    QCOMPARE(item->foreground(window::kVerdictColumn).color(), ToQColor(look.colour));
+    QCOMPARE(item->font(window::kVerdictColumn).underline(), look.underline);
+    QCOMPARE(item->childCount(), int(lengths.size()));
+
+    QTreeWidgetItem* dimension = item->child(0);
+    QCOMPARE(dimension->text(window::kItemColumn), firstDimension);
+    QCOMPARE(dimension->text(window::kLengthColumn), QString::number(lengths[0]));
+    QCOMPARE(dimension->text(window::kPalaceColumn), palace);
+    for (const int column : {window::kPalaceColumn, window::kVerdictColumn}) {
+        QCOMPARE(dimension->foreground(column).color(), ToQColor(look.colour));
+        QCOMPARE(dimension->font(column).underline(), look.underline);
+    }
+}
+
+void TestSheetWindow::theDialogTakesOnlyAnItemThatCanBeChecked()
+{
+    Click(*sheet, "addButton");
+    Enter(*sheet, "door", {});
+    QVERIFY(!OkButton(*sheet)->isEnabled());
+    Enter(*sheet, "door", {0, 2120});  // a height with no width
+    QVERIFY(!OkButton(*sheet)->isEnabled());
+    Enter(*sheet, "door", {810});
+    QVERIFY(OkButton(*sheet)->isEnabled());
+    // A rough opening narrower than its frames and slack leaves no clear one.
+    auto* dialog = Child<SheetItemDialog>(*sheet, "sheetItemDialog");
+    Child<QCheckBox>(*dialog, "roughBox")->setChecked(true);
+    Child<QDoubleSpinBox>(*dialog, "frameBox")->setValue(500);
+    QVERIFY(!OkButton(*sheet)->isEnabled());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(sheet->CurrentSheet().items.empty());
+    QVERIFY(!sheet->IsModified());
+}
+
+void TestSheetWindow::editingChangesTheItem()
+{
+    Add(*sheet, "door", {810, 2120}, u"Cửa phòng ngủ 1"_qs);
+    QTreeWidget* tree = Tree(*sheet);
+    QCOMPARE(tree->topLevelItem(0)->text(window::kItemColumn), u"Cửa phòng ngủ 1"_qs);
+
+    tree->setCurrentItem(tree->topLevelItem(0));
+    Click(*sheet, "editButton");
+    auto* dialog = Child<SheetItemDialog>(*sheet, "sheetItemDialog");
+    QCOMPARE(Child<QLineEdit>(*dialog, "labelEdit")->text(), u"Cửa phòng ngủ 1"_qs);
+    QCOMPARE(Child<QDoubleSpinBox>(*dialog, "lengthBox1")->value(), 2120.0);
+    Child<QDoubleSpinBox>(*dialog, "lengthBox0")->setValue(750);
+    QTest::mouseClick(OkButton(*sheet), Qt::LeftButton);
+
+    QCOMPARE(sheet->CurrentSheet().items.size(), 1u);
+    QCOMPARE(sheet->CurrentSheet().items[0].lengthsMm, (std::vector<double>{750, 2120}));
+    QCOMPARE(sheet->CurrentSheet().items[0].label, u"Cửa phòng ngủ 1");
+    QCOMPARE(tree->topLevelItem(0)->child(0)->text(window::kLengthColumn), u"750"_qs);
+}
+
+void TestSheetWindow::itemsAreRemovedAndMoved()
+{
+    Add(*sheet, "door", {810});
+    Add(*sheet, "window", {1000});
+    Add(*sheet, "door", {900});
+    // New items take their object's name and the next number.
+    QCOMPARE(Labels(*sheet), (QStringList{u"Cửa đi 1"_qs, u"Cửa sổ 1"_qs, u"Cửa đi 2"_qs}));
+    QTreeWidget* tree = Tree(*sheet);
+
+    tree->setCurrentItem(tree->topLevelItem(1));
+    Click(*sheet, "upButton");
+    QCOMPARE(Labels(*sheet), (QStringList{u"Cửa sổ 1"_qs, u"Cửa đi 1"_qs, u"Cửa đi 2"_qs}));
+    QVERIFY(!Child<QPushButton>(*sheet, "upButton")->isEnabled());  // it is first now
+    Click(*sheet, "downButton");
+    Click(*sheet, "downButton");
+    QCOMPARE(Labels(*sheet), (QStringList{u"Cửa đi 1"_qs, u"Cửa đi 2"_qs, u"Cửa sổ 1"_qs}));
+    QCOMPARE(tree->topLevelItem(2)->text(window::kItemColumn), u"Cửa sổ 1"_qs);
+
+    // A dimension's line stands for its item.
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    Click(*sheet, "removeButton");
+    QCOMPARE(Labels(*sheet), (QStringList{u"Cửa đi 2"_qs, u"Cửa sổ 1"_qs}));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+}
+
+void TestSheetWindow::theSummaryAndTheMargin()
+{
+    auto* summary = Child<QLabel>(*sheet, "summary");
+    QCOMPARE(summary->text(), u"0 hạng mục: 0 tốt, 0 sát mép, 0 xấu"_qs);
+    Add(*sheet, "door", {810, 2120});
+    Add(*sheet, "hanging-altar", {810});
+    Add(*sheet, "step", {150});
+    Add(*sheet, "desk", {750});
+    QCOMPARE(summary->text(), u"4 hạng mục: 1 tốt, 1 sát mép, 2 xấu"_qs);
+
+    // 810 on 38.8 is 4.8 mm inside its run: good with a 4 mm margin.
+    auto* margin = Child<QDoubleSpinBox>(*sheet, "marginBox");
+    QCOMPARE(margin->value(), 5.0);
+    QCOMPARE(margin->minimum(), 0.0);
+    QCOMPARE(margin->maximum(), 50.0);
+    margin->setValue(4);
+    QCOMPARE(sheet->CurrentSheet().marginMm, 4.0);
+    QCOMPARE(summary->text(), u"4 hạng mục: 2 tốt, 0 sát mép, 2 xấu"_qs);
+}
+
+void TestSheetWindow::theSheetFollowsTheMainWindowsScript_data()
+{
+    QTest::addColumn<int>("script");
+    QTest::newRow("no accents") << int(ruler::kNoAccents);
+    QTest::newRow("TCVN3") << int(ruler::kTcvn3);
+    QTest::newRow("Unicode") << int(ruler::kUnicode);
+}
+
+void TestSheetWindow::theSheetFollowsTheMainWindowsScript()
+{
+    QFETCH(int, script);
+    const auto s = ruler::ScriptIndex(script);
+    Add(*sheet, "hanging-altar", {810}, u"Bàn thờ tầng 3"_qs);
+    QTest::mouseClick(Option(*main, script), Qt::LeftButton);
+    QCOMPARE(main->SelectedScript(), s);
+
+    QCOMPARE(Child<QAction>(*main, "mnSheet")->text(), Shown(u"&Bảng kích thước", s));
+    QCOMPARE(Child<QAction>(*main, "mnSheet")->font().family(),
+             s == ruler::kTcvn3 ? Tcvn3FontFamily() : SansFontFamily());
+    QCOMPARE(sheet->font().family(), s == ruler::kTcvn3 ? Tcvn3FontFamily() : SansFontFamily());
+    QTreeWidget* tree = Tree(*sheet);
+    QCOMPARE(tree->headerItem()->text(window::kPalaceColumn), Shown(u"Cung", s));
+    QCOMPARE(Child<QPushButton>(*sheet, "addButton")->text(), Shown(u"Thêm", s));
+    QTreeWidgetItem* item = tree->topLevelItem(0);
+    QCOMPARE(item->text(window::kItemColumn), Shown(u"Bàn thờ tầng 3", s));
+    QCOMPARE(item->text(window::kVerdictColumn), Shown(u"Sát mép", s));
+    QCOMPARE(item->child(0)->text(window::kPalaceColumn), Shown(u"Đinh", s));
+    QCOMPARE(Child<QLabel>(*sheet, "summary")->text(),
+             Shown(u"1 hạng mục: 0 tốt, 1 sát mép, 0 xấu", s));
+    QCOMPARE(
+        Child<QLabel>(*sheet, "traditionNote")->text(),
+        Shown(u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
+              s));
+    // A screen reader hears Unicode in every script but the one without accents.
+    const QString spoken = item->data(window::kVerdictColumn, Qt::AccessibleTextRole).toString();
+    QCOMPARE(spoken, s == ruler::kNoAccents ? u"Sat mep"_qs : u"Sát mép"_qs);
+    QCOMPARE(Child<QPushButton>(*sheet, "addButton")->accessibleName(),
+             s == ruler::kNoAccents ? u"Them"_qs : u"Thêm"_qs);
+    // Nor does any control of the window, its item dialog or its closing question.
+    tree->setCurrentItem(item);
+    Click(*sheet, "editButton");
+    QCOMPARE(DrawingCodesHeard(*sheet), QStringList());
+    QTest::keyClick(Child<SheetItemDialog>(*sheet, "sheetItemDialog"), Qt::Key_Escape);
+    bool asked = false;
+    QStringList heard{u"not asked"_qs};
+    AnswerWhenAsked("cancelAnswer", &asked, &heard);
+    QVERIFY(!sheet->close());
+    QCOMPARE(heard, QStringList());
+}
+
+void TestSheetWindow::choosingADimensionMovesTheMainView()
+{
+    Add(*sheet, "door", {810, 2120});
+    QTreeWidget* tree = Tree(*sheet);
+    HScroll(*main)->setValue(5000);
+
+    tree->setCurrentItem(tree->topLevelItem(0));  // an item's own line: no length
+    QCOMPARE(main->ViewOrigin(), 500000.0);
+
+    tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+    QCOMPARE(main->ViewOrigin(), (2120 - kMarkerOffsetMm) * 100);
+    QCOMPARE(HScroll(*main)->value(), int(2120 - kMarkerOffsetMm));
+    QCOMPARE(TbDim(*main)->text(), u"212.0"_qs);
+
+    QTest::keyClick(tree, Qt::Key_Up);
+    QCOMPARE(TbDim(*main)->text(), u"81.0"_qs);
+}
+
+void TestSheetWindow::closingWithChangesAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("itemsAfter");
+    QTest::newRow("cancel") << "cancelAnswer" << false << 1;
+    QTest::newRow("discard") << "discardAnswer" << true << 0;
+}
+
+void TestSheetWindow::closingWithChangesAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QFETCH(int, itemsAfter);
+
+    // Unchanged, it closes without a question.
+    bool asked = false;
+    QVERIFY(sheet->close());
+    sheet = OpenSheet(*main);
+
+    Add(*sheet, "door", {810});
+    const QByteArray button = answer.toLatin1();
+    AnswerWhenAsked(button.constData(), &asked);
+    QCOMPARE(sheet->close(), closed);
+    QVERIFY(asked);
+    QCOMPARE(sheet->isVisible(), !closed);
+    QCOMPARE(int(sheet->CurrentSheet().items.size()), itemsAfter);
+    QCOMPARE(sheet->IsModified(), !closed);
+}
+
+void TestSheetWindow::savingFromTheQuestion()
+{
+    std::vector<window::Sheet> saved;
+    bool refuse = true;
+    SheetFiles files;
+    files.save = [&](QWidget&, const window::Sheet& s,
+                     const std::filesystem::path&) -> std::optional<std::filesystem::path> {
+        saved.push_back(s);
+        if (refuse)
+            return std::nullopt;
+        return "sheet.json";
+    };
+    const ruler::FixedScript script(ruler::kUnicode);
+    SheetWindow own(script, files);
+    own.show();
+    Add(own, "door", {810, 2120});
+
+    // A save that fails keeps the window open with its changes.
+    bool asked = false;
+    AnswerWhenAsked("saveAnswer", &asked);
+    QVERIFY(!own.close());
+    QVERIFY(asked);
+    QVERIFY(own.IsModified());
+
+    refuse = false;
+    asked = false;
+    AnswerWhenAsked("saveAnswer", &asked);
+    QVERIFY(own.close());
+    QVERIFY(asked);
+    QCOMPARE(saved.size(), 2u);
+    QCOMPARE(saved.back().items.size(), 1u);
+    QCOMPARE(saved.back().items[0].lengthsMm, (std::vector<double>{810, 2120}));
+    QVERIFY(!own.IsModified());
+    QCOMPARE(own.CurrentSheet().items.size(), 1u);  // kept as saved
+    QCOMPARE(own.File(), std::filesystem::path("sheet.json"));
+}
+
+void TestSheetWindow::savedOpenedAgainAndADamagedFile()
+{
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(u"nhà.json"_qs);
+    Add(*sheet, "door", {810, 2120}, u"Cửa phòng ngủ 1"_qs);
+
+    bool picked = false;
+    PickWhenAsked(saved, &picked);
+    Click(*sheet, "saveButton");
+    QVERIFY(picked);
+    QVERIFY(QFileInfo::exists(saved));
+    QVERIFY(!sheet->IsModified());
+    QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
+    // Saved again, it goes to its file without asking.
+    Child<QDoubleSpinBox>(*sheet, "marginBox")->setValue(6);
+    Click(*sheet, "saveButton");
+    QVERIFY(!sheet->IsModified());
+    const std::vector<std::string> recent = window::ReadRecentSheets(Main::RealStore());
+    QCOMPARE(recent, std::vector<std::string>{saved.toUtf8().toStdString()});
+
+    // Changed, then opened again from the recent list: the question, then the saved sheet.
+    Click(*sheet, "removeButton");
+    QVERIFY(sheet->CurrentSheet().items.empty());
+    bool asked = false;
+    AnswerWhenAsked("discardAnswer", &asked);
+    QMenu* menu = Child<QMenu>(*sheet, "recentMenu");
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 1);
+    menu->actions().front()->trigger();
+    QVERIFY(asked);
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa phòng ngủ 1"_qs});
+    QCOMPARE(sheet->CurrentSheet().marginMm, 6.0);
+    QCOMPARE(Child<QDoubleSpinBox>(*sheet, "marginBox")->value(), 6.0);
+
+    // A damaged file is told about and changes nothing.
+    const QString damaged = folder.filePath(u"hỏng.json"_qs);
+    QFile bad(damaged);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("{\"format\": ");
+    bad.close();
+    picked = false;
+    PickWhenAsked(damaged, &picked);
+    bool told = false;
+    QTimer::singleShot(0, [&told] { DismissProblem(&told); });
+    Click(*sheet, "openButton");
+    QVERIFY(picked);
+    QVERIFY(told);
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa phòng ngủ 1"_qs});
+    QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
+    QCOMPARE(window::ReadRecentSheets(Main::RealStore()),
+             std::vector<std::string>{saved.toUtf8().toStdString()});
+}
+
+void TestSheetWindow::theMainWindowDoesNotCloseOverAnUnsavedSheet()
+{
+    Add(*sheet, "door", {810});
+    bool asked = false;
+    AnswerWhenAsked("cancelAnswer", &asked);
+    QVERIFY(!main->close());
+    QVERIFY(asked);
+    QVERIFY(main->isVisible());
+    QVERIFY(sheet->isVisible());
+}
+
+QTEST_MAIN(TestSheetWindow)
+#include "test_sheet_window.moc"
