@@ -9,7 +9,8 @@
 
 #include "tools/nox-lookup/LookupProgram.h"
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
 #ifdef SIGPIPE
     // A reader that stops early (| head) makes the write fail instead of ending
     // the program, so that it leaves with the output error's status.
