@@ -48,12 +48,15 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$WINDOW_PLACES" "$here/w
 
 # One prefix is made (which takes a while), then copied for each scenario. No
 # Mono or Gecko prompts, no menu entries on the host, no crash dialog that
-# would wait for a click.
+# would wait for a click; and Wine places its windows itself, as no window
+# manager runs in this X server (hiding a window left to one waits 2 s for it).
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
 export WINE_TEMPLATE=$work/prefix
 mkdir -p "$work/home"
 HOME=$work/home WINEPREFIX=$WINE_TEMPLATE DISPLAY="" timeout "$PREFIX_TIMEOUT_SECONDS" \
-  sh -c '/usr/lib/wine/wine64 wineboot --init && /usr/lib/wine/wineserver -w' >"$work/prefix.log" 2>&1 ||
+  sh -c '/usr/lib/wine/wine64 wineboot --init &&
+    /usr/lib/wine/wine64 reg add "HKCU\Software\Wine\X11 Driver" /v Managed /d N /f &&
+    /usr/lib/wine/wineserver -w' >"$work/prefix.log" 2>&1 ||
   abort "making the Wine prefix: $(tail -n 2 "$work/prefix.log" | tr '\n' ' ')"
 
 start_xvfb || abort "$why"
