@@ -56,9 +56,8 @@ void MainWindow::MeasureSheetMenu(MEASUREITEMSTRUCT& item)
               DT_CALCRECT | DT_SINGLELINE);
     SelectObject(dc, previous);
     ReleaseDC(window_, dc);
-    item.itemWidth = static_cast<UINT>(rect.right - rect.left
-                                       + 2 * MulDiv(kMenuPadding, static_cast<int>(Dpi()),
-                                                    kStandardDpi));
+    item.itemWidth = static_cast<UINT>(
+        rect.right - rect.left + 2 * MulDiv(kMenuPadding, static_cast<int>(Dpi()), kStandardDpi));
     item.itemHeight = static_cast<UINT>(rect.bottom - rect.top);
 }
 
@@ -83,7 +82,8 @@ void MainWindow::DrawSheetMenu(const DRAWITEMSTRUCT& item)
 LRESULT MainWindow::OnMenuChar(wchar_t typed, HMENU menu)
 {
     const std::size_t amp = sheetMenuText_.find(u'&');
-    if (menu == GetMenu(window_) && amp != std::u16string::npos && amp + 1 < sheetMenuText_.size()) {
+    if (menu == GetMenu(window_) && amp != std::u16string::npos
+        && amp + 1 < sheetMenuText_.size()) {
         const auto lower = [](wchar_t c) {
             return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
                 CharLowerW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(c)))));

@@ -20,11 +20,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"NoxMain";
 
-bool IsWithin(HWND control, HWND window)
-{
-    return control != nullptr && (control == window || IsChild(window, control));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,

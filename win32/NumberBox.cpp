@@ -22,9 +22,9 @@ NumberBox::NumberBox(HWND parent, HINSTANCE instance, int id, double minimum, do
       maximum_(maximum)
 {
     edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 0, 0,
-                            0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            instance, nullptr);
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 0, 0, 0,
+                            0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
+                            nullptr);
     arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS, 0, 0, 0,
                               0, parent, nullptr, instance, nullptr);
     SendMessageW(arrows_, UDM_SETRANGE32, -kArrowsRange, kArrowsRange);
@@ -50,8 +50,9 @@ std::optional<double> NumberBox::Value() const
 
 void NumberBox::SetValue(double value, bool zeroIsEmpty)
 {
-    const std::u16string text =
-        zeroIsEmpty && value == 0 ? std::u16string() : window::MillimetreText(value, UserDecimalMark());
+    const std::u16string text = zeroIsEmpty && value == 0
+                                    ? std::u16string()
+                                    : window::MillimetreText(value, UserDecimalMark());
     if (text != WindowText(edit_))
         SetWindowTextU16(edit_, text);
 }

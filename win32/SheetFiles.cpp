@@ -110,8 +110,8 @@ bool SheetWindow::Save()
 {
     const window::SheetTexts texts = window::SheetTextsIn(script_);
     const std::filesystem::path file =
-        file_.empty() ? Pick(window_, true, texts.save, Filter(texts.sheetFiles, script_, L"*.json"),
-                             L"json", script_)
+        file_.empty() ? Pick(window_, true, texts.save,
+                             Filter(texts.sheetFiles, script_, L"*.json"), L"json", script_)
                       : file_;
     if (file.empty())
         return false;
@@ -164,9 +164,9 @@ void SheetWindow::ShowRecent()
     }
     RECT button{};
     GetWindowRect(recentButton_, &button);
-    const UINT chosen = static_cast<UINT>(TrackPopupMenu(
-        menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, button.left, button.bottom, 0,
-        window_, nullptr));
+    const UINT chosen =
+        static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN,
+                                         button.left, button.bottom, 0, window_, nullptr));
     DestroyMenu(menu);
     if (chosen >= kFirstRecentId && chosen - kFirstRecentId < recent.size())
         Open(FromUtf8(recent[chosen - kFirstRecentId]));

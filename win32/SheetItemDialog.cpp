@@ -82,8 +82,8 @@ void SheetItemDialog::CreateControls(HINSTANCE instance)
 {
     // Made in the order of the form, which is the order of the Tab key.
     labelCaption_ = Caption(window_, instance);
-    labelEdit_ = Make(window_, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kLabelId,
-                      WS_EX_CLIENTEDGE);
+    labelEdit_ =
+        Make(window_, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kLabelId, WS_EX_CLIENTEDGE);
     objectCaption_ = Caption(window_, instance);
     objectBox_ = Make(window_, instance, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
                       kObjectId);
@@ -95,8 +95,8 @@ void SheetItemDialog::CreateControls(HINSTANCE instance)
         SendMessageW(rulerBox_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
     for (std::size_t i = 0; i < kMostDimensions; ++i) {
         lengthCaptions_[i] = Caption(window_, instance);
-        lengthBoxes_[i] = std::make_unique<NumberBox>(window_, instance,
-                                                      kLengthId + static_cast<int>(i), 0, kLongestMm);
+        lengthBoxes_[i] = std::make_unique<NumberBox>(
+            window_, instance, kLengthId + static_cast<int>(i), 0, kLongestMm);
     }
     roughBox_ = Make(window_, instance, WC_BUTTONW, WS_TABSTOP | BS_AUTOCHECKBOX, kRoughId);
     frameCaption_ = Caption(window_, instance);
@@ -112,7 +112,9 @@ void SheetItemDialog::CreateControls(HINSTANCE instance)
 void SheetItemDialog::LayOut()
 {
     const UINT dpi = WindowDpi(window_);
-    const auto px = [dpi](int pixels96) { return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi); };
+    const auto px = [dpi](int pixels96) {
+        return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
+    };
     const int fieldLeft = px(kMargin + kCaptionWidth);
     int top = px(kMargin);
     const auto row = [&](HWND caption, HWND field, int fieldHeight = kRowHeight) {
@@ -147,7 +149,8 @@ void SheetItemDialog::LayOut()
                FALSE);
     top += px(kRowStep);
     const int right = px(kMargin + kCaptionWidth + kFieldWidth);
-    MoveWindow(cancelButton_, right - px(kButtonWidth), top, px(kButtonWidth), px(kRowHeight), FALSE);
+    MoveWindow(cancelButton_, right - px(kButtonWidth), top, px(kButtonWidth), px(kRowHeight),
+               FALSE);
     MoveWindow(okButton_, right - px(2 * kButtonWidth + kMargin / 2), top, px(kButtonWidth),
                px(kRowHeight), FALSE);
 

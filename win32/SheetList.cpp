@@ -71,9 +71,9 @@ void SheetWindow::Fill()
     checks_ = window::CheckSheet(sheet_);
     const std::optional<std::size_t> current = CurrentIndex();
     const int selected = ListView_GetNextItem(list_, -1, LVNI_SELECTED);
-    const int currentDimension =
-        selected >= 0 && std::size_t(selected) < lines_.size() ? lines_[std::size_t(selected)].dimension
-                                                               : -1;
+    const int currentDimension = selected >= 0 && std::size_t(selected) < lines_.size()
+                                     ? lines_[std::size_t(selected)].dimension
+                                     : -1;
     filling_ = true;  // refilling chooses no dimension
     SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
     ListView_DeleteAllItems(list_);
@@ -95,8 +95,7 @@ void SheetWindow::Fill()
     SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list_, nullptr, TRUE);
     filling_ = false;
-    const std::u16string summary =
-        window::SummaryText(window::CountVerdicts(checks_), script_);
+    const std::u16string summary = window::SummaryText(window::CountVerdicts(checks_), script_);
     SetWindowTextU16(summary_, summary);
     EnableButtons();
 }
@@ -148,14 +147,15 @@ void SheetWindow::FitColumns()
     std::vector<int> widths(window::kSheetLineColumns, 0);
     for (std::size_t column = 0; column < widths.size(); ++column) {
         const auto headerFont = reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0));
-        widths[column] = width(headerFont != nullptr ? headerFont : font_.get(),
-                               texts.headings[column]) + 2 * padding;
+        widths[column] =
+            width(headerFont != nullptr ? headerFont : font_.get(), texts.headings[column])
+            + 2 * padding;
     }
     std::array<wchar_t, kLongestCell> cell{};
     for (std::size_t line = 0; line < lines_.size(); ++line) {
         for (std::size_t column = 0; column < widths.size(); ++column) {
-            ListView_GetItemText(list_, static_cast<int>(line), static_cast<int>(column), cell.data(),
-                                 static_cast<int>(cell.size()));
+            ListView_GetItemText(list_, static_cast<int>(line), static_cast<int>(column),
+                                 cell.data(), static_cast<int>(cell.size()));
             const std::u16string text(reinterpret_cast<const char16_t*>(cell.data()));
             int needed = width(CellFont(line, column), text) + 2 * padding;
             if (column == 0 && lines_[line].dimension >= 0)
@@ -240,7 +240,8 @@ void SheetWindow::Select(std::size_t item, int dimension)
 {
     int found = -1;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].item == item && (lines_[i].dimension == -1 || lines_[i].dimension == dimension))
+        if (lines_[i].item == item
+            && (lines_[i].dimension == -1 || lines_[i].dimension == dimension))
             found = static_cast<int>(i);
     }
     if (found < 0)

@@ -56,11 +56,6 @@ HWND Button(HWND parent, HINSTANCE instance, int id)
     return Make(parent, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, id);
 }
 
-bool IsWithin(HWND control, HWND window)
-{
-    return control != nullptr && window != nullptr && (control == window || IsChild(window, control));
-}
-
 // The width a control's text needs in its font.
 int TextWidth(HWND control)
 {
@@ -140,7 +135,8 @@ void SheetWindow::CreateFonts(ruler::ScriptIndex script)
     const UINT dpi = WindowDpi(window_);
     font_ = ScriptFont(script, kPoints, dpi);
     for (std::size_t i = 0; i < verdictFonts_.size(); ++i)
-        verdictFonts_[i] = ScriptFont(script, kPoints, dpi, {.bold = i >= 2, .underline = i % 2 == 1});
+        verdictFonts_[i] =
+            ScriptFont(script, kPoints, dpi, {.bold = i >= 2, .underline = i % 2 == 1});
 }
 
 void SheetWindow::Show()
@@ -195,7 +191,9 @@ void SheetWindow::FollowScript()
 void SheetWindow::LayOut()
 {
     const UINT dpi = WindowDpi(window_);
-    const auto px = [dpi](int pixels96) { return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi); };
+    const auto px = [dpi](int pixels96) {
+        return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
+    };
     RECT client{};
     GetClientRect(window_, &client);
     const int rowHeight = px(kRowHeight);
@@ -261,7 +259,8 @@ LRESULT SheetWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         auto& notice = *reinterpret_cast<NMHDR*>(lParam);
         if (notice.hwndFrom == list_)
             return OnListNotice(notice);
-        if (notice.code == UDN_DELTAPOS && marginBox_->OnArrows(*reinterpret_cast<NMUPDOWN*>(lParam)))
+        if (notice.code == UDN_DELTAPOS
+            && marginBox_->OnArrows(*reinterpret_cast<NMUPDOWN*>(lParam)))
             return TRUE;  // the arrows keep no position
         return 0;
     }
@@ -275,6 +274,15 @@ LRESULT SheetWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
                                  MulDiv(240, static_cast<int>(WindowDpi(window_)), kStandardDpi)};
         return 0;
     }
+    case WM_ACTIVATE:
+        // The focus comes back to the control that had it, at first the Add button.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (HWND focus = GetFocus(); IsWithin(focus, window_))
+                focus_ = focus;
+        } else if (HIWORD(wParam) == 0) {  // not minimised
+            SetFocus(focus_ != nullptr && IsWindowEnabled(focus_) ? focus_ : addButton_);
+        }
+        return 0;
     case WM_CLOSE:
         Close();
         return 0;

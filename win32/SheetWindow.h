@@ -114,8 +114,9 @@ private:
     std::vector<std::optional<window::ObjectCheck>> checks_;
     std::vector<Line> lines_;
     bool modified_ = false;
-    bool filling_ = false;  // the window's own changes of its list and boxes
+    bool filling_ = false;                // the window's own changes of its list and boxes
     std::optional<std::size_t> editing_;  // the item in the dialog; none for a new one
+    HWND focus_ = nullptr;                // the control that had the focus when the window was left
 
     HWND list_ = nullptr;
     HWND addButton_ = nullptr;

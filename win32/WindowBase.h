@@ -6,6 +6,13 @@
 
 namespace nox::win32 {
 
+// True for the window itself and for any control inside it.
+inline bool IsWithin(HWND control, HWND window)
+{
+    return control != nullptr && window != nullptr
+           && (control == window || IsChild(window, control));
+}
+
 class WindowBase {
 public:
     WindowBase(const WindowBase&) = delete;
