@@ -3,9 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <chrono>
 #include <filesystem>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -112,8 +110,6 @@ bool frmTip::Load()
     }
 
     chkLoadTipsAtStartup->setChecked(true);
-    random.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
     const QString tipFile = QString::fromLatin1(window::kTipFileName);
     if (!LoadTips(programFolder + QLatin1Char('/') + tipFile))
         lblTipText->SetScriptText(ToQString(window::TipNotFoundText()), ruler::kTcvn3);
@@ -122,24 +118,21 @@ bool frmTip::Load()
 
 bool frmTip::LoadTips(const QString& path)
 {
-    auto lines = window::ReadTipFile(std::filesystem::path(path.toStdU16String()));
-    if (!lines)
+    if (!tips.Load(std::filesystem::path(path.toStdU16String())))
         return false;
-    tipList.insert(tipList.end(), std::make_move_iterator(lines->begin()),
-                   std::make_move_iterator(lines->end()));
-    ShowRandomTip();
+    DisplayCurrentTip();
     return true;
 }
 
 void frmTip::ShowRandomTip()
 {
-    currentTip = window::NextTip(tipList.size(), random);
+    tips.ChooseRandom();
     DisplayCurrentTip();
 }
 
 void frmTip::DisplayCurrentTip()
 {
-    if (const std::u16string* tip = window::TipAt(tipList, currentTip))
+    if (const std::u16string* tip = tips.Current())
         lblTipText->SetScriptText(ToQString(*tip), ruler::kTcvn3);
 }
 
@@ -151,7 +144,7 @@ QString frmTip::TipText() const
 QStringList frmTip::TipList() const
 {
     QStringList list;
-    for (const std::u16string& tip : tipList)
+    for (const std::u16string& tip : tips.Tips())
         list.append(ToQString(tip));
     return list;
 }

@@ -5,11 +5,10 @@
 #include <QIcon>
 #include <QString>
 #include <QStringList>
-#include <random>
 #include <string>
 
 #include "window/SettingsStore.h"
-#include "window/TipFileReader.h"
+#include "window/TipChoice.h"
 
 class QCheckBox;
 class QLabel;
@@ -36,7 +35,7 @@ public:
     QString TipText() const;  // the text of lblTipText
 
     QStringList TipList() const;
-    int CurrentTip() const { return currentTip; }  // 1-based index into TipList
+    int CurrentTip() const { return tips.CurrentIndex(); }  // 1-based index into TipList
 
 private:
     void CreateControls();
@@ -55,9 +54,7 @@ private:
     QPushButton* cmdNextTip = nullptr;
     QCheckBox* chkLoadTipsAtStartup = nullptr;
 
-    window::TipLines tipList;
-    int currentTip = 0;
-    std::mt19937 random;
+    window::TipState tips;
 };
 
 }  // namespace nox

@@ -1,6 +1,5 @@
 #include "win32/TipWindow.h"
 
-#include <chrono>
 #include <utility>
 
 #include "win32/Dpi.h"
@@ -96,8 +95,6 @@ bool TipWindow::Load()
     // Ticking the box stores its state, as a click on it would.
     SendMessageW(chkLoadTipsAtStartup_, BM_SETCHECK, BST_CHECKED, 0);
     window::WriteShowTipsAtStartup(store_, applicationName_, true);
-    random_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
     if (!LoadTips(programFolder_ / std::string(window::kTipFileName)))
         SetTipText(window::TipNotFoundText());
     return true;
@@ -107,24 +104,21 @@ void TipWindow::Hide() { ShowWindow(window_, SW_HIDE); }
 
 bool TipWindow::LoadTips(const std::filesystem::path& path)
 {
-    auto lines = window::ReadTipFile(path);
-    if (!lines)
+    if (!tips_.Load(path))
         return false;
-    tipList_.insert(tipList_.end(), std::make_move_iterator(lines->begin()),
-                    std::make_move_iterator(lines->end()));
-    ShowRandomTip();
+    DisplayCurrentTip();
     return true;
 }
 
 void TipWindow::ShowRandomTip()
 {
-    currentTip_ = window::NextTip(tipList_.size(), random_);
+    tips_.ChooseRandom();
     DisplayCurrentTip();
 }
 
 void TipWindow::DisplayCurrentTip()
 {
-    if (const std::u16string* tip = window::TipAt(tipList_, currentTip_))
+    if (const std::u16string* tip = tips_.Current())
         SetTipText(*tip);
 }
 

@@ -6,13 +6,12 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "win32/GdiHandle.h"
 #include "win32/WindowBase.h"
 #include "window/SettingsStore.h"
-#include "window/TipFileReader.h"
+#include "window/TipChoice.h"
 
 namespace nox::win32 {
 
@@ -47,9 +46,7 @@ private:
     FontHandle labelFont_;
     FontHandle tcvn3Font_;
 
-    window::TipLines tipList_;
-    int currentTip_ = 0;
-    std::mt19937 random_;
+    window::TipState tips_;
 };
 
 }  // namespace nox::win32

@@ -1,5 +1,9 @@
 #include "window/TipChoice.h"
 
+#include <chrono>
+#include <iterator>
+#include <optional>
+
 #include "ruler/PalaceFields.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/ScriptCodec.h"
@@ -47,5 +51,20 @@ const std::u16string* TipAt(const TipLines& tips, int index)
         return nullptr;
     return &tips[static_cast<std::size_t>(index) - 1];
 }
+
+bool TipState::Load(const std::filesystem::path& path)
+{
+    random.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    std::optional<TipLines> lines = ReadTipFile(path);
+    if (!lines)
+        return false;
+    tipList.insert(tipList.end(), std::make_move_iterator(lines->begin()),
+                   std::make_move_iterator(lines->end()));
+    ChooseRandom();
+    return true;
+}
+
+void TipState::ChooseRandom() { currentTip = NextTip(tipList.size(), random); }
 
 }  // namespace nox::window

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
@@ -26,5 +27,23 @@ int NextTip(std::size_t tipCount, std::mt19937& random);
 
 // The tip at a 1-based index, nullptr when the index is outside the list.
 const std::u16string* TipAt(const TipLines& tips, int index);
+
+// The tips of a loaded tip window and the one it shows.
+class TipState {
+public:
+    // Seeds the choice from the clock and appends the file's lines, then
+    // chooses one; false when there is no file that can be read.
+    bool Load(const std::filesystem::path& path);
+    void ChooseRandom();
+    const std::u16string* Current() const { return TipAt(tipList, currentTip); }
+
+    const TipLines& Tips() const { return tipList; }
+    int CurrentIndex() const { return currentTip; }  // 1-based
+
+private:
+    TipLines tipList;
+    int currentTip = 0;
+    std::mt19937 random;
+};
 
 }  // namespace nox::window
