@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up for a Debian machine: installs what is missing, builds, then starts Nox
-# ("run") or runs every test headless ("test").
+# ("run"), runs every test headless ("test") or makes the Windows packages
+# under build/windows/dist ("windows").
 set -euo pipefail
 cd "$(dirname "$0")"
 top=$PWD
@@ -14,10 +15,15 @@ run_packages=(
   python3-fonttools fonts-dejavu-core
   x11-utils
 )
+windows_packages=(
+  cmake ninja-build g++ g++-mingw-w64-x86-64
+  python3-fonttools fonts-dejavu-core
+  nsis zip
+)
 test_packages=(
   xvfb xauth xdotool imagemagick desktop-file-utils
   clang libclang-rt-14-dev clang-format
-  g++-mingw-w64-x86-64 wine64
+  wine64
 )
 
 # install_missing PACKAGE...
@@ -41,6 +47,14 @@ configure_build() {
   cmake --build "$dir" -j "$jobs"
 }
 
+# nox.exe and nox-lookup.exe cross-compiled, and the portable folder, its zip
+# and the installer made from them.
+build_windows() {
+  cmake -S "$top" -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DNOX_WITH_QT=OFF -DNOX_TESTS=OFF >/dev/null
+  cmake --build build/windows -j "$jobs" --target windows_packages
+}
+
 phase() { printf '\n==== %s\n' "$*"; }
 
 run_tests() {
@@ -54,7 +68,10 @@ run_tests() {
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-  for step in tests/run-wine.sh fuzz/run.sh e2e/run.sh; do
+  phase "Windows programs and packages"
+  build_windows
+
+  for step in tests/run-wine.sh tests/windows/run.sh fuzz/run.sh e2e/run.sh e2e/wine/run.sh; do
     phase "$step"
     bash "$step" "$top"
   done
@@ -74,11 +91,15 @@ main() {
       exec build/release/app/nox
       ;;
     test)
-      install_missing "${run_packages[@]}" "${test_packages[@]}"
+      install_missing "${run_packages[@]}" "${windows_packages[@]}" "${test_packages[@]}"
       run_tests
       ;;
+    windows)
+      install_missing "${windows_packages[@]}"
+      build_windows
+      ;;
     *)
-      echo "usage: bash setup.sh run|test" >&2
+      echo "usage: bash setup.sh run|test|windows" >&2
       exit 2
       ;;
   esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The performance report: builds the release tree, runs the project's
-# benchmarks and measures start-up, memory and idle CPU under Xvfb beside a
-# bare Qt window, and prints the report as Markdown on stdout.
+# The performance report: builds the release tree and the Windows programs,
+# runs the project's benchmarks, measures start-up, memory and idle CPU under
+# Xvfb beside a bare Qt window and nox.exe under Wine beside a bare Win32
+# window, and prints the report as Markdown on stdout.
 # Usage: bash bench/report.sh [<repo-top>]   (progress goes to stderr)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,6 +20,9 @@ note() { echo "report: $*" >&2; }
 note "building $build"
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
 cmake --build "$build" >&2
+note "building the Windows programs in $top/build/windows"
+bash "$top/setup.sh" windows >&2
+cmake --build "$top/build/windows" --target reference_window_win32 nox_view_timings >&2
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-report.XXXXXX")
 xvfb_pid=""
@@ -44,6 +48,7 @@ export LC_ALL=C.UTF-8
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+mebibytes() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1048576 }'; }
 within() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v <= goal) ? "yes" : "**no**" }'; }
 
 # --- Google Benchmark figures -------------------------------------------------
@@ -146,6 +151,11 @@ kill "$idle_pid"
 wait "$idle_pid" 2>/dev/null || true
 idle_pid=""
 
+# nox.exe under Wine, in the same X server.
+note "nox.exe under Wine"
+bash "$here/wine-figures.sh" "$top" "$STARTUP_RUNS" >"$work/wine-figures"
+source "$work/wine-figures"
+
 # --- The report -----------------------------------------------------------------
 cpu_model=$(lscpu | sed -n 's/^Model name:[[:space:]]*//p' | head -n 1)
 cpus=$(lscpu | sed -n 's/^CPU(s):[[:space:]]*//p' | head -n 1)
@@ -201,6 +211,27 @@ the pointer still, over the window and outside it.
 | Nox, idle CPU over $IDLE_SECONDS s, the pointer over the window | $idle_percent % of one core | | |
 | Nox, idle CPU over $IDLE_SECONDS s, the pointer outside the window | $idle_outside_percent % of one core | | |
 
+### nox.exe under Wine
+
+Wine: $wine_version, in the same Xvfb. Start-up runs from just before
+\`wine64 nox.exe\` is executed to the first X DAMAGE report on one of its windows
+(\`bench/firstframe.py\`), alternately with the reference, a bare Win32 window
+of the main window's size that shows one label (\`bench/reference-win32\`),
+in one prefix whose server stays running, after one unmeasured start of each;
+both figures include Wine's own start of a process. The full draw is one
+\`DrawRuler\` of the view at its designed size (920 x 409 pixels at 96 dpi)
+into nox.exe's GDI surface, in each script; the drag step is the real main
+window's drag timer tick after a pointer move of 3 mm, up to the repainted
+view (\`bench/win32\`, median of 201 runs of each). The size is that of the
+shipped nox.exe (stripped, both fonts embedded).
+
+| figure | measured | bare Win32 window with one label | ratio |
+|---|---:|---:|---:|
+| nox.exe, start-up to first frame (median of $STARTUP_RUNS) | $wine_startup_nox ms | $wine_startup_reference ms | $(ratio "$wine_startup_nox" "$wine_startup_reference") |
+| nox.exe, full draw of the view through GDI, no accents / Unicode / TCVN3 | $full_draw_us_0 / $full_draw_us_1 / $full_draw_us_2 µs | | |
+| nox.exe, one drag step to the repainted view | $(awk -v us="$drag_step_us" 'BEGIN { printf "%.2f", us / 1000 }') ms | | |
+| nox.exe, file size | $(mebibytes "$nox_exe_bytes") MB | | |
+
 ### Goals
 
 | goal | measured | met |
@@ -230,3 +261,9 @@ goal_row "start-up ≤ 1.3 × the bare window" "$(ratio "$startup_nox" "$startup
 goal_row "peak memory ≤ 1.3 × the bare window" "$(ratio "$rss_nox" "$rss_reference") ×" \
   "$(ratio "$rss_nox" "$rss_reference")" 1.3
 goal_row "idle CPU ≤ 0.5 % of one core, the pointer over the window" "$idle_percent %" "$idle_percent" 0.5
+goal_row "nox.exe start-up under Wine ≤ 1.3 × the bare Win32 window" \
+  "$(ratio "$wine_startup_nox" "$wine_startup_reference") ×" "$(ratio "$wine_startup_nox" "$wine_startup_reference")" 1.3
+wine_draw_ms=$(awk -v a="$full_draw_us_0" -v b="$full_draw_us_1" -v c="$full_draw_us_2" \
+  'BEGIN { m = a; if (b > m) m = b; if (c > m) m = c; printf "%.3f", m / 1000 }')
+goal_row "full draw through GDI under Wine ≤ 1 ms" "$wine_draw_ms ms" "$wine_draw_ms" 1
+goal_row "nox.exe ≤ 4 MB with the fonts" "$(mebibytes "$nox_exe_bytes") MB" "$(mebibytes "$nox_exe_bytes")" 4

@@ -148,6 +148,11 @@ title_is() {
   [ "$title" = "$1" ] || fail "title is \"$title\", expected \"$1\""
 }
 
+# Whether no window of the About dialog is left.
+about_is_gone() {
+  [ -z "$(xdotool search --name About 2>/dev/null)" ]
+}
+
 # close_with_esc [SECONDS]: Esc, then the program must end by itself within
 # SECONDS (EXIT_WAIT_SECONDS by default) with status 0 and without a crash or
 # sanitizer report in its output.

@@ -9,16 +9,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$top/build/release
 shots=$top/artifacts/e2e
 readonly SCENARIO_TIMEOUT_SECONDS=40
-readonly XVFB_START_SECONDS=10
 readonly SCREEN=1280x800x24
 scenarios=(first-start restart unicode-title tcvn3-script drag drag-at-start about read-out corrupt-hive unwritable-hive
   huge-tip-file renamed-copy held-lock)
 [ $# -gt 1 ] && scenarios=("${@:2}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-e2e.XXXXXX")
-xvfb_pid=""
+source "$here/runner.sh"
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   chmod -R u+rwx "$work" 2>/dev/null
   rm -rf "$work"
 }
@@ -37,36 +36,5 @@ nox=$work/stage/bin/nox
 AUTHOR_PAGE=$(sed -n 's/^NOX_AUTHOR_PAGE:[A-Z]*=//p' "$build/CMakeCache.txt")
 export AUTHOR_PAGE
 
-# Xvfb picks a free display number and writes it to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for ((i = 0; i < XVFB_START_SECONDS * 10; i++)); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || abort "Xvfb did not start: $(tail -n 2 "$work/xvfb.log" | tr '\n' ' ')"
-export DISPLAY=:$(head -n 1 "$work/display")
-
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-passed=0
-failed=0
-for name in "${scenarios[@]}"; do
-  scratch=$work/$name
-  mkdir -p "$scratch"
-  timeout -k 5 "$SCENARIO_TIMEOUT_SECONDS" bash "$here/scenario.sh" "$nox" "$name" "$scratch" "$shots"
-  status=$?
-  if [ $status -eq 0 ]; then
-    echo "PASS $name"
-    passed=$((passed + 1))
-  else
-    why=$(cat "$scratch/why" 2>/dev/null)
-    [ -n "$why" ] || why="exit status $status"
-    [ $status -eq 124 ] && why="timed out after $SCENARIO_TIMEOUT_SECONDS s"
-    echo "FAIL $name: $why"
-    failed=$((failed + 1))
-  fi
-done
-echo "screenshots: $shots"
-echo "e2e: $passed passed, $failed failed"
-[ $failed -eq 0 ]
+start_xvfb || abort "$why"
+run_scenarios "$here/scenario.sh" "$nox" "$shots" "${scenarios[@]}"

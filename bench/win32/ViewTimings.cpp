@@ -1,0 +1,137 @@
+// nox.exe's drawing timed under Wine, where Google Benchmark is not built:
+// one full draw of the ruler view through the GDI surface at the designed
+// size in each script, and one drag step of the real main window, from the
+// timer tick that reads the moved pointer to the repainted view. Prints the
+// median of many runs of each, in microseconds, as NAME=VALUE lines.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "ruler/FixedScript.h"
+#include "win32/ControlIds.h"
+#include "win32/EmbeddedFonts.h"
+#include "win32/GdiSurface.h"
+#include "win32/MainWindow.h"
+#include "window/MainForm.h"
+#include "window/RegistryStore.h"
+#include "window/RulerCaptions.h"
+#include "window/RulerDrawing.h"
+
+namespace {
+
+constexpr int kViewWidthPixels = 920;  // 13800 x 6135 twips at 15 twips per pixel
+constexpr int kViewHeightPixels = 409;
+constexpr double kTwipsPerPixel = 15;
+constexpr UINT kDpi = 96;
+constexpr double kStartOrigin = 74400;  // 81 cm under the marker
+constexpr int kWarmUpRuns = 20;
+constexpr int kTimedRuns = 201;
+constexpr int kDragStepPixels = 20;  // 3 mm at 96 dpi
+
+// The median time of run(), each time after an untimed prepare().
+double MedianMicroseconds(
+    const std::function<void()>& run, const std::function<void()>& prepare = [] {})
+{
+    for (int i = 0; i < kWarmUpRuns; ++i) {
+        prepare();
+        run();
+    }
+    std::vector<double> times;
+    for (int i = 0; i < kTimedRuns; ++i) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        GdiFlush();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + kTimedRuns / 2, times.end());
+    return times[kTimedRuns / 2];
+}
+
+void TimeFullDraws()
+{
+    const nox::window::RulerCaptions captions = nox::window::MakeRulerCaptions(u'.');
+    for (const ruler::ScriptIndex script : {ruler::kNoAccents, ruler::kUnicode, ruler::kTcvn3}) {
+        nox::win32::GdiSurface surface;
+        surface.Resize(kViewWidthPixels, kViewHeightPixels);
+        surface.SetTwipsPerPixel(kTwipsPerPixel);
+        const nox::win32::FontHandle font =
+            nox::win32::ScriptFont(script, nox::window::kViewPoints, kDpi);
+        surface.SetFont(font.get());
+        const ruler::FixedScript fixed(script);
+        nox::window::ViewState state;
+        state.viewOrigin = kStartOrigin;
+        const double us =
+            MedianMicroseconds([&] { nox::window::DrawRuler(state, surface, fixed, captions); });
+        std::printf("full_draw_us_%d=%.1f\n", static_cast<int>(script), us);
+    }
+}
+
+void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// The real window, as nox.exe shows it: a press on the view, then each step
+// moves the pointer and runs the drag timer's tick and the paint it asks for.
+// The steps go right and back, so the view stays within its range.
+void TimeDragStep(HINSTANCE instance)
+{
+    nox::window::RegistryStore store;
+    wchar_t executable[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, executable, MAX_PATH);
+    nox::win32::MainWindow window(instance, store, executable);
+    window.Show();
+    PumpMessages();
+    HWND main = window.Handle();
+    HWND view = FindWindowExW(main, nullptr, L"NoxRulerView", nullptr);
+    if (view == nullptr) {
+        std::fprintf(stderr, "no ruler view in the main window\n");
+        return;
+    }
+    RECT place;
+    GetWindowRect(view, &place);
+    POINT pointer{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    SetCursorPos(pointer.x, pointer.y);
+    SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM(pointer.x - place.left, pointer.y - place.top));
+    int step = 0;
+    // The user's move of the pointer is not the program's time.
+    const auto movePointer = [&] {
+        pointer.x += (step++ % 2 == 0) ? kDragStepPixels : -kDragStepPixels;
+        SetCursorPos(pointer.x, pointer.y);
+    };
+    const double us = MedianMicroseconds(
+        [&] {
+            SendMessageW(main, WM_TIMER, nox::win32::kTimerId, 0);
+            UpdateWindow(view);
+        },
+        movePointer);
+    std::printf("drag_step_us=%.1f\n", us);
+    DestroyWindow(main);
+}
+
+}  // namespace
+
+int main()
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    nox::win32::RegisterEmbeddedFonts(instance);
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    TimeFullDraws();
+    TimeDragStep(instance);
+    return 0;
+}

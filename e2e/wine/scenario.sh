@@ -1,0 +1,132 @@
+# One end-to-end scenario of nox.exe under Wine in a running X server.
+# Usage: bash e2e/wine/scenario.sh NOX_EXE NAME SCRATCH SHOTS
+# Expects from e2e/wine/run.sh: WINE_TEMPLATE, SETUP_EXE, NOX_VERSION,
+# AUTHOR_PAGE, WINDOW_PLACES and the Wine environment.
+# Exits 0 when the scenario passes; otherwise SCRATCH/why says what went wrong.
+set -uo pipefail
+program=$1
+export E2E_NAME=$2 E2E_SCRATCH=$3 E2E_SHOTS=$4
+e2e=$(cd "$(dirname "$0")/.." && pwd)
+source "$e2e/lib.sh"
+source "$e2e/wine/wine.sh"
+source "$e2e/scenarios.sh"
+
+readonly DESIGN_DPI=96
+readonly HIGH_DPI=144
+readonly PLACE_TOLERANCE_PIXELS=3
+readonly STRETCH_STEP_TWIPS=200  # 2 mm
+readonly UNINSTALL_WAIT_SECONDS=20
+
+# window_places FILE: where the main window's controls are now, from Win32 itself.
+window_places() {
+  timeout "$REG_WAIT_SECONDS" "$WINE" "$WINDOW_PLACES" "$TITLE_NO_ACCENTS" 2>/dev/null | tr -d '\r' >"$1" ||
+    fail "could not read the window places"
+  [ "$(wc -l <"$1")" -gt 1 ] || fail "the main window has no controls: $(cat "$1")"
+}
+
+# places_at DPI FILE: starts at that DPI, reads the places, closes.
+places_at() {
+  wine_tool reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null ||
+    fail "could not set LogPixels to $1"
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  shot "at-$1-dpi"
+  window_places "$2"
+  close_with_esc
+}
+
+# At 144 dots per inch a twip is two thirds of a pixel of 96: every control,
+# and the client area, is one and a half times as far and as large, to the
+# rounding of its edges to whole pixels at each DPI. The view and the scroll
+# bar are as wide as the Resize layout's whole 2 mm of the client width, and
+# that width, itself whole pixels at each DPI, can give one step more.
+dpi_144() {
+  places_at "$DESIGN_DPI" "$E2E_SCRATCH/places-96"
+  places_at "$HIGH_DPI" "$E2E_SCRATCH/places-144"
+  local misplaced
+  misplaced=$(paste -d ' ' "$E2E_SCRATCH/places-96" "$E2E_SCRATCH/places-144" | awk \
+    -v k="$(awk -v a="$HIGH_DPI" -v b="$DESIGN_DPI" 'BEGIN { print a / b }')" -v slack="$PLACE_TOLERANCE_PIXELS" \
+    -v step=$((STRETCH_STEP_TWIPS * HIGH_DPI / 1440)) '
+    function off(a, b, extra) { d = b - a * k; return d > slack + extra || d < -slack - extra }
+    $1 == "client" { if ($4 != "client" || off($2, $5, 0) || off($3, $6, 0)) print "client " $2 "x" $3 " -> " $5 "x" $6; next }
+    { stretched = ($1 == "NoxRulerView" || $1 == "ScrollBar") ? step : 0 }
+    $1 != $6 || off($2, $7, 0) || off($3, $8, 0) || off($4, $9, stretched) || off($5, $10, 0) {
+      print $1 " " $2 "," $3 " " $4 "x" $5 " -> " $6 " " $7 "," $8 " " $9 "x" $10 }')
+  [ "$(wc -l <"$E2E_SCRATCH/places-96")" -eq "$(wc -l <"$E2E_SCRATCH/places-144")" ] ||
+    fail "not the same controls at the two DPIs"
+  [ -z "$misplaced" ] || fail "not at their twip places at $HIGH_DPI dpi: $(echo "$misplaced" | head -n 3 | tr '\n' ';')"
+}
+
+# A damaged key: values of the wrong type, then an origin and a script that no
+# run could have stored. Each time the program starts as from no key, and a
+# typed dimension is stored over the damage.
+damaged_key() {
+  store_value LastOrX REG_SZ "not a number"
+  store_value Language REG_BINARY ff00ff00
+  works_from_defaults
+  expect_stored 74400 0
+  store_value LastOrX REG_DWORD 4294967295
+  store_value Language REG_DWORD 7
+  works_from_defaults
+  expect_stored 74400 0
+}
+
+# unix_path WINDOWS_PATH
+unix_path() { wine_tool winepath -u "$1"; }
+
+# reg_text KEY NAME: a string value, nothing when missing.
+reg_text() {
+  wine_tool reg query "$1" /v "$2" | awk -v name="$2" '$1 == name && $2 == "REG_SZ" { sub(/^[^R]*REG_SZ[ \t]+/, ""); print }'
+}
+
+# The installer for one user, silent: the program, its Start-menu entry and its
+# "Apps & features" entry; the installed program runs and stores its settings;
+# the uninstaller, silent too, takes away all but those settings.
+installer() {
+  local uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nox'
+  timeout "$REG_WAIT_SECONDS" "$WINE" "$SETUP_EXE" /S >/dev/null 2>&1 || fail "the installer failed"
+  local folder shortcut file
+  folder=$(unix_path "$(wine_tool cmd /c 'echo %LOCALAPPDATA%\Programs\Nox')")
+  shortcut=$(unix_path "$(wine_tool cmd /c 'echo %APPDATA%\Microsoft\Windows\Start Menu\Programs\Nox.lnk')")
+  for file in nox.exe nox-lookup.exe TIPOFDAY.TXT LICENSE-DejaVu.txt Uninstall.exe; do
+    [ -f "$folder/$file" ] || fail "the installer put no $file into $folder"
+  done
+  [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
+  [ "$(reg_text "$uninstall_key" DisplayName)" = Nox ] || fail "no Apps & features entry named Nox"
+  [ "$(reg_text "$uninstall_key" DisplayVersion)" = "$NOX_VERSION" ] ||
+    fail "the Apps & features entry has version \"$(reg_text "$uninstall_key" DisplayVersion)\", not $NOX_VERSION"
+  local quiet
+  quiet=$(reg_text "$uninstall_key" QuietUninstallString)
+  [[ $quiet == *'\Uninstall.exe" /S' ]] || fail "QuietUninstallString is \"$quiet\""
+
+  use_program "$folder/nox.exe"
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  shot installed
+  type_dimension 81
+  close_with_esc
+  expect_stored 74400 0
+
+  # The uninstaller runs on from a copy of itself; it is done when the prefix
+  # has no process left.
+  timeout "$REG_WAIT_SECONDS" "$WINE" "$folder/Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
+  timeout "$UNINSTALL_WAIT_SECONDS" "$WINESERVER" -w || fail "the uninstaller did not end within $UNINSTALL_WAIT_SECONDS s"
+  [ ! -e "$folder" ] || fail "the uninstaller left $folder: $(ls -A "$folder" | tr '\n' ' ')"
+  [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu shortcut"
+  ! wine_tool reg query "$uninstall_key" >/dev/null || fail "the uninstaller left the Apps & features entry"
+  expect_stored 74400 0
+}
+
+clean_home
+fresh_prefix "$program"
+case $E2E_NAME in
+  first-start) first_start ;;
+  unicode-title) unicode_title ;;
+  tcvn3-script) tcvn3_script ;;
+  drag) drag ;;
+  about) about ;;
+  dpi-144) dpi_144 ;;
+  damaged-key) damaged_key ;;
+  installer) installer ;;
+  *) fail "no scenario named $E2E_NAME" ;;
+esac

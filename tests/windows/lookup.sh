@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs nox-lookup.exe under Wine and holds its output, byte for byte, and its
+# exit status against the native nox-lookup's for the same arguments. Console
+# text on Windows ends its lines with CR LF; everything else must be the same.
+# Usage: bash tests/windows/lookup.sh NATIVE_NOX_LOOKUP NOX_LOOKUP_EXE
+set -uo pipefail
+native=${1:?usage: lookup.sh NATIVE_NOX_LOOKUP NOX_LOOKUP_EXE}
+exe=${2:?usage: lookup.sh NATIVE_NOX_LOOKUP NOX_LOOKUP_EXE}
+wine=/usr/lib/wine/wine64
+readonly RUN_TIMEOUT_SECONDS=60
+
+# One case a line: the arguments, split on spaces.
+cases=(
+  "81"
+  "--tsv 81 95"
+  "--good 522 0 300"
+  "810mm 0.9m 120,5"
+  "--near 81"
+  "--script tcvn3 81"
+  "--object door 90x210"
+  "--help"
+  "81 abc"
+  "--good 522 300"
+)
+
+scratch=$(mktemp -d)
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap '/usr/lib/wine/wineserver -k 2>/dev/null; rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+# The prefix made before the first run, so that its making says nothing in that run's output.
+timeout "$RUN_TIMEOUT_SECONDS" "$wine" wineboot --init >/dev/null 2>&1
+timeout "$RUN_TIMEOUT_SECONDS" /usr/lib/wine/wineserver -w
+crlf() { sed 's/$/\r/'; }
+
+failed=0
+for args in "${cases[@]}"; do
+  read -ra argv <<<"$args"
+  "$native" "${argv[@]}" >"$scratch/native.out" 2>"$scratch/native.err"
+  want_status=$?
+  timeout "$RUN_TIMEOUT_SECONDS" "$wine" "$exe" "${argv[@]}" >"$scratch/wine.out" 2>"$scratch/wine.err"
+  status=$?
+  why=""
+  if [ $status -ne $want_status ]; then
+    why="exit status $status, native $want_status"
+  elif ! crlf <"$scratch/native.out" | cmp -s - "$scratch/wine.out"; then
+    why="standard output differs: $(crlf <"$scratch/native.out" | cmp - "$scratch/wine.out" 2>&1)"
+  elif ! crlf <"$scratch/native.err" | cmp -s - "$scratch/wine.err"; then
+    why="standard error differs: \"$(head -c 200 "$scratch/wine.err")\", native \"$(head -c 200 "$scratch/native.err")\""
+  fi
+  if [ -n "$why" ]; then
+    echo "FAIL nox-lookup.exe $args: $why"
+    failed=$((failed + 1))
+  else
+    echo "PASS nox-lookup.exe $args (exit $status)"
+  fi
+done
+[ $failed -eq 0 ]

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The shipped Windows programs, as `bash setup.sh windows` leaves them in
+# build/windows/dist/Nox: their imports, and nox-lookup.exe under Wine against
+# the native nox-lookup of the release build.
+# Usage: bash tests/windows/run.sh <repository top>
+set -uo pipefail
+top=$(cd "${1:?usage: run.sh <repository top>}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+folder=$top/build/windows/dist/Nox
+native=$top/build/release/tools/nox-lookup/nox-lookup
+
+for program in "$folder/nox.exe" "$folder/nox-lookup.exe" "$native"; do
+  [ -f "$program" ] || { echo "FAIL: no $program; run bash setup.sh windows and the release build first"; exit 1; }
+done
+status=0
+bash "$here/imports.sh" "$folder/nox.exe" "$folder/nox-lookup.exe" || status=1
+bash "$here/lookup.sh" "$native" "$folder/nox-lookup.exe" || status=1
+exit $status
