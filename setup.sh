@@ -51,7 +51,7 @@ configure_build() {
 # and the installer made from them.
 build_windows() {
   cmake -S "$top" -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DNOX_WITH_QT=OFF -DNOX_TESTS=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DNOX_WITH_QT=OFF >/dev/null
   cmake --build build/windows -j "$jobs" --target windows_packages
 }
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -41,14 +42,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont sansFont_;
-    QFont tcvn3Font_;
+    // By [TCVN3 font][underlined]: DejaVu Sans and the TCVN3 font, each plain
+    // and underlined.
+    template <typename T> using ByFace = std::array<std::array<T, 2>, 2>;
+
+    ByFace<QFont> fonts_;
     // Laying the names out again at every step of a drag would cost more
     // than the rest of the reading.
-    TextCache sansTexts_;
-    TextCache tcvn3Texts_;
+    ByFace<TextCache> texts_;
     std::vector<window::ReadingPiece> pieces_;
     std::optional<double> markerMm_;
+    ruler::ScriptIndex script_ = ruler::kUnicode;  // of the reading last shown
 };
 
 }  // namespace nox

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the standard-C++ test suites for Windows with mingw-w64 and runs them
-# under Wine: the ruler and window layers, and the settings conformance suite
-# against the real Win32 registry and profile functions.
+# under Wine: the text, ruler and window layers, the tool's library, and the
+# settings conformance suite against the real Win32 registry and profile
+# functions. The tree is the one `bash setup.sh windows` builds the packages in.
 # Usage: bash tests/run-wine.sh <repository top>
 set -euo pipefail
 
 top=$(cd "${1:?usage: run-wine.sh <repository top>}" && pwd)
-build=${NOX_MINGW_BUILD:-$top/build/mingw}
+build=${NOX_MINGW_BUILD:-$top/build/windows}
 wine=/usr/lib/wine/wine64
 jobs=$(nproc 2>/dev/null || echo 2)
 suites=(tests/text/nox_text_tests tests/ruler/nox_ruler_tests tests/window/nox_window_tests tests/tools/nox_lookup_tests
@@ -14,7 +15,7 @@ suites=(tests/text/nox_text_tests tests/ruler/nox_ruler_tests tests/window/nox_w
 
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DNOX_WITH_QT=OFF -DNOX_BENCH=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DNOX_WITH_QT=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target "${suites[@]##*/}"
 
 # A prefix of its own, no display, no Wine chatter.

@@ -127,8 +127,13 @@ void MainWindow::CreateFonts()
         ptBox_->Surface().SetFont(nullptr);
     for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script)
         viewFonts_[static_cast<std::size_t>(script)] = ScriptFont(script, window::kViewPoints, dpi);
-    readingFonts_[0] = MakeFont(kSansFace, window::kReadingPoints, dpi);
-    readingFonts_[1] = MakeFont(kTcvn3Face, window::kReadingPoints, dpi);
+    for (const bool tcvn3 : {false, true}) {
+        for (const bool underline : {false, true}) {
+            readingFonts_[tcvn3][underline] =
+                MakeFont(tcvn3 ? kTcvn3Face : kSansFace, window::kReadingPoints, dpi,
+                         {.underline = underline});
+        }
+    }
 }
 
 void MainWindow::PlaceAtDesign()

@@ -1,8 +1,8 @@
 // MainWindow: the status bar STT, its first panel drawn by the window (the
-// reading under the marker, in colours and in two fonts, with the nearest
-// good sizes as its tooltip) and its second panel, the position under the
-// pointer. The pieces and the tooltip's text are the layer's
-// (window/MarkerReading.h).
+// reading under the marker, in colours and in two fonts, plain or underlined,
+// with the checks of the position as its tooltip) and its second panel, the
+// position under the pointer. The pieces and the tooltip's text are the
+// layer's (window/MarkerReading.h).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -25,15 +25,6 @@ namespace {
 constexpr int kReadingPanel = 0;
 constexpr int kPointerPanel = 1;
 constexpr UINT_PTR kReadingToolId = 1;
-
-// The user's sign for positive numbers, as the tooltip writes distances above.
-std::u16string PositiveSign()
-{
-    wchar_t sign[8]{};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SPOSITIVESIGN, sign, 8);
-    return length > 1 ? std::u16string(reinterpret_cast<const char16_t*>(sign), length - 1)
-                      : std::u16string(u"+");
-}
 
 }  // namespace
 
@@ -82,6 +73,7 @@ void MainWindow::PlaceStatusBar()
 void MainWindow::ShowMarkerReading(double markerMm, ruler::ScriptIndex script)
 {
     markerMm_ = markerMm;
+    readingScript_ = script;
     readingPieces_ = window::ReadingPieces(markerMm, script, UserDecimalMark());
     RECT panel{};
     SendMessageW(stt_, SB_GETRECT, kReadingPanel, reinterpret_cast<LPARAM>(&panel));
@@ -97,14 +89,14 @@ void MainWindow::DrawMarkerReading(const DRAWITEMSTRUCT& item)
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     SetBkMode(dc, TRANSPARENT);
-    SelectObject(dc, readingFonts_[0].get());
+    SelectObject(dc, readingFonts_[false][false].get());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int top = area.top + (area.bottom - area.top - metrics.tmHeight) / 2;
     int x =
         area.left + MulDiv(window::kReadingLeftMarginPixels, static_cast<int>(Dpi()), kStandardDpi);
     for (const window::ReadingPiece& piece : readingPieces_) {
-        SelectObject(dc, readingFonts_[piece.tcvn3Font ? 1 : 0].get());
+        SelectObject(dc, readingFonts_[piece.tcvn3Font][piece.underline].get());
         SetTextColor(dc, static_cast<COLORREF>(piece.colour));
         const std::wstring_view text = Wide(std::u16string_view(piece.text));
         TextOutW(dc, x, top, text.data(), static_cast<int>(text.size()));
@@ -120,7 +112,7 @@ void MainWindow::DrawMarkerReading(const DRAWITEMSTRUCT& item)
 void MainWindow::FillReadingToolTip(NMTTDISPINFOW& request)
 {
     readingToolTip_ = markerMm_
-                          ? window::ReadingToolTip(*markerMm_, UserDecimalMark(), PositiveSign())
+                          ? window::ReadingToolTip(*markerMm_, readingScript_, UserDecimalMark())
                           : std::u16string();
     request.lpszText = const_cast<wchar_t*>(Wide(readingToolTip_));
 }

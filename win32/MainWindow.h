@@ -160,6 +160,7 @@ private:
     HWND readingTip_ = nullptr;
     std::vector<window::ReadingPiece> readingPieces_;
     std::optional<double> markerMm_;  // under the marker as last drawn
+    ruler::ScriptIndex readingScript_ = ruler::kUnicode;  // of the reading last drawn
     std::u16string readingToolTip_;   // kept while the tooltip shows it
     window::Bgr label5Colour_ = window::kBlue;
     window::Bgr label6Colour_ = window::kBlue;
@@ -168,7 +169,8 @@ private:
     FontHandle linkFont_;
     FontHandle boxFont_;
     std::array<FontHandle, 3> viewFonts_;     // by script
-    std::array<FontHandle, 2> readingFonts_;  // DejaVu Sans, the TCVN3 font
+    // By [TCVN3 font][underlined]: DejaVu Sans and the TCVN3 font, plain and underlined.
+    std::array<std::array<FontHandle, 2>, 2> readingFonts_;
     BrushHandle faceBrush_;
 
     std::unique_ptr<TipWindow> tip_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The shipped Windows programs, as `bash setup.sh windows` leaves them in
 # build/windows/dist/Nox: their imports, and nox-lookup.exe under Wine against
-# the native nox-lookup of the release build.
+# the native nox-lookup of the release build, and the resources nox.exe carries.
 # Usage: bash tests/windows/run.sh <repository top>
 set -uo pipefail
 top=$(cd "${1:?usage: run.sh <repository top>}" && pwd)
@@ -15,4 +15,6 @@ done
 status=0
 bash "$here/imports.sh" "$folder/nox.exe" "$folder/nox-lookup.exe" || status=1
 bash "$here/lookup.sh" "$native" "$folder/nox-lookup.exe" || status=1
+# What nox.exe carries: its manifest, version, icon and fonts.
+ctest --test-dir "$top/build/windows" -R '^win32\.' --output-on-failure || status=1
 exit $status
