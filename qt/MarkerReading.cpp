@@ -11,7 +11,7 @@
 #include "qt/QtText.h"
 #include "window/MainForm.h"
 
-namespace nox {
+namespace nox::qt {
 
 MarkerReading::MarkerReading(QWidget* parent) : QWidget(parent)
 {
@@ -19,15 +19,15 @@ MarkerReading::MarkerReading(QWidget* parent) : QWidget(parent)
     setAccessibleName(QStringLiteral("Palaces under the marker"));
     for (const bool tcvn3 : {false, true}) {
         for (const bool underline : {false, true}) {
-            QFont& font = fonts_[tcvn3][underline];
+            QFont& font = fonts[tcvn3][underline];
             font.setFamily(tcvn3 ? Tcvn3FontFamily() : SansFontFamily());
             font.setPointSizeF(window::kReadingPoints);
             font.setUnderline(underline);
-            texts_[tcvn3][underline].SetFont(font, this);
+            texts[tcvn3][underline].SetFont(font, this);
         }
     }
     // The panel's own font, by which it is centred and sized: DejaVu Sans.
-    setFont(fonts_[false][false]);
+    setFont(fonts[false][false]);
     setContentsMargins(window::kReadingLeftMarginPixels, 0, 0, 0);
     // A reading wider than its panel is cut off rather than widening the window.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -37,17 +37,17 @@ void MarkerReading::Show(const window::Readouts& draw, ruler::ScriptIndex script
 {
     if (!draw.shown)
         return;
-    markerMm_ = draw.MarkerMm();
-    script_ = script;
-    pieces_ = window::ReadingPieces(*markerMm_, script, LocaleDecimalMark());
+    markerMm = draw.MarkerMm();
+    readingScript = script;
+    pieces = window::ReadingPieces(*markerMm, script, LocaleDecimalMark());
     update();
 }
 
 QString MarkerReading::ToolTipText() const
 {
-    if (!markerMm_)
+    if (!markerMm)
         return QString();
-    return ToQString(window::ReadingToolTip(*markerMm_, script_, LocaleDecimalMark()));
+    return ToQString(window::ReadingToolTip(*markerMm, readingScript, LocaleDecimalMark()));
 }
 
 QSize MarkerReading::sizeHint() const
@@ -70,13 +70,13 @@ void MarkerReading::paintEvent(QPaintEvent*)
     const QRect area = contentsRect();
     const double top = area.top() + (area.height() - QFontMetricsF(font(), this).height()) / 2;
     double x = area.left();
-    for (const window::ReadingPiece& piece : pieces_) {
-        const TextCache::Entry& laidOut = texts_[piece.tcvn3Font][piece.underline].Get(piece.text);
-        painter.setFont(fonts_[piece.tcvn3Font][piece.underline]);
+    for (const window::ReadingPiece& piece : pieces) {
+        const TextCache::Entry& laidOut = texts[piece.tcvn3Font][piece.underline].Get(piece.text);
+        painter.setFont(fonts[piece.tcvn3Font][piece.underline]);
         painter.setPen(ToQColor(piece.colour));
         painter.drawStaticText(QPointF(x, top), laidOut.text);
         x += laidOut.widthPixels;
     }
 }
 
-}  // namespace nox
+}  // namespace nox::qt

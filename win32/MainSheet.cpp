@@ -31,31 +31,31 @@ int ItemPosition(HMENU menu, UINT id)
 void MainWindow::ShowSheet()
 {
     // Once made, the sheet follows every script switch, hidden or not.
-    if (!sheet_)
-        sheet_ = std::make_unique<SheetWindow>(instance_, window_, *this, store_,
-                                               [this](double mm) { ShowLength(mm); });
-    sheet_->Show();
+    if (!sheet)
+        sheet = std::make_unique<SheetWindow>(instance, hwnd, *this, store,
+                                              [this](double mm) { ShowLength(mm); });
+    sheet->Show();
 }
 
 void MainWindow::CaptionSheetMenu(ruler::ScriptIndex script)
 {
-    sheetMenuText_ = window::SheetTextsIn(script).menu;
-    sheetMenuFont_ = ScriptFont(script, kMenuPoints, Dpi());
+    sheetMenuText = window::SheetTextsIn(script).menu;
+    sheetMenuFont = ScriptFont(script, kMenuPoints, Dpi());
     // Modified, the item is measured again.
-    HMENU bar = GetMenu(window_);
+    HMENU bar = GetMenu(hwnd);
     ModifyMenuW(bar, kSheetMenuId, MF_BYCOMMAND | MF_OWNERDRAW, kSheetMenuId, nullptr);
-    DrawMenuBar(window_);
+    DrawMenuBar(hwnd);
 }
 
 void MainWindow::MeasureSheetMenu(MEASUREITEMSTRUCT& item)
 {
-    HDC dc = GetDC(window_);
-    const HGDIOBJ previous = SelectObject(dc, sheetMenuFont_.get());
+    HDC dc = GetDC(hwnd);
+    const HGDIOBJ previous = SelectObject(dc, sheetMenuFont.get());
     RECT rect{};
-    DrawTextW(dc, Wide(sheetMenuText_), static_cast<int>(sheetMenuText_.size()), &rect,
+    DrawTextW(dc, Wide(sheetMenuText), static_cast<int>(sheetMenuText.size()), &rect,
               DT_CALCRECT | DT_SINGLELINE);
     SelectObject(dc, previous);
-    ReleaseDC(window_, dc);
+    ReleaseDC(hwnd, dc);
     item.itemWidth = static_cast<UINT>(
         rect.right - rect.left + 2 * MulDiv(kMenuPadding, static_cast<int>(Dpi()), kStandardDpi));
     item.itemHeight = static_cast<UINT>(rect.bottom - rect.top);
@@ -68,11 +68,11 @@ void MainWindow::DrawSheetMenu(const DRAWITEMSTRUCT& item)
     RECT area = item.rcItem;
     FillRect(dc, &area, GetSysColorBrush(lit ? COLOR_HIGHLIGHT : COLOR_MENUBAR));
     const int saved = SaveDC(dc);
-    SelectObject(dc, sheetMenuFont_.get());
+    SelectObject(dc, sheetMenuFont.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(lit ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
     const UINT prefix = (item.itemState & ODS_NOACCEL) != 0 ? DT_HIDEPREFIX : 0;
-    DrawTextW(dc, Wide(sheetMenuText_), static_cast<int>(sheetMenuText_.size()), &area,
+    DrawTextW(dc, Wide(sheetMenuText), static_cast<int>(sheetMenuText.size()), &area,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | prefix);
     RestoreDC(dc, saved);
 }
@@ -81,15 +81,14 @@ void MainWindow::DrawSheetMenu(const DRAWITEMSTRUCT& item)
 // letter after the caption's '&' choose it here.
 LRESULT MainWindow::OnMenuChar(wchar_t typed, HMENU menu)
 {
-    const std::size_t amp = sheetMenuText_.find(u'&');
-    if (menu == GetMenu(window_) && amp != std::u16string::npos
-        && amp + 1 < sheetMenuText_.size()) {
+    const std::size_t amp = sheetMenuText.find(u'&');
+    if (menu == GetMenu(hwnd) && amp != std::u16string::npos && amp + 1 < sheetMenuText.size()) {
         const auto lower = [](wchar_t c) {
             return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
                 CharLowerW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(c)))));
         };
         const int position = ItemPosition(menu, kSheetMenuId);
-        if (position >= 0 && lower(typed) == lower(static_cast<wchar_t>(sheetMenuText_[amp + 1])))
+        if (position >= 0 && lower(typed) == lower(static_cast<wchar_t>(sheetMenuText[amp + 1])))
             return MAKELRESULT(position, MNC_EXECUTE);
     }
     return MAKELRESULT(0, MNC_IGNORE);

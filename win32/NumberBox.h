@@ -16,8 +16,8 @@ public:
     // Made at no size; minimum and maximum bound what it accepts.
     NumberBox(HWND parent, HINSTANCE instance, int id, double minimum, double maximum);
 
-    HWND Edit() const { return edit_; }
-    HWND Arrows() const { return arrows_; }
+    HWND Edit() const { return edit; }
+    HWND Arrows() const { return arrows; }
 
     // The value typed, to one decimal; none for a text that is no number or
     // lies outside the box's bounds. An empty box reads as 0.
@@ -35,10 +35,10 @@ public:
     void SetFont(HFONT font);
 
 private:
-    HWND edit_ = nullptr;
-    HWND arrows_ = nullptr;
-    double minimum_;
-    double maximum_;
+    HWND edit = nullptr;
+    HWND arrows = nullptr;
+    double minimum;
+    double maximum;
 };
 
 }  // namespace nox::win32

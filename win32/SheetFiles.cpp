@@ -87,42 +87,45 @@ std::filesystem::path Pick(HWND owner, bool toWrite, const std::u16string& title
 void SheetWindow::Remember(const std::filesystem::path& file)
 {
     window::WriteRecentSheets(
-        store_, window::WithRecentSheet(window::ReadRecentSheets(store_), Utf8Path(file)));
+        settingsStore,
+        window::WithRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
 }
 
 void SheetWindow::Forget(const std::filesystem::path& file)
 {
     window::WriteRecentSheets(
-        store_, window::WithoutRecentSheet(window::ReadRecentSheets(store_), Utf8Path(file)));
+        settingsStore,
+        window::WithoutRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
 }
 
 // The layer's one line for a problem.
 void SheetWindow::Tell(window::SheetFileProblem problem, const std::filesystem::path& file)
 {
     const std::u16string message =
-        window::SheetFileMessage(problem, file.filename().u16string(), script_);
-    MessageBoxW(window_, SystemText(message, script_).c_str(),
-                SystemText(window::SheetTextsIn(script_).title, script_).c_str(),
+        window::SheetFileMessage(problem, file.filename().u16string(), shownScript);
+    MessageBoxW(hwnd, SystemText(message, shownScript).c_str(),
+                SystemText(window::SheetTextsIn(shownScript).title, shownScript).c_str(),
                 MB_OK | MB_ICONWARNING);
 }
 
 bool SheetWindow::Save()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(script_);
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
     const std::filesystem::path file =
-        file_.empty() ? Pick(window_, true, texts.save,
-                             Filter(texts.sheetFiles, script_, L"*.json"), L"json", script_)
-                      : file_;
+        sheetFile.empty()
+            ? Pick(hwnd, true, texts.save, Filter(texts.sheetFiles, shownScript, L"*.json"),
+                   L"json", shownScript)
+            : sheetFile;
     if (file.empty())
         return false;
-    const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet_);
+    const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
     if (problem != window::SheetFileProblem::kNone) {
         Tell(problem, file);
         return false;
     }
-    file_ = Whole(file);
-    Remember(file_);
-    modified_ = false;
+    sheetFile = Whole(file);
+    Remember(sheetFile);
+    modified = false;
     FollowScript();
     return true;
 }
@@ -130,16 +133,17 @@ bool SheetWindow::Save()
 // chosen: a file of the recent list; empty to let the user pick one.
 void SheetWindow::Open(const std::filesystem::path& chosen)
 {
-    if (modified_) {
+    if (modified) {
         const Answer answer = AskAboutChanges();
         if (answer == Answer::kCancel || (answer == Answer::kSave && !Save()))
             return;
     }
-    const window::SheetTexts texts = window::SheetTextsIn(script_);
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
     std::filesystem::path file =
-        chosen.empty() ? Pick(window_, false, texts.open,
-                              Filter(texts.sheetFiles, script_, L"*.json"), nullptr, script_)
-                       : chosen;
+        chosen.empty()
+            ? Pick(hwnd, false, texts.open, Filter(texts.sheetFiles, shownScript, L"*.json"),
+                   nullptr, shownScript)
+            : chosen;
     if (file.empty())
         return;
     window::SheetReading reading = window::OpenSheetFile(file);
@@ -156,17 +160,17 @@ void SheetWindow::Open(const std::filesystem::path& chosen)
 // The files used last, under the button, the most recent first.
 void SheetWindow::ShowRecent()
 {
-    const std::vector<std::string> recent = window::ReadRecentSheets(store_);
+    const std::vector<std::string> recent = window::ReadRecentSheets(settingsStore);
     HMENU menu = CreatePopupMenu();
     for (std::size_t i = 0; i < recent.size(); ++i) {
         const std::wstring path = FromUtf8(recent[i]).wstring();
         AppendMenuW(menu, MF_STRING, kFirstRecentId + i, path.c_str());
     }
     RECT button{};
-    GetWindowRect(recentButton_, &button);
+    GetWindowRect(recentButton, &button);
     const UINT chosen =
         static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN,
-                                         button.left, button.bottom, 0, window_, nullptr));
+                                         button.left, button.bottom, 0, hwnd, nullptr));
     DestroyMenu(menu);
     if (chosen >= kFirstRecentId && chosen - kFirstRecentId < recent.size())
         Open(FromUtf8(recent[chosen - kFirstRecentId]));
@@ -174,38 +178,39 @@ void SheetWindow::ShowRecent()
 
 void SheetWindow::Export()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(script_);
-    const std::filesystem::path file = Pick(
-        window_, true, texts.exportCsv, Filter(texts.csvFiles, script_, L"*.csv"), L"csv", script_);
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const std::filesystem::path file =
+        Pick(hwnd, true, texts.exportCsv, Filter(texts.csvFiles, shownScript, L"*.csv"), L"csv",
+             shownScript);
     if (file.empty())
         return;
-    const window::SheetFileProblem problem = window::ExportSheetCsv(file, sheet_);
+    const window::SheetFileProblem problem = window::ExportSheetCsv(file, sheet);
     if (problem != window::SheetFileProblem::kNone)
         Tell(problem, file);
 }
 
 void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path replacementFile)
 {
-    sheet_ = std::move(replacement);
-    file_ = std::move(replacementFile);
-    modified_ = false;
-    filling_ = true;
-    marginBox_->SetValue(sheet_.marginMm);
-    filling_ = false;
-    ListView_DeleteAllItems(list_);  // no current line to keep
-    lines_.clear();
+    sheet = std::move(replacement);
+    sheetFile = std::move(replacementFile);
+    modified = false;
+    filling = true;
+    marginBox->SetValue(sheet.marginMm);
+    filling = false;
+    ListView_DeleteAllItems(list);  // no current line to keep
+    lines.clear();
     FollowScript();
 }
 
 // Save, Discard or Cancel, in the layer's words.
 SheetWindow::Answer SheetWindow::AskAboutChanges()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(script_);
-    const std::wstring title = SystemText(texts.title, script_);
-    const std::wstring question = SystemText(texts.unsavedQuestion, script_);
-    const std::wstring save = SystemText(texts.saveAnswer, script_);
-    const std::wstring discard = SystemText(texts.discardAnswer, script_);
-    const std::wstring cancel = SystemText(texts.cancelAnswer, script_);
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const std::wstring title = SystemText(texts.title, shownScript);
+    const std::wstring question = SystemText(texts.unsavedQuestion, shownScript);
+    const std::wstring save = SystemText(texts.saveAnswer, shownScript);
+    const std::wstring discard = SystemText(texts.discardAnswer, shownScript);
+    const std::wstring cancel = SystemText(texts.cancelAnswer, shownScript);
     const std::array<TASKDIALOG_BUTTON, 3> buttons{{
         {IDYES, save.c_str()},
         {IDNO, discard.c_str()},
@@ -213,7 +218,7 @@ SheetWindow::Answer SheetWindow::AskAboutChanges()
     }};
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof(config);
-    config.hwndParent = window_;
+    config.hwndParent = hwnd;
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
     config.pszWindowTitle = title.c_str();
     config.pszMainIcon = TD_WARNING_ICON;

@@ -65,8 +65,8 @@ int Selected(HWND comboBox) { return static_cast<int>(SendMessageW(comboBox, CB_
 
 SheetItemDialog::SheetItemDialog(HINSTANCE instance, HWND owner,
                                  std::function<void(window::SheetItem)> entered)
-    : owner_(owner),
-      entered_(std::move(entered))
+    : ownerWindow(owner),
+      onEntered(std::move(entered))
 {
     WNDCLASSEXW dialogClass{};
     dialogClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -81,37 +81,37 @@ SheetItemDialog::SheetItemDialog(HINSTANCE instance, HWND owner,
 void SheetItemDialog::CreateControls(HINSTANCE instance)
 {
     // Made in the order of the form, which is the order of the Tab key.
-    labelCaption_ = Caption(window_, instance);
-    labelEdit_ =
-        Make(window_, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kLabelId, WS_EX_CLIENTEDGE);
-    objectCaption_ = Caption(window_, instance);
-    objectBox_ = Make(window_, instance, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                      kObjectId);
+    labelCaption = Caption(hwnd, instance);
+    labelEdit =
+        Make(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kLabelId, WS_EX_CLIENTEDGE);
+    objectCaption = Caption(hwnd, instance);
+    objectBox =
+        Make(hwnd, instance, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kObjectId);
     for (std::size_t i = 0; i < window::ObjectCatalogue().size(); ++i)
-        SendMessageW(objectBox_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
-    rulerCaption_ = Caption(window_, instance);
-    rulerBox_ = Make(window_, instance, WC_COMBOBOXW, WS_TABSTOP | CBS_DROPDOWNLIST, kRulerId);
+        SendMessageW(objectBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
+    rulerCaption = Caption(hwnd, instance);
+    rulerBox = Make(hwnd, instance, WC_COMBOBOXW, WS_TABSTOP | CBS_DROPDOWNLIST, kRulerId);
     for (std::size_t i = 0; i < ruler::kRulerKinds.size(); ++i)
-        SendMessageW(rulerBox_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
+        SendMessageW(rulerBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
     for (std::size_t i = 0; i < kMostDimensions; ++i) {
-        lengthCaptions_[i] = Caption(window_, instance);
-        lengthBoxes_[i] = std::make_unique<NumberBox>(
-            window_, instance, kLengthId + static_cast<int>(i), 0, kLongestMm);
+        lengthCaptions[i] = Caption(hwnd, instance);
+        lengthBoxes[i] = std::make_unique<NumberBox>(
+            hwnd, instance, kLengthId + static_cast<int>(i), 0, kLongestMm);
     }
-    roughBox_ = Make(window_, instance, WC_BUTTONW, WS_TABSTOP | BS_AUTOCHECKBOX, kRoughId);
-    frameCaption_ = Caption(window_, instance);
-    frameBox_ = std::make_unique<NumberBox>(window_, instance, kFrameId, 0, kWidestFrameMm);
-    slackCaption_ = Caption(window_, instance);
-    slackBox_ = std::make_unique<NumberBox>(window_, instance, kSlackId, 0, kWidestFrameMm);
-    notCheckable_ = Caption(window_, instance);
-    okButton_ = Make(window_, instance, WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
-    cancelButton_ = Make(window_, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+    roughBox = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_AUTOCHECKBOX, kRoughId);
+    frameCaption = Caption(hwnd, instance);
+    frameBox = std::make_unique<NumberBox>(hwnd, instance, kFrameId, 0, kWidestFrameMm);
+    slackCaption = Caption(hwnd, instance);
+    slackBox = std::make_unique<NumberBox>(hwnd, instance, kSlackId, 0, kWidestFrameMm);
+    notCheckable = Caption(hwnd, instance);
+    okButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
+    cancelButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
     LayOut();
 }
 
 void SheetItemDialog::LayOut()
 {
-    const UINT dpi = WindowDpi(window_);
+    const UINT dpi = WindowDpi(hwnd);
     const auto px = [dpi](int pixels96) {
         return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
     };
@@ -128,112 +128,112 @@ void SheetItemDialog::LayOut()
         box.Place(fieldLeft, top, px(kFieldWidth), px(kRowHeight));
     };
     constexpr int kListHeight = 300;  // a combo box's height includes its list
-    row(labelCaption_, labelEdit_);
+    row(labelCaption, labelEdit);
     top += px(kRowStep);
-    row(objectCaption_, objectBox_, kListHeight);
+    row(objectCaption, objectBox, kListHeight);
     top += px(kRowStep);
-    row(rulerCaption_, rulerBox_, kListHeight);
+    row(rulerCaption, rulerBox, kListHeight);
     // The sizes the object has; the others' rows are hidden, and take no room.
-    for (std::size_t i = 0; i < kMostDimensions && i < shownDimensions_; ++i) {
+    for (std::size_t i = 0; i < kMostDimensions && i < shownDimensions; ++i) {
         top += px(kRowStep);
-        numberRow(lengthCaptions_[i], *lengthBoxes_[i]);
+        numberRow(lengthCaptions[i], *lengthBoxes[i]);
     }
     top += px(kRowStep);
-    MoveWindow(roughBox_, px(kMargin), top, px(kCaptionWidth + kFieldWidth), px(kRowHeight), FALSE);
+    MoveWindow(roughBox, px(kMargin), top, px(kCaptionWidth + kFieldWidth), px(kRowHeight), FALSE);
     top += px(kRowStep);
-    numberRow(frameCaption_, *frameBox_);
+    numberRow(frameCaption, *frameBox);
     top += px(kRowStep);
-    numberRow(slackCaption_, *slackBox_);
+    numberRow(slackCaption, *slackBox);
     top += px(kRowStep);
-    MoveWindow(notCheckable_, px(kMargin), top, px(kCaptionWidth + kFieldWidth), px(kRowHeight),
+    MoveWindow(notCheckable, px(kMargin), top, px(kCaptionWidth + kFieldWidth), px(kRowHeight),
                FALSE);
     top += px(kRowStep);
     const int right = px(kMargin + kCaptionWidth + kFieldWidth);
-    MoveWindow(cancelButton_, right - px(kButtonWidth), top, px(kButtonWidth), px(kRowHeight),
+    MoveWindow(cancelButton, right - px(kButtonWidth), top, px(kButtonWidth), px(kRowHeight),
                FALSE);
-    MoveWindow(okButton_, right - px(2 * kButtonWidth + kMargin / 2), top, px(kButtonWidth),
+    MoveWindow(okButton, right - px(2 * kButtonWidth + kMargin / 2), top, px(kButtonWidth),
                px(kRowHeight), FALSE);
 
     RECT frame{0, 0, right + px(kMargin), top + px(kRowHeight + kMargin)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
-                             GetWindowLongW(window_, GWL_EXSTYLE), dpi);
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), FALSE,
+                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
+    SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The controls were moved without drawing: the whole form is drawn again.
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& sheet, bool isNew,
                             ruler::ScriptIndex script)
 {
-    filling_ = true;
-    sheet_ = sheet;
+    fillingFields = true;
+    labelSheet = sheet;
     FollowScript(script);
-    defaultLabel_ = isNew && item.label.empty();
-    SetWindowTextU16(labelEdit_, item.label);
+    defaultLabel = isNew && item.label.empty();
+    SetWindowTextU16(labelEdit, item.label);
     int object = 0;
     const std::vector<window::CatalogueObject>& catalogue = window::ObjectCatalogue();
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         if (catalogue[i].key == item.objectKey)
             object = static_cast<int>(i);
     }
-    SendMessageW(objectBox_, CB_SETCURSEL, object, 0);
+    SendMessageW(objectBox, CB_SETCURSEL, object, 0);
     ObjectChosen();  // also when the object is the one shown last
     for (std::size_t i = 0; i < kMostDimensions; ++i)
-        lengthBoxes_[i]->SetValue(i < item.lengthsMm.size() ? item.lengthsMm[i] : 0, true);
-    SendMessageW(roughBox_, BM_SETCHECK, item.rough ? BST_CHECKED : BST_UNCHECKED, 0);
-    frameBox_->SetValue(item.frame.frameMm);
-    slackBox_->SetValue(item.frame.slackMm);
+        lengthBoxes[i]->SetValue(i < item.lengthsMm.size() ? item.lengthsMm[i] : 0, true);
+    SendMessageW(roughBox, BM_SETCHECK, item.rough ? BST_CHECKED : BST_UNCHECKED, 0);
+    frameBox->SetValue(item.frame.frameMm);
+    slackBox->SetValue(item.frame.slackMm);
     for (std::size_t r = 0; r < ruler::kRulerKinds.size(); ++r) {
         if (ruler::kRulerKinds[r].length == item.chosenRuler)
-            SendMessageW(rulerBox_, CB_SETCURSEL, r, 0);
+            SendMessageW(rulerBox, CB_SETCURSEL, r, 0);
     }
-    filling_ = false;
+    fillingFields = false;
     Recheck();
 
     // Centred on its owner, which waits for it.
     RECT owner{};
     RECT own{};
-    GetWindowRect(owner_, &owner);
-    GetWindowRect(window_, &own);
+    GetWindowRect(ownerWindow, &owner);
+    GetWindowRect(hwnd, &own);
     const int width = own.right - own.left;
     const int height = own.bottom - own.top;
-    SetWindowPos(window_, nullptr, (owner.left + owner.right - width) / 2,
+    SetWindowPos(hwnd, nullptr, (owner.left + owner.right - width) / 2,
                  (owner.top + owner.bottom - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    EnableWindow(owner_, FALSE);
-    ShowWindow(window_, SW_SHOW);
-    SetFocus(labelEdit_);
-    SendMessageW(labelEdit_, EM_SETSEL, 0, -1);
+    EnableWindow(ownerWindow, FALSE);
+    ShowWindow(hwnd, SW_SHOW);
+    SetFocus(labelEdit);
+    SendMessageW(labelEdit, EM_SETSEL, 0, -1);
 }
 
 void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
 {
-    script_ = script;
+    dialogScript = script;
     const window::SheetTexts texts = window::SheetTextsIn(script);
-    const UINT dpi = WindowDpi(window_);
+    const UINT dpi = WindowDpi(hwnd);
     FontHandle font = ScriptFont(script, kPoints, dpi);
-    if (!unicodeFont_)
-        unicodeFont_ = ScriptFont(ruler::kUnicode, kPoints, dpi);
+    if (!unicodeFont)
+        unicodeFont = ScriptFont(ruler::kUnicode, kPoints, dpi);
     // A title bar keeps the system font, as the main window's does.
-    SetWindowTextU16(window_, texts.itemTitle);
+    SetWindowTextU16(hwnd, texts.itemTitle);
     const auto caption = [&font](HWND control, const std::u16string& text) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
         SetWindowTextU16(control, text);
         InvalidateRect(control, nullptr, TRUE);
     };
-    caption(labelCaption_, texts.label);
-    caption(objectCaption_, texts.object);
-    caption(rulerCaption_, texts.ruler);
-    caption(roughBox_, texts.rough);
-    caption(frameCaption_, texts.frame);
-    caption(slackCaption_, texts.slack);
-    caption(notCheckable_, texts.notCheckable);
-    caption(okButton_, texts.ok);
-    caption(cancelButton_, texts.cancel);
-    SendMessageW(labelEdit_, WM_SETFONT, reinterpret_cast<WPARAM>(unicodeFont_.get()), FALSE);
-    for (std::unique_ptr<NumberBox>* box : {&frameBox_, &slackBox_})
+    caption(labelCaption, texts.label);
+    caption(objectCaption, texts.object);
+    caption(rulerCaption, texts.ruler);
+    caption(roughBox, texts.rough);
+    caption(frameCaption, texts.frame);
+    caption(slackCaption, texts.slack);
+    caption(notCheckable, texts.notCheckable);
+    caption(okButton, texts.ok);
+    caption(cancelButton, texts.cancel);
+    SendMessageW(labelEdit, WM_SETFONT, reinterpret_cast<WPARAM>(unicodeFont.get()), FALSE);
+    for (std::unique_ptr<NumberBox>* box : {&frameBox, &slackBox})
         (*box)->SetFont(font.get());
-    for (const std::unique_ptr<NumberBox>& box : lengthBoxes_)
+    for (const std::unique_ptr<NumberBox>& box : lengthBoxes)
         box->SetFont(font.get());
 
     // A combo box's items are texts of its own: they are made again.
@@ -248,23 +248,23 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
     std::vector<std::u16string> objects;
     for (const window::CatalogueObject& object : window::ObjectCatalogue())
         objects.push_back(object.name[script]);
-    refill(objectBox_, objects);
+    refill(objectBox, objects);
     std::vector<std::u16string> rulers;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds)
         rulers.push_back(window::OneDecimal(kind.length / ruler::kMmPerCm, UserDecimalMark())
                          + u" cm");
-    refill(rulerBox_, rulers);
+    refill(rulerBox, rulers);
     if (const window::CatalogueObject* object = ChosenObject()) {
         for (std::size_t i = 0; i < object->dimensions.size() && i < kMostDimensions; ++i)
-            caption(lengthCaptions_[i], object->dimensions[i].name[script] + u" (mm):");
+            caption(lengthCaptions[i], object->dimensions[i].name[script] + u" (mm):");
     }
-    scriptFont_ = std::move(font);  // the controls hold the new one now
+    scriptFont = std::move(font);  // the controls hold the new one now
 }
 
 window::SheetItem SheetItemDialog::Item() const
 {
     window::SheetItem item;
-    item.label = WindowText(labelEdit_);
+    item.label = WindowText(labelEdit);
     const window::CatalogueObject* object = ChosenObject();
     item.objectKey = object != nullptr ? object->key : std::string();
     // A size that is no number in the box's bounds cannot be checked.
@@ -273,13 +273,13 @@ window::SheetItem SheetItemDialog::Item() const
     };
     const std::size_t dimensions = object != nullptr ? object->dimensions.size() : 0;
     for (std::size_t i = 0; i < kMostDimensions && i < dimensions; ++i)
-        item.lengthsMm.push_back(value(*lengthBoxes_[i]));
+        item.lengthsMm.push_back(value(*lengthBoxes[i]));
     while (!item.lengthsMm.empty() && item.lengthsMm.back() == 0)
         item.lengthsMm.pop_back();
     const bool opening = object != nullptr && object->measured == window::Measured::kClear;
-    item.rough = opening && IsChecked(roughBox_);
-    item.frame = {value(*frameBox_), value(*slackBox_)};
-    const int ruler = Selected(rulerBox_);
+    item.rough = opening && IsChecked(roughBox);
+    item.frame = {value(*frameBox), value(*slackBox)};
+    const int ruler = Selected(rulerBox);
     if (object != nullptr && object->rulerChosenByUser && ruler >= 0)
         item.chosenRuler = ruler::kRulerKinds[static_cast<std::size_t>(ruler)].length;
     return item;
@@ -287,7 +287,7 @@ window::SheetItem SheetItemDialog::Item() const
 
 const window::CatalogueObject* SheetItemDialog::ChosenObject() const
 {
-    const int index = Selected(objectBox_);
+    const int index = Selected(objectBox);
     const std::vector<window::CatalogueObject>& catalogue = window::ObjectCatalogue();
     return index >= 0 && std::size_t(index) < catalogue.size() ? &catalogue[std::size_t(index)]
                                                                : nullptr;
@@ -298,43 +298,43 @@ void SheetItemDialog::ObjectChosen()
     const window::CatalogueObject* object = ChosenObject();
     if (object == nullptr)
         return;
-    const bool filling = filling_;
-    filling_ = true;
+    const bool filling = fillingFields;
+    fillingFields = true;
     for (std::size_t i = 0; i < kMostDimensions; ++i) {
         const bool used = i < object->dimensions.size();
-        ShowWindow(lengthCaptions_[i], used ? SW_SHOW : SW_HIDE);
-        lengthBoxes_[i]->Show(used);
+        ShowWindow(lengthCaptions[i], used ? SW_SHOW : SW_HIDE);
+        lengthBoxes[i]->Show(used);
         if (!used)
-            lengthBoxes_[i]->SetValue(0, true);
+            lengthBoxes[i]->SetValue(0, true);
     }
-    shownDimensions_ = object->dimensions.size();
+    shownDimensions = object->dimensions.size();
     LayOut();
     const bool opening = object->measured == window::Measured::kClear;
-    EnableWindow(roughBox_, opening);
-    frameBox_->Enable(opening);
-    slackBox_->Enable(opening);
-    EnableWindow(rulerBox_, object->rulerChosenByUser);
+    EnableWindow(roughBox, opening);
+    frameBox->Enable(opening);
+    slackBox->Enable(opening);
+    EnableWindow(rulerBox, object->rulerChosenByUser);
     if (!object->rulerChosenByUser) {
         for (std::size_t r = 0; r < ruler::kRulerKinds.size(); ++r) {
             if (ruler::kRulerKinds[r].length == object->ruler)
-                SendMessageW(rulerBox_, CB_SETCURSEL, r, 0);
+                SendMessageW(rulerBox, CB_SETCURSEL, r, 0);
         }
     }
-    if (defaultLabel_)
-        SetWindowTextU16(labelEdit_, window::NewItemLabel(sheet_, *object));
-    FollowScript(script_);  // the dimensions' names
-    filling_ = filling;
+    if (defaultLabel)
+        SetWindowTextU16(labelEdit, window::NewItemLabel(labelSheet, *object));
+    FollowScript(dialogScript);  // the dimensions' names
+    fillingFields = filling;
     Recheck();
 }
 
 void SheetItemDialog::Recheck()
 {
-    if (filling_)
+    if (fillingFields)
         return;
     const bool checkable =
         window::CheckObject(window::EntryOf(Item()), ruler::kDefaultMarginMm).has_value();
-    EnableWindow(okButton_, checkable);
-    ShowWindow(notCheckable_, checkable ? SW_HIDE : SW_SHOW);
+    EnableWindow(okButton, checkable);
+    ShowWindow(notCheckable, checkable ? SW_HIDE : SW_SHOW);
 }
 
 void SheetItemDialog::End(bool accepted)
@@ -342,16 +342,16 @@ void SheetItemDialog::End(bool accepted)
     if (!Shown())
         return;
     window::SheetItem item = Item();
-    EnableWindow(owner_, TRUE);
-    ShowWindow(window_, SW_HIDE);
-    SetActiveWindow(owner_);
+    EnableWindow(ownerWindow, TRUE);
+    ShowWindow(hwnd, SW_HIDE);
+    SetActiveWindow(ownerWindow);
     if (accepted)
-        entered_(std::move(item));
+        onEntered(std::move(item));
 }
 
 bool SheetItemDialog::PreviewMessage(MSG& message)
 {
-    return Shown() && IsDialogMessageW(window_, &message);
+    return Shown() && IsDialogMessageW(hwnd, &message);
 }
 
 LRESULT SheetItemDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -360,12 +360,12 @@ LRESULT SheetItemDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         const int code = HIWORD(wParam);
-        if (id == IDOK && IsWindowEnabled(okButton_))
+        if (id == IDOK && IsWindowEnabled(okButton))
             End(true);
         else if (id == IDCANCEL)
             End(false);
-        else if (id == kLabelId && code == EN_CHANGE && !filling_)
-            defaultLabel_ = false;
+        else if (id == kLabelId && code == EN_CHANGE && !fillingFields)
+            defaultLabel = false;
         else if (id == kObjectId && code == CBN_SELCHANGE)
             ObjectChosen();
         else if ((id == kRulerId && code == CBN_SELCHANGE) || (id == kRoughId && code == BN_CLICKED)
@@ -378,10 +378,10 @@ LRESULT SheetItemDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (notice.code != UDN_DELTAPOS)
             break;
         const auto& arrows = *reinterpret_cast<const NMUPDOWN*>(lParam);
-        for (const std::unique_ptr<NumberBox>& box : lengthBoxes_)
+        for (const std::unique_ptr<NumberBox>& box : lengthBoxes)
             box->OnArrows(arrows);
-        frameBox_->OnArrows(arrows);
-        slackBox_->OnArrows(arrows);
+        frameBox->OnArrows(arrows);
+        slackBox->OnArrows(arrows);
         return TRUE;  // the arrows keep no position
     }
     case WM_CLOSE:

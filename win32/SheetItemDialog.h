@@ -32,7 +32,7 @@ public:
     void Start(const window::SheetItem& item, const window::Sheet& sheet, bool isNew,
                ruler::ScriptIndex script);
     void FollowScript(ruler::ScriptIndex script);
-    bool Shown() const { return IsWindowVisible(window_) != FALSE; }
+    bool Shown() const { return IsWindowVisible(hwnd) != FALSE; }
 
     // Tab, Enter and Esc, as in a dialog.
     bool PreviewMessage(MSG& message);
@@ -47,33 +47,33 @@ private:
     window::SheetItem Item() const;
     const window::CatalogueObject* ChosenObject() const;
 
-    HWND owner_;
-    std::function<void(window::SheetItem)> entered_;
-    ruler::ScriptIndex script_ = ruler::kUnicode;
-    window::Sheet sheet_;  // for the default labels
-    bool defaultLabel_ = false;
-    bool filling_ = false;  // the dialog's own changes of its fields
-    std::size_t shownDimensions_ = kMostDimensions;
+    HWND ownerWindow;
+    std::function<void(window::SheetItem)> onEntered;
+    ruler::ScriptIndex dialogScript = ruler::kUnicode;
+    window::Sheet labelSheet;  // for the default labels
+    bool defaultLabel = false;
+    bool fillingFields = false;  // the dialog's own changes of its fields
+    std::size_t shownDimensions = kMostDimensions;
 
-    HWND labelCaption_ = nullptr;
-    HWND labelEdit_ = nullptr;
-    HWND objectCaption_ = nullptr;
-    HWND objectBox_ = nullptr;
-    HWND rulerCaption_ = nullptr;
-    HWND rulerBox_ = nullptr;
-    std::array<HWND, kMostDimensions> lengthCaptions_{};
-    std::array<std::unique_ptr<NumberBox>, kMostDimensions> lengthBoxes_;
-    HWND roughBox_ = nullptr;
-    HWND frameCaption_ = nullptr;
-    std::unique_ptr<NumberBox> frameBox_;
-    HWND slackCaption_ = nullptr;
-    std::unique_ptr<NumberBox> slackBox_;
-    HWND notCheckable_ = nullptr;
-    HWND okButton_ = nullptr;
-    HWND cancelButton_ = nullptr;
+    HWND labelCaption = nullptr;
+    HWND labelEdit = nullptr;
+    HWND objectCaption = nullptr;
+    HWND objectBox = nullptr;
+    HWND rulerCaption = nullptr;
+    HWND rulerBox = nullptr;
+    std::array<HWND, kMostDimensions> lengthCaptions{};
+    std::array<std::unique_ptr<NumberBox>, kMostDimensions> lengthBoxes;
+    HWND roughBox = nullptr;
+    HWND frameCaption = nullptr;
+    std::unique_ptr<NumberBox> frameBox;
+    HWND slackCaption = nullptr;
+    std::unique_ptr<NumberBox> slackBox;
+    HWND notCheckable = nullptr;
+    HWND okButton = nullptr;
+    HWND cancelButton = nullptr;
 
-    FontHandle scriptFont_;
-    FontHandle unicodeFont_;  // labels are kept and typed in Unicode
+    FontHandle scriptFont;
+    FontHandle unicodeFont;  // labels are kept and typed in Unicode
 };
 
 }  // namespace nox::win32

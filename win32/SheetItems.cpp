@@ -9,28 +9,28 @@ namespace nox::win32 {
 
 void SheetWindow::AddItem()
 {
-    editing_.reset();
+    editing.reset();
     window::SheetItem item;
     item.objectKey = window::ObjectCatalogue().front().key;
-    dialog_->Start(item, sheet_, true, script_);
+    dialog->Start(item, sheet, true, shownScript);
 }
 
 void SheetWindow::EditItem()
 {
-    editing_ = CurrentIndex();
-    if (!editing_)
+    editing = CurrentIndex();
+    if (!editing)
         return;
-    dialog_->Start(sheet_.items[*editing_], sheet_, false, script_);
+    dialog->Start(sheet.items[*editing], sheet, false, shownScript);
 }
 
 void SheetWindow::ItemEntered(window::SheetItem item)
 {
-    std::size_t index = sheet_.items.size();
-    if (editing_ && *editing_ < sheet_.items.size()) {
-        index = *editing_;
-        sheet_.items[index] = std::move(item);
+    std::size_t index = sheet.items.size();
+    if (editing && *editing < sheet.items.size()) {
+        index = *editing;
+        sheet.items[index] = std::move(item);
     } else {
-        sheet_.items.push_back(std::move(item));
+        sheet.items.push_back(std::move(item));
     }
     Changed();
     Select(index, -1);
@@ -41,10 +41,10 @@ void SheetWindow::RemoveItem()
     const std::optional<std::size_t> current = CurrentIndex();
     if (!current)
         return;
-    sheet_.items.erase(sheet_.items.begin() + std::ptrdiff_t(*current));
+    sheet.items.erase(sheet.items.begin() + std::ptrdiff_t(*current));
     Changed();
-    if (!sheet_.items.empty())
-        Select(std::min(*current, sheet_.items.size() - 1), -1);
+    if (!sheet.items.empty())
+        Select(std::min(*current, sheet.items.size() - 1), -1);
 }
 
 void SheetWindow::MoveItem(int step)
@@ -53,9 +53,9 @@ void SheetWindow::MoveItem(int step)
     if (!current)
         return;
     const std::ptrdiff_t target = std::ptrdiff_t(*current) + step;
-    if (target < 0 || target >= std::ptrdiff_t(sheet_.items.size()))
+    if (target < 0 || target >= std::ptrdiff_t(sheet.items.size()))
         return;
-    std::swap(sheet_.items[*current], sheet_.items[std::size_t(target)]);
+    std::swap(sheet.items[*current], sheet.items[std::size_t(target)]);
     Changed();
     Select(std::size_t(target), -1);
 }
@@ -64,18 +64,18 @@ void SheetWindow::MoveItem(int step)
 // for more typing, and the box shows the margin in effect when left.
 void SheetWindow::MarginTyped()
 {
-    if (filling_)
+    if (filling)
         return;
-    const std::optional<double> margin = marginBox_->Value();
-    if (!margin || *margin == sheet_.marginMm)
+    const std::optional<double> margin = marginBox->Value();
+    if (!margin || *margin == sheet.marginMm)
         return;
-    sheet_.marginMm = *margin;
+    sheet.marginMm = *margin;
     Changed();
 }
 
 void SheetWindow::Changed()
 {
-    modified_ = true;
+    modified = true;
     FollowScript();
 }
 

@@ -39,28 +39,28 @@ bool ShowsVerdict(std::size_t column, bool itemLine)
 
 void SheetWindow::CreateList(HINSTANCE instance)
 {
-    list_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL
-                                | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-                            0, 0, 0, 0, window_, nullptr, instance, nullptr);
-    ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    list = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL
+                               | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                           0, 0, 0, 0, hwnd, nullptr, instance, nullptr);
+    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     column.pszText = const_cast<wchar_t*>(L"");
     for (int i = 0; i < static_cast<int>(window::kSheetLineColumns); ++i) {
         column.iSubItem = i;
-        ListView_InsertColumn(list_, i, &column);
+        ListView_InsertColumn(list, i, &column);
     }
 }
 
 void SheetWindow::SetHeadings()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(script_);
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
     for (std::size_t i = 0; i < texts.headings.size(); ++i) {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT;
         column.pszText = const_cast<wchar_t*>(Wide(texts.headings[i]));
-        ListView_SetColumn(list_, static_cast<int>(i), &column);
+        ListView_SetColumn(list, static_cast<int>(i), &column);
     }
 }
 
@@ -68,35 +68,35 @@ void SheetWindow::SetHeadings()
 // labels, the summary and, with the margin, every line.
 void SheetWindow::Fill()
 {
-    checks_ = window::CheckSheet(sheet_);
+    checks = window::CheckSheet(sheet);
     const std::optional<std::size_t> current = CurrentIndex();
-    const int selected = ListView_GetNextItem(list_, -1, LVNI_SELECTED);
-    const int currentDimension = selected >= 0 && std::size_t(selected) < lines_.size()
-                                     ? lines_[std::size_t(selected)].dimension
+    const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+    const int currentDimension = selected >= 0 && std::size_t(selected) < lines.size()
+                                     ? lines[std::size_t(selected)].dimension
                                      : -1;
-    filling_ = true;  // refilling chooses no dimension
-    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-    ListView_DeleteAllItems(list_);
-    lines_.clear();
+    filling = true;  // refilling chooses no dimension
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    ListView_DeleteAllItems(list);
+    lines.clear();
     const char16_t mark = UserDecimalMark();
-    for (std::size_t i = 0; i < sheet_.items.size(); ++i) {
-        const std::optional<window::ObjectCheck>& check = checks_[i];
-        AddLine(window::ItemLine(sheet_.items[i], check, script_, mark), i, -1,
+    for (std::size_t i = 0; i < sheet.items.size(); ++i) {
+        const std::optional<window::ObjectCheck>& check = checks[i];
+        AddLine(window::ItemLine(sheet.items[i], check, shownScript, mark), i, -1,
                 check ? std::optional(check->verdict) : std::nullopt);
         if (!check)
             continue;
         for (std::size_t d = 0; d < check->dimensions.size(); ++d)
-            AddLine(window::DimensionLine(*check, d, script_, mark), i, static_cast<int>(d),
+            AddLine(window::DimensionLine(*check, d, shownScript, mark), i, static_cast<int>(d),
                     check->dimensions[d].Own().verdict);
     }
     FitColumns();
-    if (current && *current < sheet_.items.size())
+    if (current && *current < sheet.items.size())
         Select(*current, currentDimension);
-    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list_, nullptr, TRUE);
-    filling_ = false;
-    const std::u16string summary = window::SummaryText(window::CountVerdicts(checks_), script_);
-    SetWindowTextU16(summary_, summary);
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    filling = false;
+    const std::u16string summary = window::SummaryText(window::CountVerdicts(checks), shownScript);
+    SetWindowTextU16(summaryLabel, summary);
     EnableButtons();
 }
 
@@ -105,68 +105,68 @@ void SheetWindow::AddLine(const window::SheetLine& texts, std::size_t item, int 
 {
     LVITEMW line{};
     line.mask = LVIF_TEXT | LVIF_INDENT;
-    line.iItem = static_cast<int>(lines_.size());
+    line.iItem = static_cast<int>(lines.size());
     line.iIndent = dimension < 0 ? 0 : 1;
     line.pszText = const_cast<wchar_t*>(Wide(texts[0]));
-    const int index = ListView_InsertItem(list_, &line);
+    const int index = ListView_InsertItem(list, &line);
     for (std::size_t column = 1; column < texts.size(); ++column)
-        ListView_SetItemText(list_, index, static_cast<int>(column),
+        ListView_SetItemText(list, index, static_cast<int>(column),
                              const_cast<wchar_t*>(Wide(texts[column])));
-    lines_.push_back({item, dimension, verdict});
+    lines.push_back({item, dimension, verdict});
 }
 
 // The font of a cell: a verdict's look where the line shows it, the script's otherwise.
 HFONT SheetWindow::CellFont(std::size_t line, std::size_t column) const
 {
-    if (line >= lines_.size() || !lines_[line].verdict)
-        return font_.get();
-    const bool itemLine = lines_[line].dimension < 0;
+    if (line >= lines.size() || !lines[line].verdict)
+        return textFont.get();
+    const bool itemLine = lines[line].dimension < 0;
     if (!ShowsVerdict(column, itemLine))
-        return font_.get();
-    const bool underline = window::LookOf(*lines_[line].verdict).underline;
-    return verdictFonts_[(itemLine ? 2 : 0) + (underline ? 1 : 0)].get();
+        return textFont.get();
+    const bool underline = window::LookOf(*lines[line].verdict).underline;
+    return verdictFonts[(itemLine ? 2 : 0) + (underline ? 1 : 0)].get();
 }
 
 // Every column as wide as its texts, in their fonts, and its heading: the
 // list scrolls sideways, as the Qt program's does.
 void SheetWindow::FitColumns()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(script_);
-    HWND header = ListView_GetHeader(list_);
-    HDC dc = GetDC(list_);
-    const HGDIOBJ previous = SelectObject(dc, font_.get());
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    HWND header = ListView_GetHeader(list);
+    HDC dc = GetDC(list);
+    const HGDIOBJ previous = SelectObject(dc, textFont.get());
     const auto width = [dc](HFONT font, const std::u16string& text) {
         SelectObject(dc, font);
         SIZE size{};
         GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &size);
         return static_cast<int>(size.cx);
     };
-    const int dpi = static_cast<int>(WindowDpi(window_));
+    const int dpi = static_cast<int>(WindowDpi(hwnd));
     const int padding = MulDiv(kCellPadding, dpi, kStandardDpi);
     const int indent = GetSystemMetrics(SM_CXSMICON);
     std::vector<int> widths(window::kSheetLineColumns, 0);
     for (std::size_t column = 0; column < widths.size(); ++column) {
         const auto headerFont = reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0));
         widths[column] =
-            width(headerFont != nullptr ? headerFont : font_.get(), texts.headings[column])
+            width(headerFont != nullptr ? headerFont : textFont.get(), texts.headings[column])
             + 2 * padding;
     }
     std::array<wchar_t, kLongestCell> cell{};
-    for (std::size_t line = 0; line < lines_.size(); ++line) {
+    for (std::size_t line = 0; line < lines.size(); ++line) {
         for (std::size_t column = 0; column < widths.size(); ++column) {
-            ListView_GetItemText(list_, static_cast<int>(line), static_cast<int>(column),
+            ListView_GetItemText(list, static_cast<int>(line), static_cast<int>(column),
                                  cell.data(), static_cast<int>(cell.size()));
             const std::u16string text(reinterpret_cast<const char16_t*>(cell.data()));
             int needed = width(CellFont(line, column), text) + 2 * padding;
-            if (column == 0 && lines_[line].dimension >= 0)
+            if (column == 0 && lines[line].dimension >= 0)
                 needed += indent;
             widths[column] = std::max(widths[column], needed);
         }
     }
     SelectObject(dc, previous);
-    ReleaseDC(list_, dc);
+    ReleaseDC(list, dc);
     for (std::size_t column = 0; column < widths.size(); ++column)
-        ListView_SetColumnWidth(list_, static_cast<int>(column), widths[column]);
+        ListView_SetColumnWidth(list, static_cast<int>(column), widths[column]);
 }
 
 LRESULT SheetWindow::DrawLine(NMLVCUSTOMDRAW& draw)
@@ -179,9 +179,9 @@ LRESULT SheetWindow::DrawLine(NMLVCUSTOMDRAW& draw)
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
         const std::size_t line = draw.nmcd.dwItemSpec;
         const std::size_t column = static_cast<std::size_t>(draw.iSubItem);
-        draw.clrText = line < lines_.size() && lines_[line].verdict
-                               && ShowsVerdict(column, lines_[line].dimension < 0)
-                           ? static_cast<COLORREF>(window::LookOf(*lines_[line].verdict).colour)
+        draw.clrText = line < lines.size() && lines[line].verdict
+                               && ShowsVerdict(column, lines[line].dimension < 0)
+                           ? static_cast<COLORREF>(window::LookOf(*lines[line].verdict).colour)
                            : CLR_DEFAULT;
         SelectObject(draw.nmcd.hdc, CellFont(line, column));
         return CDRF_NEWFONT;
@@ -201,7 +201,7 @@ LRESULT SheetWindow::OnListNotice(NMHDR& notice)
         if ((change.uChanged & LVIF_STATE) != 0 && (change.uNewState & LVIS_SELECTED) != 0
             && (change.uOldState & LVIS_SELECTED) == 0)
             LineChosen(change.iItem);
-        else if ((change.uChanged & LVIF_STATE) != 0 && !filling_)
+        else if ((change.uChanged & LVIF_STATE) != 0 && !filling)
             EnableButtons();
         return 0;
     }
@@ -215,23 +215,23 @@ LRESULT SheetWindow::OnListNotice(NMHDR& notice)
 
 void SheetWindow::LineChosen(int index)
 {
-    if (filling_)
+    if (filling)
         return;
     EnableButtons();
-    if (index < 0 || std::size_t(index) >= lines_.size())
+    if (index < 0 || std::size_t(index) >= lines.size())
         return;
-    const Line& line = lines_[std::size_t(index)];
-    if (line.dimension < 0 || line.item >= checks_.size() || !checks_[line.item])
+    const Line& line = lines[std::size_t(index)];
+    if (line.dimension < 0 || line.item >= checks.size() || !checks[line.item])
         return;
-    lengthChosen_(checks_[line.item]->dimensions[std::size_t(line.dimension)].clearMm);
+    onLengthChosen(checks[line.item]->dimensions[std::size_t(line.dimension)].clearMm);
 }
 
 std::optional<std::size_t> SheetWindow::CurrentIndex() const
 {
-    const int selected = ListView_GetNextItem(list_, -1, LVNI_SELECTED);
-    if (selected < 0 || std::size_t(selected) >= lines_.size())
+    const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+    if (selected < 0 || std::size_t(selected) >= lines.size())
         return std::nullopt;
-    return lines_[std::size_t(selected)].item;
+    return lines[std::size_t(selected)].item;
 }
 
 // The line of an item's dimension, or the item's own line for -1 or a
@@ -239,15 +239,14 @@ std::optional<std::size_t> SheetWindow::CurrentIndex() const
 void SheetWindow::Select(std::size_t item, int dimension)
 {
     int found = -1;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].item == item
-            && (lines_[i].dimension == -1 || lines_[i].dimension == dimension))
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].item == item && (lines[i].dimension == -1 || lines[i].dimension == dimension))
             found = static_cast<int>(i);
     }
     if (found < 0)
         return;
-    ListView_SetItemState(list_, found, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    ListView_EnsureVisible(list_, found, FALSE);
+    ListView_SetItemState(list, found, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_EnsureVisible(list, found, FALSE);
 }
 
 }  // namespace nox::win32

@@ -74,10 +74,10 @@ int TextWidth(HWND control)
 
 SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuery& script,
                          window::SettingsStore& store, std::function<void(double)> lengthChosen)
-    : instance_(instance),
-      scriptQuery_(script),
-      store_(store),
-      lengthChosen_(std::move(lengthChosen))
+    : moduleInstance(instance),
+      scriptQuery(script),
+      settingsStore(store),
+      onLengthChosen(std::move(lengthChosen))
 {
     WNDCLASSEXW sheetClass{};
     sheetClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -90,18 +90,18 @@ SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuer
     CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                     WS_EX_CONTROLPARENT, owner);
     CreateControls(instance);
-    dialog_ = std::make_unique<SheetItemDialog>(
-        instance, window_, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
-    const UINT dpi = WindowDpi(window_);
+    dialog = std::make_unique<SheetItemDialog>(
+        instance, hwnd, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
+    const UINT dpi = WindowDpi(hwnd);
     RECT frame{0, 0, MulDiv(kFirstWidth, static_cast<int>(dpi), kStandardDpi),
                MulDiv(kFirstHeight, static_cast<int>(dpi), kStandardDpi)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
-                             GetWindowLongW(window_, GWL_EXSTYLE), dpi);
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), FALSE,
+                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     const int width = std::min<int>(frame.right - frame.left, area.right - area.left);
     const int height = std::min<int>(frame.bottom - frame.top, area.bottom - area.top);
-    SetWindowPos(window_, nullptr, (area.left + area.right - width) / 2,
+    SetWindowPos(hwnd, nullptr, (area.left + area.right - width) / 2,
                  (area.top + area.bottom - height) / 2, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     FollowScript();
@@ -112,90 +112,90 @@ SheetWindow::~SheetWindow() = default;
 void SheetWindow::CreateControls(HINSTANCE instance)
 {
     // Made in the order of the Tab key.
-    addButton_ = Button(window_, instance, kAddId);
-    editButton_ = Button(window_, instance, kEditId);
-    removeButton_ = Button(window_, instance, kRemoveId);
-    upButton_ = Button(window_, instance, kUpId);
-    downButton_ = Button(window_, instance, kDownId);
-    openButton_ = Button(window_, instance, kOpenId);
-    recentButton_ = Button(window_, instance, kRecentId);
-    saveButton_ = Button(window_, instance, kSaveId);
-    exportButton_ = Button(window_, instance, kExportId);
-    marginCaption_ = Make(window_, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX | SS_CENTERIMAGE);
-    marginBox_ = std::make_unique<NumberBox>(window_, instance, kMarginId, ruler::kMinMarginMm,
-                                             ruler::kMaxMarginMm);
-    marginBox_->SetValue(sheet_.marginMm);
+    addButton = Button(hwnd, instance, kAddId);
+    editButton = Button(hwnd, instance, kEditId);
+    removeButton = Button(hwnd, instance, kRemoveId);
+    upButton = Button(hwnd, instance, kUpId);
+    downButton = Button(hwnd, instance, kDownId);
+    openButton = Button(hwnd, instance, kOpenId);
+    recentButton = Button(hwnd, instance, kRecentId);
+    saveButton = Button(hwnd, instance, kSaveId);
+    exportButton = Button(hwnd, instance, kExportId);
+    marginCaption = Make(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX | SS_CENTERIMAGE);
+    marginBox = std::make_unique<NumberBox>(hwnd, instance, kMarginId, ruler::kMinMarginMm,
+                                            ruler::kMaxMarginMm);
+    marginBox->SetValue(sheet.marginMm);
     CreateList(instance);
-    summary_ = Make(window_, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
-    note_ = Make(window_, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
+    summaryLabel = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
+    note = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
 }
 
 void SheetWindow::CreateFonts(ruler::ScriptIndex script)
 {
-    const UINT dpi = WindowDpi(window_);
-    font_ = ScriptFont(script, kPoints, dpi);
-    for (std::size_t i = 0; i < verdictFonts_.size(); ++i)
-        verdictFonts_[i] =
+    const UINT dpi = WindowDpi(hwnd);
+    textFont = ScriptFont(script, kPoints, dpi);
+    for (std::size_t i = 0; i < verdictFonts.size(); ++i)
+        verdictFonts[i] =
             ScriptFont(script, kPoints, dpi, {.bold = i >= 2, .underline = i % 2 == 1});
 }
 
 void SheetWindow::Show()
 {
-    ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(window_);
-    if (dialog_->Shown())
-        SetForegroundWindow(dialog_->Handle());
+    ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(hwnd);
+    if (dialog->Shown())
+        SetForegroundWindow(dialog->Handle());
 }
 
 void SheetWindow::FollowScript()
 {
-    script_ = scriptQuery_.SelectedScript();
-    const window::SheetTexts texts = window::SheetTextsIn(script_);
+    shownScript = scriptQuery.SelectedScript();
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
     // The controls let go of the old fonts before they go.
-    FontHandle oldFont = std::move(font_);
-    std::array<FontHandle, 4> oldVerdictFonts = std::move(verdictFonts_);
-    CreateFonts(script_);
+    FontHandle oldFont = std::move(textFont);
+    std::array<FontHandle, 4> oldVerdictFonts = std::move(verdictFonts);
+    CreateFonts(shownScript);
     // A title bar keeps the system font, as the main window's does.
     std::u16string title = texts.title;
-    if (!file_.empty())
-        title += u" - " + file_.filename().u16string();
-    if (modified_)
+    if (!sheetFile.empty())
+        title += u" - " + sheetFile.filename().u16string();
+    if (modified)
         title += u" *";
-    SetWindowTextU16(window_, title);
+    SetWindowTextU16(hwnd, title);
     const auto caption = [this](HWND control, const std::u16string& text) {
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
         SetWindowTextU16(control, text);
         InvalidateRect(control, nullptr, TRUE);
     };
-    caption(addButton_, texts.add);
-    caption(editButton_, texts.edit);
-    caption(removeButton_, texts.remove);
-    caption(upButton_, texts.moveUp);
-    caption(downButton_, texts.moveDown);
-    caption(openButton_, texts.open);
-    caption(recentButton_, texts.recent);
-    caption(saveButton_, texts.save);
-    caption(exportButton_, texts.exportCsv);
-    caption(marginCaption_, texts.margin);
-    caption(note_, texts.traditionNote);
-    SendMessageW(summary_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    marginBox_->SetFont(font_.get());
-    SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    caption(addButton, texts.add);
+    caption(editButton, texts.edit);
+    caption(removeButton, texts.remove);
+    caption(upButton, texts.moveUp);
+    caption(downButton, texts.moveDown);
+    caption(openButton, texts.open);
+    caption(recentButton, texts.recent);
+    caption(saveButton, texts.save);
+    caption(exportButton, texts.exportCsv);
+    caption(marginCaption, texts.margin);
+    caption(note, texts.traditionNote);
+    SendMessageW(summaryLabel, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
+    marginBox->SetFont(textFont.get());
+    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
     SetHeadings();
-    if (dialog_ && dialog_->Shown())
-        dialog_->FollowScript(script_);
+    if (dialog && dialog->Shown())
+        dialog->FollowScript(shownScript);
     Fill();
     LayOut();
 }
 
 void SheetWindow::LayOut()
 {
-    const UINT dpi = WindowDpi(window_);
+    const UINT dpi = WindowDpi(hwnd);
     const auto px = [dpi](int pixels96) {
         return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
     };
     RECT client{};
-    GetClientRect(window_, &client);
+    GetClientRect(hwnd, &client);
     const int rowHeight = px(kRowHeight);
     int x = px(kMargin);
     const int top = px(kMargin);
@@ -204,15 +204,15 @@ void SheetWindow::LayOut()
         MoveWindow(button, x, top, width, rowHeight, TRUE);
         x += width + px(kGap);
     };
-    for (HWND button : {addButton_, editButton_, removeButton_, upButton_, downButton_})
+    for (HWND button : {addButton, editButton, removeButton, upButton, downButton})
         place(button);
     x += px(kGroupGap);
-    for (HWND button : {openButton_, recentButton_, saveButton_, exportButton_})
+    for (HWND button : {openButton, recentButton, saveButton, exportButton})
         place(button);
     const int boxLeft = std::max(x, int(client.right) - px(kMargin + kMarginBoxWidth));
-    marginBox_->Place(boxLeft, top, px(kMarginBoxWidth), rowHeight);
-    const int captionWidth = TextWidth(marginCaption_);
-    MoveWindow(marginCaption_, boxLeft - px(kGap) - captionWidth, top, captionWidth, rowHeight,
+    marginBox->Place(boxLeft, top, px(kMarginBoxWidth), rowHeight);
+    const int captionWidth = TextWidth(marginCaption);
+    MoveWindow(marginCaption, boxLeft - px(kGap) - captionWidth, top, captionWidth, rowHeight,
                TRUE);
 
     const int lineHeight = px(kRowHeight - 6);
@@ -220,33 +220,33 @@ void SheetWindow::LayOut()
     const int summaryTop = noteTop - lineHeight;
     const int listTop = top + rowHeight + px(kGap);
     const int width = client.right - 2 * px(kMargin);
-    MoveWindow(list_, px(kMargin), listTop, width, std::max(0, summaryTop - px(kGap) - listTop),
+    MoveWindow(list, px(kMargin), listTop, width, std::max(0, summaryTop - px(kGap) - listTop),
                TRUE);
-    MoveWindow(summary_, px(kMargin), summaryTop, width, lineHeight, TRUE);
-    MoveWindow(note_, px(kMargin), noteTop, width, lineHeight, TRUE);
+    MoveWindow(summaryLabel, px(kMargin), summaryTop, width, lineHeight, TRUE);
+    MoveWindow(note, px(kMargin), noteTop, width, lineHeight, TRUE);
 }
 
 void SheetWindow::EnableButtons()
 {
     const std::optional<std::size_t> current = CurrentIndex();
-    EnableWindow(editButton_, current.has_value());
-    EnableWindow(removeButton_, current.has_value());
-    EnableWindow(upButton_, current && *current > 0);
-    EnableWindow(downButton_, current && *current + 1 < sheet_.items.size());
-    EnableWindow(exportButton_, !sheet_.items.empty());
+    EnableWindow(editButton, current.has_value());
+    EnableWindow(removeButton, current.has_value());
+    EnableWindow(upButton, current && *current > 0);
+    EnableWindow(downButton, current && *current + 1 < sheet.items.size());
+    EnableWindow(exportButton, !sheet.items.empty());
 }
 
 bool SheetWindow::PreviewMessage(MSG& message)
 {
-    if (dialog_->PreviewMessage(message))
+    if (dialog->PreviewMessage(message))
         return true;
-    if (!IsWithin(message.hwnd, window_))
+    if (!IsWithin(message.hwnd, hwnd))
         return false;
-    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && message.hwnd == list_) {
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && message.hwnd == list) {
         EditItem();
         return true;
     }
-    return IsDialogMessageW(window_, &message) != FALSE;
+    return IsDialogMessageW(hwnd, &message) != FALSE;
 }
 
 LRESULT SheetWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -257,10 +257,10 @@ LRESULT SheetWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NOTIFY: {
         auto& notice = *reinterpret_cast<NMHDR*>(lParam);
-        if (notice.hwndFrom == list_)
+        if (notice.hwndFrom == list)
             return OnListNotice(notice);
         if (notice.code == UDN_DELTAPOS
-            && marginBox_->OnArrows(*reinterpret_cast<NMUPDOWN*>(lParam)))
+            && marginBox->OnArrows(*reinterpret_cast<NMUPDOWN*>(lParam)))
             return TRUE;  // the arrows keep no position
         return 0;
     }
@@ -270,17 +270,17 @@ LRESULT SheetWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETMINMAXINFO: {
         auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
-        limits.ptMinTrackSize = {MulDiv(400, static_cast<int>(WindowDpi(window_)), kStandardDpi),
-                                 MulDiv(240, static_cast<int>(WindowDpi(window_)), kStandardDpi)};
+        limits.ptMinTrackSize = {MulDiv(400, static_cast<int>(WindowDpi(hwnd)), kStandardDpi),
+                                 MulDiv(240, static_cast<int>(WindowDpi(hwnd)), kStandardDpi)};
         return 0;
     }
     case WM_ACTIVATE:
         // The focus comes back to the control that had it, at first the Add button.
         if (LOWORD(wParam) == WA_INACTIVE) {
-            if (HWND focus = GetFocus(); IsWithin(focus, window_))
-                focus_ = focus;
+            if (HWND focus = GetFocus(); IsWithin(focus, hwnd))
+                lastFocus = focus;
         } else if (HIWORD(wParam) == 0) {  // not minimised
-            SetFocus(focus_ != nullptr && IsWindowEnabled(focus_) ? focus_ : addButton_);
+            SetFocus(lastFocus != nullptr && IsWindowEnabled(lastFocus) ? lastFocus : addButton);
         }
         return 0;
     case WM_CLOSE:
@@ -326,7 +326,7 @@ void SheetWindow::OnCommand(int id, int code)
         if (code == EN_CHANGE)
             MarginTyped();
         else if (code == EN_KILLFOCUS)
-            marginBox_->SetValue(sheet_.marginMm);  // the margin in effect
+            marginBox->SetValue(sheet.marginMm);  // the margin in effect
         break;
     default:
         break;
@@ -336,7 +336,7 @@ void SheetWindow::OnCommand(int id, int code)
 bool SheetWindow::Close()
 {
     // Hidden with its owner minimised, it may still hold changes.
-    if (modified_) {
+    if (modified) {
         switch (AskAboutChanges()) {
         case Answer::kSave:
             if (!Save())
@@ -349,7 +349,7 @@ bool SheetWindow::Close()
             return false;
         }
     }
-    ShowWindow(window_, SW_HIDE);
+    ShowWindow(hwnd, SW_HIDE);
     return true;
 }
 

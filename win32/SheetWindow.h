@@ -103,41 +103,41 @@ private:
         std::optional<ruler::SizeVerdict> verdict;
     };
 
-    HINSTANCE instance_;
-    const ruler::ScriptQuery& scriptQuery_;
-    window::SettingsStore& store_;
-    std::function<void(double)> lengthChosen_;
-    ruler::ScriptIndex script_ = ruler::kUnicode;
+    HINSTANCE moduleInstance;
+    const ruler::ScriptQuery& scriptQuery;
+    window::SettingsStore& settingsStore;
+    std::function<void(double)> onLengthChosen;
+    ruler::ScriptIndex shownScript = ruler::kUnicode;
 
-    window::Sheet sheet_;
-    std::filesystem::path file_;  // where the sheet was opened or saved; empty for a new one
-    std::vector<std::optional<window::ObjectCheck>> checks_;
-    std::vector<Line> lines_;
-    bool modified_ = false;
-    bool filling_ = false;                // the window's own changes of its list and boxes
-    std::optional<std::size_t> editing_;  // the item in the dialog; none for a new one
-    HWND focus_ = nullptr;                // the control that had the focus when the window was left
+    window::Sheet sheet;
+    std::filesystem::path sheetFile;  // where the sheet was opened or saved; empty for a new one
+    std::vector<std::optional<window::ObjectCheck>> checks;
+    std::vector<Line> lines;
+    bool modified = false;
+    bool filling = false;                // the window's own changes of its list and boxes
+    std::optional<std::size_t> editing;  // the item in the dialog; none for a new one
+    HWND lastFocus = nullptr;            // the control that had the focus when the window was left
 
-    HWND list_ = nullptr;
-    HWND addButton_ = nullptr;
-    HWND editButton_ = nullptr;
-    HWND removeButton_ = nullptr;
-    HWND upButton_ = nullptr;
-    HWND downButton_ = nullptr;
-    HWND openButton_ = nullptr;
-    HWND recentButton_ = nullptr;
-    HWND saveButton_ = nullptr;
-    HWND exportButton_ = nullptr;
-    HWND marginCaption_ = nullptr;
-    std::unique_ptr<NumberBox> marginBox_;
-    HWND summary_ = nullptr;
-    HWND note_ = nullptr;
-    std::unique_ptr<SheetItemDialog> dialog_;
+    HWND list = nullptr;
+    HWND addButton = nullptr;
+    HWND editButton = nullptr;
+    HWND removeButton = nullptr;
+    HWND upButton = nullptr;
+    HWND downButton = nullptr;
+    HWND openButton = nullptr;
+    HWND recentButton = nullptr;
+    HWND saveButton = nullptr;
+    HWND exportButton = nullptr;
+    HWND marginCaption = nullptr;
+    std::unique_ptr<NumberBox> marginBox;
+    HWND summaryLabel = nullptr;
+    HWND note = nullptr;
+    std::unique_ptr<SheetItemDialog> dialog;
 
     // The script's font, and its looks for a verdict: bold on an item's
     // line, underlined near an edge.
-    FontHandle font_;
-    std::array<FontHandle, 4> verdictFonts_;  // [bold * 2 + underline]
+    FontHandle textFont;
+    std::array<FontHandle, 4> verdictFonts;  // [bold * 2 + underline]
 };
 
 }  // namespace nox::win32

@@ -18,7 +18,7 @@ public:
     WindowBase(const WindowBase&) = delete;
     WindowBase& operator=(const WindowBase&) = delete;
 
-    HWND Handle() const { return window_; }
+    HWND Handle() const { return hwnd; }
 
 protected:
     WindowBase() = default;
@@ -32,7 +32,7 @@ protected:
                          DWORD style, DWORD extendedStyle, HWND parent);
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    HWND window_ = nullptr;
+    HWND hwnd = nullptr;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,11 +8,12 @@
 #include <QVBoxLayout>
 
 #include "qt/MarkerReading.h"
-#include "test_main_fixture.h"
+#include "tests/qt/test_main_fixture.h"
 #include "window/VerdictLook.h"
 
 using namespace nox;
-using namespace nox::test;
+using namespace nox::qt;
+using namespace nox::qt::test;
 
 namespace {
 
@@ -194,8 +195,8 @@ void TestKeyStepping::theReadingFollowsTheStep()
         QCOMPARE(pieces[i].colour, near ? window::kDarkOrange : window::kRed);
         QCOMPARE(pieces[i].underline, near);
     }
-    QCOMPARE(shown,
-             QStringLiteral("52.2  Thien tai \u00B7 Thi tho   42.9  Nghia \u00B7 Quy tu   38.8  Quan \u00B7 Phu Quy"));
+    QCOMPARE(shown, QStringLiteral("52.2  Thien tai \u00B7 Thi tho   42.9  Nghia \u00B7 Quy tu   "
+                                   "38.8  Quan \u00B7 Phu Quy"));
     QVERIFY(reading->ToolTipText().startsWith(QStringLiteral("196 mm\n")));
     QVERIFY(reading->ToolTipText().contains(QStringLiteral("\nTot tren ca ba thuoc\n")));
 }

@@ -14,6 +14,7 @@
 #include "window/MarkerReading.h"
 
 using namespace nox;
+using namespace nox::qt;
 
 namespace {
 
