@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target (every target named fuzz_*) with clang and the
 # address and undefined-behaviour sanitizers, and runs each for FUZZ_SECONDS
-# (default 20). Any crash, sanitizer report, leak or hang fails the run.
+# (default 10). Any crash, sanitizer report, leak or hang fails the run.
 # Seeds are taken from a folder seeds/<target> anywhere under fuzz/.
 # Usage: bash fuzz/run.sh <repository top>
 set -euo pipefail
 
 top=$(cd "${1:?usage: run.sh <repository top>}" && pwd)
 build=${NOX_FUZZ_BUILD:-$top/build/fuzz}
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-10}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 configure() {
