@@ -24,6 +24,13 @@ bool IsWithin(HWND control, HWND window)
     return control != nullptr && (control == window || IsChild(window, control));
 }
 
+bool IsInput(UINT message)
+{
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST)
+           || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+           || (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
@@ -200,6 +207,9 @@ void MainWindow::Close()
 
 bool MainWindow::PreviewMessage(MSG& message)
 {
+    // Typed or clicked ahead of the first frame, input still finds them loaded.
+    if (IsInput(message.message))
+        LoadHiddenWindows();
     if (AboutDialog* about = LoadedAbout();
         about != nullptr && IsWithin(message.hwnd, about->Handle()))
         return about->PreviewMessage(message);
@@ -253,6 +263,18 @@ void MainWindow::Load()
 
 void MainWindow::Activate()
 {
+    // The hidden windows wait until this window is drawn (LoadHiddenWindows).
+    hiddenWindowsPending_ = true;
+    Ruler();
+    SetFocus(tbDim_);
+    SendMessageW(tbDim_, EM_SETSEL, 0, -1);  // typing replaces the position shown
+}
+
+void MainWindow::LoadHiddenWindows()
+{
+    if (!hiddenWindowsPending_)
+        return;
+    hiddenWindowsPending_ = false;
     // A window that unloaded itself is made again, as it was at the first activation.
     if (tip_ && !tip_->Loaded())
         tip_.reset();
@@ -270,9 +292,6 @@ void MainWindow::Activate()
     if (LoadedAbout() == nullptr)
         about_ = std::make_unique<AboutDialog>(instance_, window_, WindowText(window_));
     about_->Hide();
-    Ruler();
-    SetFocus(tbDim_);
-    SendMessageW(tbDim_, EM_SETSEL, 0, -1);  // typing replaces the position shown
 }
 
 void MainWindow::Unload()
