@@ -59,6 +59,9 @@ phase() { printf '\n==== %s\n' "$*"; }
 
 run_tests() {
   export QT_QPA_PLATFORM=offscreen
+  phase "House style (clang-format)"
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
   phase "Release build and tests"
   configure_build build/release -DCMAKE_BUILD_TYPE=Release
   ctest --test-dir build/release --output-on-failure -j "$jobs"

@@ -9,7 +9,8 @@ namespace {
 // Without a display Qt would stop with a toolkit error; say what to do instead.
 bool HasDisplay()
 {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+           || !qEnvironmentVariableIsEmpty("DISPLAY")
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
@@ -25,7 +26,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nox"));
-    nox::Main window;
+    nox::qt::Main window;
     window.show();
     return app.exec();
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace nox {
+namespace nox::qt {
 
 namespace {
 
@@ -19,4 +19,4 @@ QIcon ProgramIcon()
     return icon;
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -3,10 +3,10 @@
 
 #include <QIcon>
 
-namespace nox {
+namespace nox::qt {
 
 // The ruler-and-marker icon in its embedded PNG sizes (16 to 128 px); needs no
 // image plugin beyond PNG.
 QIcon ProgramIcon();
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace nox {
+namespace nox::qt {
 
 namespace {
 
@@ -42,10 +42,7 @@ void LoadFonts()
     RegisterFont(QString::fromLatin1(kSansFontResource), SansFontFamily());
 }
 
-QString Tcvn3FontFamily()
-{
-    return QStringLiteral("Nox TCVN3 Sans");
-}
+QString Tcvn3FontFamily() { return QStringLiteral("Nox TCVN3 Sans"); }
 
 QString Tcvn3DrawingText(const QString& tcvn3)
 {
@@ -57,10 +54,7 @@ QString Tcvn3DrawingText(const QString& tcvn3)
     return drawn;
 }
 
-QString SansFontFamily()
-{
-    return QStringLiteral("DejaVu Sans");
-}
+QString SansFontFamily() { return QStringLiteral("DejaVu Sans"); }
 
 QFont ScriptFont(ruler::ScriptIndex script, qreal pointSize)
 {
@@ -69,4 +63,4 @@ QFont ScriptFont(ruler::ScriptIndex script, qreal pointSize)
     return font;
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -6,7 +6,7 @@
 
 #include "ruler/Script.h"
 
-namespace nox {
+namespace nox::qt {
 
 // Registers the embedded fonts with the application; call once after the
 // QApplication exists (later calls do nothing).
@@ -30,4 +30,4 @@ QString SansFontFamily();
 // DejaVu Sans otherwise, both at pointSize.
 QFont ScriptFont(ruler::ScriptIndex script, qreal pointSize);
 
-}  // namespace nox
+}  // namespace nox::qt

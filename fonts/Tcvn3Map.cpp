@@ -14,7 +14,7 @@ int main()
     constexpr char16_t kNoLetter = u'\uFFFD';
     for (int byte = 0; byte < kByteCount; ++byte) {
         const std::u16string unit(1, static_cast<char16_t>(byte));
-        const std::u16string decoded = ruler::FromTcvn3(unit);
+        const std::u16string decoded = nox::ruler::FromTcvn3(unit);
         if (decoded.size() != 1) {
             std::fprintf(stderr, "nox_tcvn3_map: byte %02X decodes to %zu characters\n", byte,
                          decoded.size());

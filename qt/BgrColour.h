@@ -5,7 +5,7 @@
 
 #include "window/DrawingSurface.h"
 
-namespace nox {
+namespace nox::qt {
 
 inline QColor ToQColor(window::Bgr colour)
 {
@@ -18,4 +18,4 @@ inline window::Bgr ToBgr(const QColor& colour)
     return static_cast<window::Bgr>(colour.red() | colour.green() << 8 | colour.blue() << 16);
 }
 
-}  // namespace nox
+}  // namespace nox::qt

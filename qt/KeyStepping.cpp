@@ -6,15 +6,15 @@
 #include <QWidget>
 #include <utility>
 
-namespace nox {
+namespace nox::qt {
 
 KeyStepping::KeyStepping(QWidget& window, QScrollBar& scroll, const window::ViewState& view,
                          MarkerQuery markerMm)
     : QObject(&window),
-      window_(window),
-      scroll_(scroll),
-      view_(view),
-      markerMm_(std::move(markerMm))
+      window(window),
+      scroll(scroll),
+      view(view),
+      markerMm(std::move(markerMm))
 {
     // On the application the filter sees a key before the control with the focus.
     qApp->installEventFilter(this);
@@ -27,10 +27,10 @@ bool KeyStepping::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (widget == nullptr || widget->window() != &window_ || !window_.isActiveWindow())
+    if (widget == nullptr || widget->window() != &window || !window.isActiveWindow())
         return false;
     const auto& key = *static_cast<const QKeyEvent*>(event);
-    if (watched == &scroll_ && ScrollBarArrow(key))
+    if (watched == &scroll && ScrollBarArrow(key))
         return true;
     const std::optional<window::KeyStep> step = StepOf(key);
     if (!step)
@@ -64,12 +64,12 @@ std::optional<window::KeyStep> KeyStepping::StepOf(const QKeyEvent& key)
 
 void KeyStepping::Apply(const window::KeyStep& step)
 {
-    const std::optional<int> value = window::KeyStepScrollValue(
-        step, markerMm_(), view_.viewOrigin, view_.twipsPerMm, scroll_.maximum());
+    const std::optional<int> value = window::KeyStepScrollValue(step, markerMm(), view.viewOrigin,
+                                                                view.twipsPerMm, scroll.maximum());
     // The scroll bar's change handler redraws only when the value changes, so
     // a key at an end does nothing.
     if (value)
-        scroll_.setValue(*value);
+        scroll.setValue(*value);
 }
 
 // Qt 6.4's sliders take Left and Right through invertedControls, which a
@@ -80,10 +80,10 @@ bool KeyStepping::ScrollBarArrow(const QKeyEvent& key)
 {
     if (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right)
         return false;
-    const bool raises = (key.key() == Qt::Key_Right) != scroll_.isRightToLeft();
-    scroll_.triggerAction(raises ? QAbstractSlider::SliderSingleStepAdd
-                                 : QAbstractSlider::SliderSingleStepSub);
+    const bool raises = (key.key() == Qt::Key_Right) != scroll.isRightToLeft();
+    scroll.triggerAction(raises ? QAbstractSlider::SliderSingleStepAdd
+                                : QAbstractSlider::SliderSingleStepSub);
     return true;
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -17,7 +17,7 @@ class QKeyEvent;
 class QScrollBar;
 class QWidget;
 
-namespace nox {
+namespace nox::qt {
 
 class KeyStepping final : public QObject {
     Q_OBJECT
@@ -39,10 +39,10 @@ private:
     void Apply(const window::KeyStep& step);
     bool ScrollBarArrow(const QKeyEvent& key);
 
-    QWidget& window_;
-    QScrollBar& scroll_;
-    const window::ViewState& view_;
-    MarkerQuery markerMm_;
+    QWidget& window;
+    QScrollBar& scroll;
+    const window::ViewState& view;
+    MarkerQuery markerMm;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

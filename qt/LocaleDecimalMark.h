@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
-namespace nox {
+namespace nox::qt {
 
 inline char16_t LocaleDecimalMark() { return QLocale().decimalPoint().at(0).unicode(); }
 
-}  // namespace nox
+}  // namespace nox::qt

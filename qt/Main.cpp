@@ -19,10 +19,8 @@
 #include <QUrl>
 #include <string>
 
-#include "NoxConfig.h"
+#include "config/NoxConfig.h"
 #include "desktop/ProgramIcon.h"
-#include "qt/frmAbout.h"
-#include "qt/frmTip.h"
 #include "fonts/Fonts.h"
 #include "qt/KeyStepping.h"
 #include "qt/MarkerReading.h"
@@ -30,12 +28,14 @@
 #include "qt/RulerBox.h"
 #include "qt/SheetFileDialogs.h"
 #include "qt/SheetWindow.h"
+#include "qt/frmAbout.h"
+#include "qt/frmTip.h"
+#include "window/MainForm.h"
 #include "window/MainTexts.h"
 #include "window/RegistryStore.h"
 #include "window/StoredSettings.h"
-#include "window/MainForm.h"
 
-namespace nox {
+namespace nox::qt {
 
 namespace {
 
@@ -69,7 +69,9 @@ window::SettingsStore& Main::RealStore()
 }
 
 Main::Main(const PlatformSeam& seam, window::SettingsStore& store, QWidget* parent)
-    : QMainWindow(parent), seam(seam), store(store)
+    : QMainWindow(parent),
+      seam(seam),
+      store(store)
 {
     LoadFonts();
     setWindowIcon(ProgramIcon());
@@ -278,4 +280,4 @@ bool Main::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "ruler/Script.h"
 #include "qt/PlatformSeam.h"
+#include "ruler/Script.h"
 #include "window/DimensionText.h"
 #include "window/PointerDrag.h"
 #include "window/RulerCaptions.h"
@@ -28,7 +28,7 @@ class QRadioButton;
 class QScrollBar;
 class QTimer;
 
-namespace nox {
+namespace nox::qt {
 
 class MarkerReading;
 class RulerBox;
@@ -93,7 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr int kNoticeMs = 20000;     // a store notice in the status bar
+    static constexpr int kNoticeMs = 20000;  // a store notice in the status bar
 
     // Main.cpp: life cycle, menu and links.
     void Load();
@@ -165,4 +165,4 @@ private:
     QPointer<frmAbout> about;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -7,7 +7,7 @@
 #include "qt/RulerBox.h"
 #include "window/DimensionText.h"
 
-namespace nox {
+namespace nox::qt {
 
 // Every step that fails ends here silently; the view moves only through the
 // scroll bar, whose change handler redraws.
@@ -21,8 +21,8 @@ void Main::CenterOnDimension()
 
 void Main::ShowLength(double mm)
 {
-    MoveView(window::PlaceForLength(mm, ptBox->Surface().Width(), view.twipsPerMm,
-                                    HScroll->maximum()));
+    MoveView(
+        window::PlaceForLength(mm, ptBox->Surface().Width(), view.twipsPerMm, HScroll->maximum()));
 }
 
 void Main::MoveView(const std::optional<window::DimensionPlace>& place)
@@ -33,4 +33,4 @@ void Main::MoveView(const std::optional<window::DimensionPlace>& place)
     HScroll->setValue(place->scrollValue);
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -24,10 +24,9 @@
 #include "window/MainForm.h"
 #include "window/MainTexts.h"
 
-namespace nox {
+namespace nox::qt {
 
 namespace {
-
 
 // "MS Sans Serif" is a Windows face; the embedded DejaVu Sans stands in.
 QFont SansFont(qreal points, bool bold, bool underline = false)
@@ -186,4 +185,4 @@ void Main::LayOut()
     Ruler();
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -6,17 +6,17 @@
 #include <optional>
 #include <string>
 
-#include "qt/QtText.h"
-#include "qt/LocaleDecimalMark.h"
 #include "qt/BgrColour.h"
+#include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
+#include "qt/QtText.h"
 #include "qt/RulerBox.h"
 #include "window/Blink.h"
+#include "window/MainForm.h"
 #include "window/PointerReadout.h"
 #include "window/ViewMotion.h"
-#include "window/MainForm.h"
 
-namespace nox {
+namespace nox::qt {
 
 void Main::PressOnView()
 {
@@ -92,4 +92,4 @@ void Main::Timer1Tick()
     Label5->setPalette(palette);
 }
 
-}  // namespace nox
+}  // namespace nox::qt

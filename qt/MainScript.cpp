@@ -12,10 +12,10 @@
 #include "qt/RulerBox.h"
 #include "qt/ScriptText.h"
 #include "qt/SheetWindow.h"
-#include "window/SheetTexts.h"
 #include "window/MainTexts.h"
+#include "window/SheetTexts.h"
 
-namespace nox {
+namespace nox::qt {
 
 ruler::ScriptIndex Main::SelectedScript() const
 {
@@ -67,9 +67,6 @@ void Main::SwitchScript()
     Ruler();
 }
 
-void Main::FillRulerCaptions()
-{
-    rulerCaptions = window::MakeRulerCaptions(LocaleDecimalMark());
-}
+void Main::FillRulerCaptions() { rulerCaptions = window::MakeRulerCaptions(LocaleDecimalMark()); }
 
-}  // namespace nox
+}  // namespace nox::qt

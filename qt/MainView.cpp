@@ -5,16 +5,16 @@
 #include <QScrollBar>
 
 #include "fonts/Fonts.h"
-#include "qt/QtText.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
 #include "qt/MarkerReading.h"
+#include "qt/QtText.h"
 #include "qt/RulerBox.h"
+#include "window/MainForm.h"
 #include "window/OneDecimal.h"
 #include "window/ViewMotion.h"
-#include "window/MainForm.h"
 
-namespace nox {
+namespace nox::qt {
 
 void Main::Ruler()
 {
@@ -43,10 +43,9 @@ void Main::SetScrollFromOrigin()
         window::ScrollValueFor(view.viewOrigin, HScroll->minimum(), HScroll->maximum()));
 }
 
-
 QString Main::OneDecimal(double value)
 {
     return ToQString(window::OneDecimal(value, LocaleDecimalMark()));
 }
 
-}  // namespace nox
+}  // namespace nox::qt

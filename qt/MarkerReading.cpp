@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <QSizePolicy>
 
@@ -12,20 +11,23 @@
 #include "qt/QtText.h"
 #include "window/MainForm.h"
 
-namespace nox {
+namespace nox::qt {
 
-MarkerReading::MarkerReading(QWidget* parent)
-    : QWidget(parent),
-      sansFont_(SansFontFamily()),
-      tcvn3Font_(Tcvn3FontFamily())
+MarkerReading::MarkerReading(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("STTPanel1"));
     setAccessibleName(QStringLiteral("Palaces under the marker"));
-    sansFont_.setPointSizeF(window::kReadingPoints);
-    tcvn3Font_.setPointSizeF(window::kReadingPoints);
-    setFont(sansFont_);
-    sansTexts_.SetFont(sansFont_, this);
-    tcvn3Texts_.SetFont(tcvn3Font_, this);
+    for (const bool tcvn3 : {false, true}) {
+        for (const bool underline : {false, true}) {
+            QFont& font = fonts[tcvn3][underline];
+            font.setFamily(tcvn3 ? Tcvn3FontFamily() : SansFontFamily());
+            font.setPointSizeF(window::kReadingPoints);
+            font.setUnderline(underline);
+            texts[tcvn3][underline].SetFont(font, this);
+        }
+    }
+    // The panel's own font, by which it is centred and sized: DejaVu Sans.
+    setFont(fonts[false][false]);
     setContentsMargins(window::kReadingLeftMarginPixels, 0, 0, 0);
     // A reading wider than its panel is cut off rather than widening the window.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -35,25 +37,24 @@ void MarkerReading::Show(const window::Readouts& draw, ruler::ScriptIndex script
 {
     if (!draw.shown)
         return;
-    markerMm_ = draw.MarkerMm();
-    pieces_ = window::ReadingPieces(*markerMm_, script, LocaleDecimalMark());
+    markerMm = draw.MarkerMm();
+    readingScript = script;
+    pieces = window::ReadingPieces(*markerMm, script, LocaleDecimalMark());
     update();
 }
 
 QString MarkerReading::ToolTipText() const
 {
-    if (!markerMm_)
+    if (!markerMm)
         return QString();
-    const QString positiveSign = QLocale().positiveSign();
-    return ToQString(
-        window::ReadingToolTip(*markerMm_, LocaleDecimalMark(), positiveSign.toStdU16String()));
+    return ToQString(window::ReadingToolTip(*markerMm, readingScript, LocaleDecimalMark()));
 }
 
 QSize MarkerReading::sizeHint() const
 {
     const QMargins margins = contentsMargins();
     return QSize(margins.left() + margins.right(),
-                 QFontMetrics(sansFont_, this).height() + margins.top() + margins.bottom());
+                 QFontMetrics(font(), this).height() + margins.top() + margins.bottom());
 }
 
 bool MarkerReading::event(QEvent* event)
@@ -67,16 +68,15 @@ void MarkerReading::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = contentsRect();
-    const double top = area.top() + (area.height() - QFontMetricsF(sansFont_, this).height()) / 2;
+    const double top = area.top() + (area.height() - QFontMetricsF(font(), this).height()) / 2;
     double x = area.left();
-    for (const window::ReadingPiece& piece : pieces_) {
-        TextCache& texts = piece.tcvn3Font ? tcvn3Texts_ : sansTexts_;
-        const TextCache::Entry& laidOut = texts.Get(piece.text);
-        painter.setFont(piece.tcvn3Font ? tcvn3Font_ : sansFont_);
+    for (const window::ReadingPiece& piece : pieces) {
+        const TextCache::Entry& laidOut = texts[piece.tcvn3Font][piece.underline].Get(piece.text);
+        painter.setFont(fonts[piece.tcvn3Font][piece.underline]);
         painter.setPen(ToQColor(piece.colour));
         painter.drawStaticText(QPointF(x, top), laidOut.text);
         x += laidOut.widthPixels;
     }
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,7 @@
 #include "window/MarkerReading.h"
 #include "window/RulerDrawing.h"
 
-namespace nox {
+namespace nox::qt {
 
 class MarkerReading final : public QWidget {
     Q_OBJECT
@@ -26,9 +27,9 @@ public:
     void Show(const window::Readouts& draw, ruler::ScriptIndex script);
 
     // The millimetre under the marker as last shown; nothing before that.
-    std::optional<double> MarkerMm() const { return markerMm_; }
+    std::optional<double> MarkerMm() const { return markerMm; }
 
-    const std::vector<window::ReadingPiece>& Pieces() const { return pieces_; }
+    const std::vector<window::ReadingPiece>& Pieces() const { return pieces; }
 
     // Worked out only when the tooltip is asked for, since the reading changes
     // at every step of a drag; empty before the first reading.
@@ -41,14 +42,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont sansFont_;
-    QFont tcvn3Font_;
+    // By [TCVN3 font][underlined]: DejaVu Sans and the TCVN3 font, each plain
+    // and underlined.
+    template <typename T> using ByFace = std::array<std::array<T, 2>, 2>;
+
+    ByFace<QFont> fonts;
     // Laying the names out again at every step of a drag would cost more
     // than the rest of the reading.
-    TextCache sansTexts_;
-    TextCache tcvn3Texts_;
-    std::vector<window::ReadingPiece> pieces_;
-    std::optional<double> markerMm_;
+    ByFace<TextCache> texts;
+    std::vector<window::ReadingPiece> pieces;
+    std::optional<double> markerMm;
+    ruler::ScriptIndex readingScript = ruler::kUnicode;  // of the reading last shown
 };
 
-}  // namespace nox
+}  // namespace nox::qt

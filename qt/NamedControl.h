@@ -5,7 +5,7 @@
 #include <QString>
 #include <utility>
 
-namespace nox {
+namespace nox::qt {
 
 template <typename Control, typename... Arguments>
 Control* NamedControl(const char* name, Arguments&&... arguments)
@@ -15,4 +15,4 @@ Control* NamedControl(const char* name, Arguments&&... arguments)
     return control;
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -4,7 +4,7 @@
 
 #include "qt/BgrColour.h"
 
-namespace nox {
+namespace nox::qt {
 
 using window::Bgr;
 
@@ -14,49 +14,49 @@ constexpr Bgr kBackground = window::kWhite;
 
 }  // namespace
 
-PixmapSurface::PixmapSurface(double twipsPerPixel) : twipsPerPixel_(twipsPerPixel) {}
+PixmapSurface::PixmapSurface(double twipsPerPixel) : currentTwipsPerPixel(twipsPerPixel) {}
 
 void PixmapSurface::Resize(QSize logicalPixels, qreal devicePixelRatio)
 {
-    if (logicalPixels == logicalSize_ && devicePixelRatio == pixmap_.devicePixelRatio()) {
+    if (logicalPixels == logicalSize && devicePixelRatio == pixmap.devicePixelRatio()) {
         return;
     }
     EndPainting();
-    logicalSize_ = logicalPixels;
-    pixmap_ = QPixmap(logicalPixels * devicePixelRatio);
-    pixmap_.setDevicePixelRatio(devicePixelRatio);
-    pixmap_.fill(ToQColor(kBackground));
+    logicalSize = logicalPixels;
+    pixmap = QPixmap(logicalPixels * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(ToQColor(kBackground));
     UpdateMetrics();
 }
 
-void PixmapSurface::SetTwipsPerPixel(double twipsPerPixel) { twipsPerPixel_ = twipsPerPixel; }
+void PixmapSurface::SetTwipsPerPixel(double twipsPerPixel) { currentTwipsPerPixel = twipsPerPixel; }
 
 void PixmapSurface::SetFont(const QFont& font)
 {
     // The window sets the font before every draw; only a change costs anything.
-    if (font == font_) {
+    if (font == currentFont) {
         return;
     }
     EndPainting();
-    font_ = font;
+    currentFont = font;
     UpdateMetrics();
 }
 
 const QPixmap& PixmapSurface::Pixmap()
 {
     EndPainting();
-    return pixmap_;
+    return pixmap;
 }
 
 void PixmapSurface::Clear()
 {
     EndPainting();
-    pixmap_.fill(ToQColor(kBackground));
+    pixmap.fill(ToQColor(kBackground));
 }
 
-int PixmapSurface::PenWidth() const { return penWidth_; }
+int PixmapSurface::PenWidth() const { return penWidth; }
 
-void PixmapSurface::SetPenWidth(int pixels) { penWidth_ = pixels; }
+void PixmapSurface::SetPenWidth(int pixels) { penWidth = pixels; }
 
 void PixmapSurface::Line(double x1, double y1, double x2, double y2, Bgr colour)
 {
@@ -68,25 +68,25 @@ void PixmapSurface::Line(double x1, double y1, double x2, double y2, Bgr colour)
     if (from.x() == to.x() || from.y() == to.y()) {
         // Every line of the rulers is level or upright, and QPainter fills a
         // rectangle much faster than it strokes a line.
-        const double half = penWidth_ / 2.0;
+        const double half = penWidth / 2.0;
         const QRectF span = QRectF(from, to).normalized();
-        painter_.fillRect(from.x() == to.x() ? span.adjusted(-half, 0, half, 0)
-                                             : span.adjusted(0, -half, 0, half),
-                          ToQColor(colour));
+        painter.fillRect(from.x() == to.x() ? span.adjusted(-half, 0, half, 0)
+                                            : span.adjusted(0, -half, 0, half),
+                         ToQColor(colour));
         return;
     }
     UsePen(colour);
-    painter_.drawLine(from, to);
+    painter.drawLine(from, to);
 }
 
-Bgr PixmapSurface::TextColour() const { return textColour_; }
+Bgr PixmapSurface::TextColour() const { return textColour; }
 
-void PixmapSurface::SetTextColour(Bgr colour) { textColour_ = colour; }
+void PixmapSurface::SetTextColour(Bgr colour) { textColour = colour; }
 
 void PixmapSurface::SetTextPosition(double x, double y)
 {
-    textX_ = x;
-    textY_ = y;
+    textX = x;
+    textY = y;
 }
 
 void PixmapSurface::DrawText(std::u16string_view text)
@@ -95,42 +95,42 @@ void PixmapSurface::DrawText(std::u16string_view text)
         return;
     }
     // A static text is placed by its top-left corner, as the text position is.
-    UsePen(textColour_);
-    painter_.drawStaticText(ToPixels(textX_, textY_), texts_.Get(text).text);
+    UsePen(textColour);
+    painter.drawStaticText(ToPixels(textX, textY), texts.Get(text).text);
 }
 
 double PixmapSurface::TextWidth(std::u16string_view text) const
 {
-    return window::PixelsToTwips(texts_.Get(text).widthPixels, twipsPerPixel_);
+    return window::PixelsToTwips(texts.Get(text).widthPixels, currentTwipsPerPixel);
 }
 
 double PixmapSurface::TextHeight(std::u16string_view) const
 {
-    return window::PixelsToTwips(metrics_.height(), twipsPerPixel_);
+    return window::PixelsToTwips(metrics.height(), currentTwipsPerPixel);
 }
 
 double PixmapSurface::Width() const
 {
-    return window::PixelsToTwips(logicalSize_.width(), twipsPerPixel_);
+    return window::PixelsToTwips(logicalSize.width(), currentTwipsPerPixel);
 }
 
 double PixmapSurface::Height() const
 {
-    return window::PixelsToTwips(logicalSize_.height(), twipsPerPixel_);
+    return window::PixelsToTwips(logicalSize.height(), currentTwipsPerPixel);
 }
 
 bool PixmapSurface::BeginPainting()
 {
-    if (painter_.isActive()) {
+    if (painter.isActive()) {
         return true;
     }
-    if (pixmap_.isNull() || !painter_.begin(&pixmap_)) {
+    if (pixmap.isNull() || !painter.begin(&pixmap)) {
         return false;
     }
     // Crisp one- and two-pixel lines; smooth text.
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, true);
-    painter_.setFont(font_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(currentFont);
     return true;
 }
 
@@ -138,8 +138,8 @@ void PixmapSurface::UsePen(Bgr colour)
 {
     // A cosmetic pen is the quickest, and its width is in device pixels.
     const QColor qColour = ToQColor(colour);
-    const double width = penWidth_ * pixmap_.devicePixelRatio();
-    const QPen& current = painter_.pen();
+    const double width = penWidth * pixmap.devicePixelRatio();
+    const QPen& current = painter.pen();
     // Most lines come in long runs of one colour; a new pen costs more than the line.
     if (current.color() == qColour && current.widthF() == width && current.isCosmetic()
         && current.capStyle() == Qt::FlatCap) {
@@ -149,25 +149,26 @@ void PixmapSurface::UsePen(Bgr colour)
     pen.setCosmetic(true);
     pen.setWidthF(width);
     pen.setCapStyle(Qt::FlatCap);
-    painter_.setPen(pen);
+    painter.setPen(pen);
 }
 
 void PixmapSurface::EndPainting()
 {
-    if (painter_.isActive()) {
-        painter_.end();
+    if (painter.isActive()) {
+        painter.end();
     }
 }
 
 void PixmapSurface::UpdateMetrics()
 {
-    metrics_ = QFontMetricsF(font_, &pixmap_);
-    texts_.SetFont(font_, &pixmap_);
+    metrics = QFontMetricsF(currentFont, &pixmap);
+    texts.SetFont(currentFont, &pixmap);
 }
 
 QPointF PixmapSurface::ToPixels(double x, double y) const
 {
-    return {window::TwipsToPixels(x, twipsPerPixel_), window::TwipsToPixels(y, twipsPerPixel_)};
+    return {window::TwipsToPixels(x, currentTwipsPerPixel),
+            window::TwipsToPixels(y, currentTwipsPerPixel)};
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -14,7 +14,7 @@
 #include "window/DrawingSurface.h"
 #include "window/Twips.h"
 
-namespace nox {
+namespace nox::qt {
 
 // Texts become QStrings only when the text cache first meets them.
 class PixmapSurface final : public window::DrawingSurface {
@@ -48,17 +48,17 @@ private:
     void UpdateMetrics();
     QPointF ToPixels(double x, double y) const;
 
-    double twipsPerPixel_;
-    QSize logicalSize_;
-    QPixmap pixmap_;
-    QPainter painter_;  // active from the first stroke until Pixmap() or Clear()
-    QFont font_;
-    QFontMetricsF metrics_{font_};
-    mutable TextCache texts_;  // measuring fills it, so it changes under const
-    int penWidth_ = 1;
-    window::Bgr textColour_ = window::kBlack;
-    double textX_ = 0;  // twips
-    double textY_ = 0;
+    double currentTwipsPerPixel;
+    QSize logicalSize;
+    QPixmap pixmap;
+    QPainter painter;  // active from the first stroke until Pixmap() or Clear()
+    QFont currentFont;
+    QFontMetricsF metrics{currentFont};
+    mutable TextCache texts;  // measuring fills it, so it changes under const
+    int penWidth = 1;
+    window::Bgr textColour = window::kBlack;
+    double textX = 0;  // twips
+    double textY = 0;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

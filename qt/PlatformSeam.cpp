@@ -9,7 +9,7 @@
 #include "qt/PointerTracker.h"
 #include "window/Twips.h"
 
-namespace nox {
+namespace nox::qt {
 
 QPoint PlatformSeam::CursorPos() const
 {
@@ -29,4 +29,4 @@ double PlatformSeam::TwipsPerPixel(const QWidget& widget) const
     return window::TwipsPerPixelAt(widget.logicalDpiX());
 }
 
-}  // namespace nox
+}  // namespace nox::qt

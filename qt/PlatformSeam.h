@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace nox {
+namespace nox::qt {
 
 class PointerTracker;
 
@@ -25,4 +25,4 @@ private:
     mutable QPointer<PointerTracker> tracker;  // made at the first position asked for
 };
 
-}  // namespace nox
+}  // namespace nox::qt

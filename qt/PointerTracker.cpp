@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-namespace nox {
+namespace nox::qt {
 
 PointerTracker::PointerTracker(QObject* parent) : QObject(parent)
 {
@@ -55,4 +55,4 @@ bool PointerTracker::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-}  // namespace nox
+}  // namespace nox::qt

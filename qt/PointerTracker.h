@@ -11,7 +11,7 @@
 
 class QWindow;
 
-namespace nox {
+namespace nox::qt {
 
 class PointerTracker : public QObject {
 public:
@@ -30,4 +30,4 @@ private:
     QPoint position;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

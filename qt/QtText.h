@@ -5,8 +5,8 @@
 #include <QStringView>
 #include <string_view>
 
-namespace nox {
+namespace nox::qt {
 
 inline QString ToQString(std::u16string_view text) { return QStringView(text).toString(); }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -3,12 +3,12 @@
 #include <QFontMetrics>
 #include <QString>
 
-#include "qt/QtText.h"
 #include "fonts/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
+#include "qt/QtText.h"
 #include "window/ReadoutBoxPoints.h"
 
-namespace nox {
+namespace nox::qt {
 
 QFont ReadoutBoxFont(int boxWidthPixels)
 {
@@ -23,4 +23,4 @@ QFont ReadoutBoxFont(int boxWidthPixels)
     return font;
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -4,8 +4,8 @@
 
 #include <QFont>
 
-namespace nox {
+namespace nox::qt {
 
 QFont ReadoutBoxFont(int boxWidthPixels);
 
-}  // namespace nox
+}  // namespace nox::qt

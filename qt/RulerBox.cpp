@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace nox {
+namespace nox::qt {
 
 RulerBox::RulerBox(QWidget* parent) : QWidget(parent)
 {
@@ -10,26 +10,26 @@ RulerBox::RulerBox(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void RulerBox::SetViewFont(const QFont& font) { surface_.SetFont(font); }
+void RulerBox::SetViewFont(const QFont& font) { surface.SetFont(font); }
 
-void RulerBox::SetTwipsPerPixel(double twipsPerPixel) { surface_.SetTwipsPerPixel(twipsPerPixel); }
+void RulerBox::SetTwipsPerPixel(double twipsPerPixel) { surface.SetTwipsPerPixel(twipsPerPixel); }
 
 PixmapSurface& RulerBox::Surface()
 {
     // A hidden widget gets its resize event only when shown; the drawing may
     // come earlier.
     FitSurface();
-    return surface_;
+    return surface;
 }
 
 void RulerBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, surface_.Pixmap());
+    painter.drawPixmap(0, 0, surface.Pixmap());
 }
 
 void RulerBox::resizeEvent(QResizeEvent*) { FitSurface(); }
 
-void RulerBox::FitSurface() { surface_.Resize(size(), devicePixelRatioF()); }
+void RulerBox::FitSurface() { surface.Resize(size(), devicePixelRatioF()); }
 
-}  // namespace nox
+}  // namespace nox::qt

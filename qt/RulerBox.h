@@ -7,7 +7,7 @@
 
 #include "qt/PixmapSurface.h"
 
-namespace nox {
+namespace nox::qt {
 
 class RulerBox : public QWidget {
 public:
@@ -25,7 +25,7 @@ protected:
 private:
     void FitSurface();
 
-    PixmapSurface surface_;
+    PixmapSurface surface;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

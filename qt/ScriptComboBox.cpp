@@ -5,7 +5,7 @@
 
 #include "qt/ScriptText.h"
 
-namespace nox {
+namespace nox::qt {
 namespace {
 
 constexpr int kShownRole = Qt::UserRole + 100;
@@ -46,4 +46,4 @@ void ScriptComboBox::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
-}  // namespace nox
+}  // namespace nox::qt

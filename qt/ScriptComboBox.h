@@ -9,7 +9,7 @@
 
 #include "ruler/Script.h"
 
-namespace nox {
+namespace nox::qt {
 
 class ScriptComboBox final : public QComboBox {
     Q_OBJECT
@@ -22,4 +22,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -3,7 +3,7 @@
 #include "fonts/Fonts.h"
 #include "qt/ScriptText.h"
 
-namespace nox {
+namespace nox::qt {
 
 ScriptLabel::ScriptLabel(qreal pointSize, QWidget* parent) : QLabel(parent), pointSize(pointSize)
 {
@@ -19,4 +19,4 @@ void ScriptLabel::SetScriptText(const QString& text, ruler::ScriptIndex script)
     setAccessibleName(SpokenText(text.toStdU16String(), script));
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -10,7 +10,7 @@
 
 #include "ruler/Script.h"
 
-namespace nox {
+namespace nox::qt {
 
 class ScriptLabel : public QLabel {
     Q_OBJECT
@@ -25,4 +25,4 @@ private:
     QString scriptText;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

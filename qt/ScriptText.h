@@ -11,7 +11,7 @@
 #include "ruler/Script.h"
 #include "window/AccessibleText.h"
 
-namespace nox {
+namespace nox::qt {
 
 inline QString ShownText(const QString& text, ruler::ScriptIndex script)
 {
@@ -28,4 +28,4 @@ inline QString SpokenText(std::u16string_view text, ruler::ScriptIndex script)
     return ToQString(window::AccessibleText(text, script));
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -13,7 +13,7 @@
 #include "window/SheetTexts.h"
 #include "window/StoredSettings.h"
 
-namespace nox {
+namespace nox::qt {
 namespace {
 
 constexpr qreal kPoints = 9;
@@ -149,4 +149,4 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
     return files;
 }
 
-}  // namespace nox
+}  // namespace nox::qt

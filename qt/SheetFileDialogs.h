@@ -7,9 +7,9 @@
 #include "ruler/Script.h"
 #include "window/SettingsStore.h"
 
-namespace nox {
+namespace nox::qt {
 
 // Both are asked at every call and must outlive what is returned.
 SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQuery& script);
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace nox {
+namespace nox::qt {
 
 struct OpenedSheet {
     window::Sheet sheet;
@@ -36,4 +36,4 @@ struct SheetFiles {
     std::function<void(QWidget& parent, const window::Sheet& sheet)> exportCsv;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -20,7 +20,7 @@
 #include "window/OneDecimal.h"
 #include "window/SheetTexts.h"
 
-namespace nox {
+namespace nox::qt {
 namespace {
 
 constexpr qreal kPoints = 9;
@@ -221,4 +221,4 @@ void SheetItemDialog::Recheck()
     notCheckable->setVisible(!checkable);
 }
 
-}  // namespace nox
+}  // namespace nox::qt

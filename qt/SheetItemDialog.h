@@ -18,7 +18,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 
-namespace nox {
+namespace nox::qt {
 
 class ScriptComboBox;
 
@@ -64,4 +64,4 @@ private:
     QDialogButtonBox* buttons = nullptr;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

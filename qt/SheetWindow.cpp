@@ -21,7 +21,7 @@
 #include "window/SheetCheck.h"
 #include "window/VerdictLook.h"
 
-namespace nox {
+namespace nox::qt {
 namespace {
 
 constexpr qreal kPoints = 9;
@@ -462,4 +462,4 @@ void SheetWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -25,7 +25,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace nox {
+namespace nox::qt {
 
 class SheetItemDialog;
 
@@ -110,4 +110,4 @@ private:
     SheetItemDialog* dialog = nullptr;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

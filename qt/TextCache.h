@@ -13,7 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace nox {
+namespace nox::qt {
 
 class TextCache {
 public:
@@ -41,9 +41,9 @@ private:
         }
     };
 
-    QFontMetricsF metrics_{QFont()};
-    bool tcvn3_ = false;
-    std::unordered_map<std::u16string, Entry, Hash, std::equal_to<>> entries_;
+    QFontMetricsF metrics{QFont()};
+    bool tcvn3 = false;
+    std::unordered_map<std::u16string, Entry, Hash, std::equal_to<>> entries;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -5,7 +5,7 @@
 
 #include "window/Twips.h"
 
-namespace nox {
+namespace nox::qt {
 
 inline QRect ToQRect(const window::PixelRect& place)
 {
@@ -17,4 +17,4 @@ inline QRect ToQRect(const window::TwipsRect& place, double twipsPerPixel)
     return ToQRect(window::ToPixelRect(place, twipsPerPixel));
 }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace nox {
+namespace nox::qt {
 
 TwipsScale::TwipsScale(const QWidget& widget)
     : twipsPerPixelX(window::TwipsPerPixelAt(widget.logicalDpiX())),
@@ -20,4 +20,4 @@ QRect TwipsScale::Rect(const window::TwipsRect& box) const
     return {X(box.left), Y(box.top), X(box.width), Y(box.height)};
 }
 
-}  // namespace nox
+}  // namespace nox::qt

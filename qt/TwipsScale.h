@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace nox {
+namespace nox::qt {
 
 class TwipsScale {
 public:
@@ -25,4 +25,4 @@ private:
     double twipsPerPixelY;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

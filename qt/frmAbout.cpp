@@ -9,22 +9,21 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "NoxConfig.h"
+#include "config/NoxConfig.h"
+#include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
 #include "qt/NamedControl.h"
 #include "qt/QtText.h"
 #include "qt/ScriptLabel.h"
 #include "qt/TwipsScale.h"
-#include "fonts/Fonts.h"
 #include "window/AboutForm.h"
 #include "window/AccessibleText.h"
 
-namespace nox {
+namespace nox::qt {
 
 namespace {
 
 using window::TwipsRect;
-
 
 void SetTextColour(QLabel* label, window::Bgr colour)
 {
@@ -33,7 +32,8 @@ void SetTextColour(QLabel* label, window::Bgr colour)
     label->setPalette(palette);
 }
 
-ScriptLabel* NewLabel(QWidget* parent, const char* name, const TwipsScale& scale, const TwipsRect& box)
+ScriptLabel* NewLabel(QWidget* parent, const char* name, const TwipsScale& scale,
+                      const TwipsRect& box)
 {
     auto* label = NamedControl<ScriptLabel>(name, window::kAboutLabelPoints, parent);
     label->setGeometry(scale.Rect(box));
@@ -45,8 +45,8 @@ ScriptLabel* NewLabel(QWidget* parent, const char* name, const TwipsScale& scale
 }  // namespace
 
 frmAbout::frmAbout(const QString& mainCaption, const QIcon& icon, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     LoadFonts();
@@ -55,7 +55,8 @@ frmAbout::frmAbout(const QString& mainCaption, const QIcon& icon, QWidget* paren
     connect(timer1, &QTimer::timeout, this, &frmAbout::CountdownStep);
     setWindowIcon(icon);
     CreateControls();
-    picIcon->setPixmap(icon.pixmap(QSize(window::kAboutIconPixels, window::kAboutIconPixels), devicePixelRatioF()));
+    picIcon->setPixmap(icon.pixmap(QSize(window::kAboutIconPixels, window::kAboutIconPixels),
+                                   devicePixelRatioF()));
     SetTexts(mainCaption);
 }
 
@@ -67,8 +68,9 @@ void frmAbout::CreateControls()
 
     // Sized to the icon, as a picture box that sizes itself to its picture.
     picIcon = NamedControl<QLabel>("picIcon", this);
-    picIcon->setGeometry(QRect(scale.Point(window::kAboutIconPlace.left, window::kAboutIconPlace.top),
-                               QSize(window::kAboutIconPixels, window::kAboutIconPixels)));
+    picIcon->setGeometry(
+        QRect(scale.Point(window::kAboutIconPlace.left, window::kAboutIconPlace.top),
+              QSize(window::kAboutIconPixels, window::kAboutIconPixels)));
 
     lblTitle = NewLabel(this, "lblTitle", scale, window::kAboutTitlePlace);
     lblVersion = NewLabel(this, "lblVersion", scale, window::kAboutVersionPlace);
@@ -127,7 +129,8 @@ void frmAbout::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     const TwipsScale scale(*this);
     QPainter painter(this);
-    for (const window::TwipsLine& line : {window::kAboutSeparatorLight, window::kAboutSeparatorShadow}) {
+    for (const window::TwipsLine& line :
+         {window::kAboutSeparatorLight, window::kAboutSeparatorShadow}) {
         painter.setPen(QPen(ToQColor(line.colour), line.widthPixels));
         painter.drawLine(scale.Point(line.x1, line.y1), scale.Point(line.x2, line.y2));
     }
@@ -154,9 +157,6 @@ void frmAbout::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void frmAbout::reject()
-{
-    Unload();
-}
+void frmAbout::reject() { Unload(); }
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -14,7 +14,7 @@ class QPaintEvent;
 class QPushButton;
 class QTimer;
 
-namespace nox {
+namespace nox::qt {
 
 class ScriptLabel;
 
@@ -62,4 +62,4 @@ private:
     bool unloaded = false;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -7,21 +7,20 @@
 #include <string>
 #include <utility>
 
+#include "fonts/Fonts.h"
 #include "qt/NamedControl.h"
 #include "qt/QtText.h"
 #include "qt/ScriptLabel.h"
 #include "qt/TwipsScale.h"
-#include "fonts/Fonts.h"
 #include "window/StoredSettings.h"
 #include "window/TipChoice.h"
 #include "window/TipForm.h"
 
-namespace nox {
+namespace nox::qt {
 
 namespace {
 
 using window::TwipsRect;
-
 
 void PlaceIn(QWidget* control, const TwipsScale& scale, const TwipsRect& box)
 {
@@ -73,7 +72,8 @@ void frmTip::CreateControls()
     auto* tipIcon = new QLabel(Picture1);
     // The program's own icon: the style's information icon would start an
     // icon-theme search at every start for a window that is never shown.
-    tipIcon->setPixmap(programIcon.pixmap(QSize(window::kTipIconPixels, window::kTipIconPixels), devicePixelRatioF()));
+    tipIcon->setPixmap(programIcon.pixmap(QSize(window::kTipIconPixels, window::kTipIconPixels),
+                                          devicePixelRatioF()));
     tipIcon->setGeometry(0, 0, window::kTipIconPixels, window::kTipIconPixels);
 
     Label1 = WhiteLabel<QLabel>("Label1", Picture1);
@@ -136,10 +136,7 @@ void frmTip::DisplayCurrentTip()
         lblTipText->SetScriptText(ToQString(*tip), ruler::kTcvn3);
 }
 
-QString frmTip::TipText() const
-{
-    return lblTipText->ScriptText();
-}
+QString frmTip::TipText() const { return lblTipText->ScriptText(); }
 
 QStringList frmTip::TipList() const
 {
@@ -154,4 +151,4 @@ void frmTip::StoreShowTipsAtStartup(bool ticked)
     window::WriteShowTipsAtStartup(store, applicationName, ticked);
 }
 
-}  // namespace nox
+}  // namespace nox::qt

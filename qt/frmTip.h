@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace nox {
+namespace nox::qt {
 
 class ScriptLabel;
 
@@ -57,4 +57,4 @@ private:
     window::TipState tips;
 };
 
-}  // namespace nox
+}  // namespace nox::qt

@@ -8,7 +8,7 @@
 #include "ruler/ScriptCodec.h"
 #include "ruler/Units.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 constexpr std::u16string_view kCaptionPrefix = u"Thước Lỗ Ban ";
@@ -22,7 +22,8 @@ constexpr std::array<std::u16string_view, kRulerKinds.size()> kCaptionSuffixes{
 
 // The cycle is a whole number of millimetres, so its length in centimetres has
 // exactly one decimal.
-std::u16string CentimetresText(int millimetres, char16_t decimalSeparator) {
+std::u16string CentimetresText(int millimetres, char16_t decimalSeparator)
+{
     std::u16string text;
     for (char digit : std::to_string(millimetres / kMmPerCm)) {
         text += static_cast<char16_t>(digit);
@@ -34,15 +35,17 @@ std::u16string CentimetresText(int millimetres, char16_t decimalSeparator) {
 
 }  // namespace
 
-std::u16string RulerCaptionText(double rulerLength, char16_t decimalSeparator) {
+std::u16string RulerCaptionText(double rulerLength, char16_t decimalSeparator)
+{
     const RulerKind* kind = FindRulerKind(rulerLength);
     if (kind == nullptr) {
         return {};
     }
-    const std::u16string unicode = std::u16string(kCaptionPrefix) +
-                                   CentimetresText(static_cast<int>(kind->length), decimalSeparator) +
-                                   std::u16string(kCaptionSuffixes[kind - kRulerKinds.data()]);
+    const std::u16string unicode =
+        std::u16string(kCaptionPrefix)
+        + CentimetresText(static_cast<int>(kind->length), decimalSeparator)
+        + std::u16string(kCaptionSuffixes[kind - kRulerKinds.data()]);
     return ThreeFormText(unicode);
 }
 
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -2,18 +2,18 @@
 // and the script of a test or a benchmark.
 #pragma once
 
-#include "Script.h"
+#include "ruler/Script.h"
 
-namespace ruler {
+namespace nox::ruler {
 
 class FixedScript final : public ScriptQuery {
 public:
-    explicit FixedScript(ScriptIndex script) : script_(script) {}
-    ScriptIndex SelectedScript() const override { return script_; }
-    void Select(ScriptIndex script) { script_ = script; }
+    explicit FixedScript(ScriptIndex script) : selected(script) {}
+    ScriptIndex SelectedScript() const override { return selected; }
+    void Select(ScriptIndex script) { selected = script; }
 
 private:
-    ScriptIndex script_;
+    ScriptIndex selected;
 };
 
-}  // namespace ruler
+}  // namespace nox::ruler

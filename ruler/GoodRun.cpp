@@ -11,7 +11,7 @@
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 // The look-up's own palace edges lie within a few thousandths of a millimetre
@@ -279,4 +279,4 @@ std::optional<LengthCheck> CheckLength(double rulerLength, double lengthMm, doub
     return check;
 }
 
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -9,7 +9,7 @@
 
 #include "ruler/PalaceLookup.h"
 
-namespace ruler {
+namespace nox::ruler {
 
 // The margin is a setting: 5 mm by default (the mason's allowance that
 // sources repeat), from 0 to 50 mm.
@@ -87,4 +87,4 @@ std::optional<int> NearestAllowedMm(double rulerLength, double positionMm, int d
 // to its limits.
 std::optional<LengthCheck> CheckLength(double rulerLength, double lengthMm, double marginMm);
 
-}  // namespace ruler
+}  // namespace nox::ruler

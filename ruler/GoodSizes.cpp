@@ -10,11 +10,12 @@
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 std::optional<int> NearestWhere(int from, int direction, int minMm, int maxMm,
-                                const std::function<bool(int)>& good) {
+                                const std::function<bool(int)>& good)
+{
     if (direction == 0) {
         return std::nullopt;
     }
@@ -31,7 +32,8 @@ std::optional<int> NearestWhere(int from, int direction, int minMm, int maxMm,
 
 }  // namespace
 
-bool IsGoodAt(double rulerLength, double position) {
+bool IsGoodAt(double rulerLength, double position)
+{
     const std::optional<PalacePlace> place = PlaceAt(rulerLength, position);
     if (!place) {
         return false;
@@ -40,7 +42,8 @@ bool IsGoodAt(double rulerLength, double position) {
 }
 
 std::optional<int> NearestGoodMillimetre(double rulerLength, int from, int direction, int minMm,
-                                         int maxMm) {
+                                         int maxMm)
+{
     if (FindRulerKind(rulerLength) == nullptr) {
         return std::nullopt;
     }
@@ -48,14 +51,16 @@ std::optional<int> NearestGoodMillimetre(double rulerLength, int from, int direc
                         [rulerLength](int mm) { return IsGoodAt(rulerLength, mm); });
 }
 
-std::optional<int> NearestGoodOnAll(int from, int direction, int minMm, int maxMm) {
+std::optional<int> NearestGoodOnAll(int from, int direction, int minMm, int maxMm)
+{
     return NearestWhere(from, direction, minMm, maxMm, [](int mm) {
-        return std::ranges::all_of(kRulerKinds,
-                                   [mm](const RulerKind& kind) { return IsGoodAt(kind.length, mm); });
+        return std::ranges::all_of(
+            kRulerKinds, [mm](const RulerKind& kind) { return IsGoodAt(kind.length, mm); });
     });
 }
 
-int SearchStartMm(double positionMm, int direction) {
+int SearchStartMm(double positionMm, int direction)
+{
     using Limits = std::numeric_limits<int>;
     const bool below = direction < 0;
     if (std::isnan(positionMm)) {
@@ -65,4 +70,4 @@ int SearchStartMm(double positionMm, int direction) {
     return static_cast<int>(std::clamp(start, double{Limits::min()}, double{Limits::max()}));
 }
 
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace ruler {
+namespace nox::ruler {
 
 // True when the palace at position (mm) is a good one ("T"); false for a bad
 // one, an unknown ruler or a position that is not finite.
@@ -27,4 +27,4 @@ std::optional<int> NearestGoodOnAll(int from, int direction, int minMm, int maxM
 // which the search goes, where it finds nothing.
 int SearchStartMm(double positionMm, int direction);
 
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ruler {
+namespace nox::ruler {
 
 // Each gives the empty text when the record has no such field.
 const std::u16string& Verdict(const std::vector<std::u16string>& fields);
@@ -16,4 +16,4 @@ const std::u16string& SubdivisionName(const std::vector<std::u16string>& fields,
 // Only the exact verdict "T" is good; letter case counts, so "t" is not.
 bool IsGoodVerdict(std::u16string_view verdict);
 
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -9,7 +9,7 @@
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 // Far positions are reduced by whole cycles and then scaled in long double; the
@@ -24,10 +24,11 @@ constexpr double kNarrowLimit = std::numeric_limits<std::int32_t>::max();
 
 // The look-up of one kind, with its numbers as constants so that the integer
 // divisions compile to multiplications: it runs for every palace of every draw.
-template <std::size_t KindIndex>
-PalacePlace PlaceOnKind(double position) {
+template <std::size_t KindIndex> PalacePlace PlaceOnKind(double position)
+{
     constexpr RulerKind kind = kRulerKinds[KindIndex];
-    constexpr std::int32_t scaledCycle = static_cast<std::int32_t>(kind.length) * kind.positionScale;
+    constexpr std::int32_t scaledCycle =
+        static_cast<std::int32_t>(kind.length) * kind.positionScale;
     constexpr double palaceWidth = kind.PalaceWidth();
 
     // The position to the scale's resolution, reduced modulo the scaled cycle.
@@ -39,7 +40,8 @@ PalacePlace PlaceOnKind(double position) {
         remainder = static_cast<std::int32_t>(std::lrint(scaled)) % scaledCycle;
     } else {
         const long double reduced = std::fmod(position, kind.length);
-        remainder = static_cast<std::int32_t>(std::lrint(reduced * kind.positionScale)) % scaledCycle;
+        remainder =
+            static_cast<std::int32_t>(std::lrint(reduced * kind.positionScale)) % scaledCycle;
     }
 
     double inCycle = static_cast<double>(remainder) / kind.positionScale;
@@ -55,13 +57,15 @@ PalacePlace PlaceOnKind(double position) {
     // cycle. The sub-division comes from the same rounded quotient, so a palace
     // and its sub-division always agree at their common boundaries.
     const std::int32_t palace = rounded / kind.quotientFactor % kind.palaces;
-    const std::int32_t subdivision = rounded % kind.quotientFactor * kind.subdivisions / kind.quotientFactor;
+    const std::int32_t subdivision =
+        rounded % kind.quotientFactor * kind.subdivisions / kind.quotientFactor;
     return {palace, subdivision};
 }
 
 static_assert(kRulerKinds.size() == 3);
 
-PalacePlace PlaceOnKindAt(std::size_t kindIndex, double position) {
+PalacePlace PlaceOnKindAt(std::size_t kindIndex, double position)
+{
     switch (kindIndex) {
     case 0:
         return PlaceOnKind<0>(position);
@@ -72,7 +76,8 @@ PalacePlace PlaceOnKindAt(std::size_t kindIndex, double position) {
     }
 }
 
-std::optional<std::size_t> KindIndex(double rulerLength) {
+std::optional<std::size_t> KindIndex(double rulerLength)
+{
     const RulerKind* kind = FindRulerKind(rulerLength);
     if (kind == nullptr) {
         return std::nullopt;
@@ -83,7 +88,8 @@ std::optional<std::size_t> KindIndex(double rulerLength) {
 using RecordsByScript = std::array<const std::vector<std::u16string>*, kScriptCount>;
 
 // The prepared records of every kind and script, found once.
-const std::array<RecordsByScript, kRulerKinds.size()>& Records() {
+const std::array<RecordsByScript, kRulerKinds.size()>& Records()
+{
     static const std::array<RecordsByScript, kRulerKinds.size()> records = [] {
         std::array<RecordsByScript, kRulerKinds.size()> all{};
         for (std::size_t kind = 0; kind < kRulerKinds.size(); ++kind) {
@@ -98,7 +104,8 @@ const std::array<RecordsByScript, kRulerKinds.size()>& Records() {
 
 }  // namespace
 
-std::optional<PalacePlace> PlaceAt(double rulerLength, double position) {
+std::optional<PalacePlace> PlaceAt(double rulerLength, double position)
+{
     const std::optional<std::size_t> kind = KindIndex(rulerLength);
     if (!kind || !std::isfinite(position)) {
         return std::nullopt;
@@ -106,8 +113,8 @@ std::optional<PalacePlace> PlaceAt(double rulerLength, double position) {
     return PlaceOnKindAt(*kind, position);
 }
 
-const std::u16string& PalaceRecordAt(const ScriptQuery& script, double rulerLength,
-                                     double position) {
+const std::u16string& PalaceRecordAt(const ScriptQuery& script, double rulerLength, double position)
+{
     static const std::u16string none;
     const std::optional<std::size_t> kind = KindIndex(rulerLength);
     const ScriptIndex selected = script.SelectedScript();
@@ -118,4 +125,4 @@ const std::u16string& PalaceRecordAt(const ScriptQuery& script, double rulerLeng
     return (*Records()[*kind][selected])[palace];
 }
 
-}  // namespace ruler
+}  // namespace nox::ruler

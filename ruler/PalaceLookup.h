@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "Script.h"
+#include "ruler/Script.h"
 
-namespace ruler {
+namespace nox::ruler {
 
 struct PalacePlace {
     int palace;       // 0 .. palaces-1 within the cycle
@@ -21,6 +21,7 @@ std::optional<PalacePlace> PlaceAt(double rulerLength, double position);
 // The record of the palace at position (mm), in the script current at the call;
 // the empty text for an unknown ruler or a position that is not finite. The
 // records are constants prepared once, so the caller gets a reference to one.
-const std::u16string& PalaceRecordAt(const ScriptQuery& script, double rulerLength, double position);
+const std::u16string& PalaceRecordAt(const ScriptQuery& script, double rulerLength,
+                                     double position);
 
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -7,7 +7,7 @@
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptTexts.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 constexpr std::size_t kMostSubdivisions = 5;
@@ -178,4 +178,4 @@ const std::u16string& TraditionNote(ScriptIndex script)
     return IsScript(script) ? note[script] : NoText();
 }
 
-}  // namespace ruler
+}  // namespace nox::ruler

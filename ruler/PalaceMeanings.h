@@ -8,7 +8,7 @@
 
 #include "ruler/Script.h"
 
-namespace ruler {
+namespace nox::ruler {
 
 // The meaning of palace `palace` of the ruler; empty for an unknown ruler,
 // palace or script.
@@ -24,4 +24,4 @@ const std::u16string& SubdivisionMeaning(double rulerLength, int palace, int sub
 // tradition, not engineering.
 const std::u16string& TraditionNote(ScriptIndex script);
 
-}  // namespace ruler
+}  // namespace nox::ruler

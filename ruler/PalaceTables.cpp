@@ -5,7 +5,7 @@
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptCodec.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 // The master copy, in the order of kRulerKinds.
@@ -40,7 +40,8 @@ constexpr std::array<std::u16string_view, kRulerKinds.size()> kUnicodeTables{
     u"T;Tài;Nghênh Phúc;Lục Hợp;Tiến Bảo;Tài Đức",
 };
 
-std::vector<std::u16string> Split(const std::u16string& text, char16_t separator) {
+std::vector<std::u16string> Split(const std::u16string& text, char16_t separator)
+{
     std::vector<std::u16string> parts;
     std::size_t start = 0;
     for (std::size_t at = text.find(separator); at != std::u16string::npos;
@@ -58,7 +59,8 @@ struct PreparedTable {
     std::vector<std::vector<std::u16string>> fields;  // per record
 };
 
-PreparedTable Prepare(std::u16string_view unicode, ScriptIndex script) {
+PreparedTable Prepare(std::u16string_view unicode, ScriptIndex script)
+{
     PreparedTable table{InScript(unicode, script), {}, {}};
     table.records = Split(table.text, u'#');
     for (const std::u16string& record : table.records) {
@@ -69,7 +71,8 @@ PreparedTable Prepare(std::u16string_view unicode, ScriptIndex script) {
 
 using PreparedTables = std::array<std::array<PreparedTable, kScriptCount>, kRulerKinds.size()>;
 
-const PreparedTables& Prepared() {
+const PreparedTables& Prepared()
+{
     static const PreparedTables tables = [] {
         PreparedTables all;
         for (std::size_t kind = 0; kind < kRulerKinds.size(); ++kind) {
@@ -82,7 +85,8 @@ const PreparedTables& Prepared() {
     return tables;
 }
 
-const PreparedTable* Find(double rulerLength, ScriptIndex script) {
+const PreparedTable* Find(double rulerLength, ScriptIndex script)
+{
     const RulerKind* kind = FindRulerKind(rulerLength);
     if (kind == nullptr || script < 0 || script >= kScriptCount) {
         return nullptr;
@@ -92,25 +96,28 @@ const PreparedTable* Find(double rulerLength, ScriptIndex script) {
 
 }  // namespace
 
-std::u16string_view UnicodePalaceTable(double rulerLength) {
+std::u16string_view UnicodePalaceTable(double rulerLength)
+{
     const RulerKind* kind = FindRulerKind(rulerLength);
     return kind != nullptr ? kUnicodeTables[kind - kRulerKinds.data()] : std::u16string_view{};
 }
 
-const std::u16string& PalaceTable(double rulerLength, ScriptIndex script) {
+const std::u16string& PalaceTable(double rulerLength, ScriptIndex script)
+{
     static const std::u16string none;
     const PreparedTable* table = Find(rulerLength, script);
     return table != nullptr ? table->text : none;
 }
 
-const std::vector<std::u16string>& PalaceRecords(double rulerLength, ScriptIndex script) {
+const std::vector<std::u16string>& PalaceRecords(double rulerLength, ScriptIndex script)
+{
     static const std::vector<std::u16string> none;
     const PreparedTable* table = Find(rulerLength, script);
     return table != nullptr ? table->records : none;
 }
 
-const std::vector<std::u16string>& PalaceFields(double rulerLength, ScriptIndex script,
-                                                int palace) {
+const std::vector<std::u16string>& PalaceFields(double rulerLength, ScriptIndex script, int palace)
+{
     static const std::vector<std::u16string> none;
     const PreparedTable* table = Find(rulerLength, script);
     if (table == nullptr || palace < 0 || palace >= static_cast<int>(table->fields.size())) {
@@ -119,4 +126,4 @@ const std::vector<std::u16string>& PalaceFields(double rulerLength, ScriptIndex 
     return table->fields[palace];
 }
 
-}  // namespace ruler
+}  // namespace nox::ruler

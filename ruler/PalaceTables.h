@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Script.h"
+#include "ruler/Script.h"
 
-namespace ruler {
+namespace nox::ruler {
 
 // The Unicode master table of a ruler (records joined by '#', fields by ';').
 std::u16string_view UnicodePalaceTable(double rulerLength);
@@ -22,4 +22,4 @@ const std::vector<std::u16string>& PalaceRecords(double rulerLength, ScriptIndex
 // The fields of record `palace` of that table, split once.
 const std::vector<std::u16string>& PalaceFields(double rulerLength, ScriptIndex script, int palace);
 
-}  // namespace ruler
+}  // namespace nox::ruler

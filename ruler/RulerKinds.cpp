@@ -1,8 +1,9 @@
 #include "ruler/RulerKinds.h"
 
-namespace ruler {
+namespace nox::ruler {
 
-const RulerKind* FindRulerKind(double rulerLength) {
+const RulerKind* FindRulerKind(double rulerLength)
+{
     for (const RulerKind& kind : kRulerKinds) {
         if (kind.length == rulerLength) {
             return &kind;
@@ -11,4 +12,4 @@ const RulerKind* FindRulerKind(double rulerLength) {
     return nullptr;
 }
 
-}  // namespace ruler
+}  // namespace nox::ruler

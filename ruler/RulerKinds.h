@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdint>
 
-namespace ruler {
+namespace nox::ruler {
 
 struct RulerKind {
-    double length;           // cycle length in millimetres: 522, 429 or 388
-    int palaces;             // palaces per cycle
-    int subdivisions;        // sub-divisions per palace
+    double length;                // cycle length in millimetres: 522, 429 or 388
+    int palaces;                  // palaces per cycle
+    int subdivisions;             // sub-divisions per palace
     std::int32_t positionScale;   // the look-up works in 1/scale millimetres
     std::int32_t quotientFactor;  // 10^decimal places kept of the quotient
     constexpr double PalaceWidth() const { return length / palaces; }
@@ -24,4 +24,4 @@ inline constexpr std::array<RulerKind, 3> kRulerKinds{{
 // The kind whose length equals rulerLength exactly, or nullptr.
 const RulerKind* FindRulerKind(double rulerLength);
 
-}  // namespace ruler
+}  // namespace nox::ruler

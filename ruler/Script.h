@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace ruler {
+namespace nox::ruler {
 
 using ScriptIndex = std::int16_t;
 inline constexpr ScriptIndex kNoAccents = 0;
@@ -19,4 +19,4 @@ public:
     virtual ScriptIndex SelectedScript() const = 0;
 };
 
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 constexpr int kToneCount = 6;  // none, grave, hook, tilde, acute, dot below
@@ -50,7 +50,8 @@ struct Letter {
 constexpr char16_t CapitalOf(char16_t plainSmall) { return plainSmall - u'a' + u'A'; }
 
 // The non-ASCII letters, sorted by their Unicode value.
-const std::vector<Letter>& Letters() {
+const std::vector<Letter>& Letters()
+{
     static const std::vector<Letter> letters = [] {
         std::vector<Letter> all{{u'đ', u'd', kTcvn3SmallD}, {u'Đ', u'D', kTcvn3CapitalD}};
         for (const VowelRow& row : kVowelRows) {
@@ -69,7 +70,8 @@ const std::vector<Letter>& Letters() {
     return letters;
 }
 
-const Letter* FindLetter(char16_t unicode) {
+const Letter* FindLetter(char16_t unicode)
+{
     const std::vector<Letter>& letters = Letters();
     const auto found = std::ranges::lower_bound(letters, unicode, {}, &Letter::unicode);
     return found != letters.end() && found->unicode == unicode ? &*found : nullptr;
@@ -77,7 +79,8 @@ const Letter* FindLetter(char16_t unicode) {
 
 // The Unicode letter of every TCVN3 code: ASCII, the small letters and the
 // capitals without a tone mark.
-const std::array<char16_t, kTcvn3CodeCount>& Tcvn3Decoding() {
+const std::array<char16_t, kTcvn3CodeCount>& Tcvn3Decoding()
+{
     static const std::array<char16_t, kTcvn3CodeCount> decoding = [] {
         std::array<char16_t, kTcvn3CodeCount> codes{};
         codes.fill(kNoLetter);
@@ -97,8 +100,8 @@ const std::array<char16_t, kTcvn3CodeCount>& Tcvn3Decoding() {
     return decoding;
 }
 
-template <typename Convert>
-std::u16string EachCharacter(std::u16string_view text, Convert convert) {
+template <typename Convert> std::u16string EachCharacter(std::u16string_view text, Convert convert)
+{
     std::u16string result(text.size(), u'\0');
     std::ranges::transform(text, result.begin(), convert);
     return result;
@@ -106,14 +109,16 @@ std::u16string EachCharacter(std::u16string_view text, Convert convert) {
 
 }  // namespace
 
-std::u16string WithoutAccents(std::u16string_view unicode) {
+std::u16string WithoutAccents(std::u16string_view unicode)
+{
     return EachCharacter(unicode, [](char16_t c) {
         const Letter* letter = FindLetter(c);
         return letter != nullptr ? letter->plain : c;
     });
 }
 
-std::u16string ToTcvn3(std::u16string_view unicode) {
+std::u16string ToTcvn3(std::u16string_view unicode)
+{
     return EachCharacter(unicode, [](char16_t c) {
         if (c < kFirstNonAscii) {
             return c;
@@ -123,13 +128,15 @@ std::u16string ToTcvn3(std::u16string_view unicode) {
     });
 }
 
-std::u16string FromTcvn3(std::u16string_view tcvn3) {
+std::u16string FromTcvn3(std::u16string_view tcvn3)
+{
     return EachCharacter(tcvn3, [](char16_t code) {
         return code < kTcvn3CodeCount ? Tcvn3Decoding()[code] : kNoLetter;
     });
 }
 
-std::u16string InScript(std::u16string_view unicode, ScriptIndex script) {
+std::u16string InScript(std::u16string_view unicode, ScriptIndex script)
+{
     switch (script) {
     case kNoAccents:
         return WithoutAccents(unicode);
@@ -142,11 +149,13 @@ std::u16string InScript(std::u16string_view unicode, ScriptIndex script) {
     }
 }
 
-std::u16string ThreeFormText(std::u16string_view unicode) {
+std::u16string ThreeFormText(std::u16string_view unicode)
+{
     return WithoutAccents(unicode) + u'@' + std::u16string(unicode) + u'@' + ToTcvn3(unicode);
 }
 
-std::u16string FormOf(std::u16string_view threeForm, ScriptIndex script) {
+std::u16string FormOf(std::u16string_view threeForm, ScriptIndex script)
+{
     if (script < 0) {
         return {};
     }
@@ -161,4 +170,4 @@ std::u16string FormOf(std::u16string_view threeForm, ScriptIndex script) {
     return std::u16string(threeForm.substr(start, threeForm.find(u'@', start) - start));
 }
 
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "Script.h"
+#include "ruler/Script.h"
 
-namespace ruler {
+namespace nox::ruler {
 
 // Diacritics removed, "đ"/"Đ" written "d"/"D".
 std::u16string WithoutAccents(std::u16string_view unicode);
@@ -27,4 +27,4 @@ std::u16string ThreeFormText(std::u16string_view unicode);
 // Element `script` of a three-form text split on '@' (empty when missing).
 std::u16string FormOf(std::u16string_view threeForm, ScriptIndex script);
 
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -2,7 +2,7 @@
 
 #include "ruler/ScriptCodec.h"
 
-namespace ruler {
+namespace nox::ruler {
 
 ScriptTexts InEveryScript(std::u16string_view unicode)
 {
@@ -13,4 +13,4 @@ ScriptTexts InEveryScript(std::u16string_view unicode)
     return texts;
 }
 
-}  // namespace ruler
+}  // namespace nox::ruler

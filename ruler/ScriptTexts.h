@@ -8,11 +8,11 @@
 
 #include "ruler/Script.h"
 
-namespace ruler {
+namespace nox::ruler {
 
 // Indexed by ScriptIndex: no accents, Unicode, TCVN3.
 using ScriptTexts = std::array<std::u16string, kScriptCount>;
 
 ScriptTexts InEveryScript(std::u16string_view unicode);
 
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -1,9 +1,9 @@
 // The units the rulers' lengths are given in.
 #pragma once
 
-namespace ruler {
+namespace nox::ruler {
 
 // Positions are in millimetres; lengths are read and shown in centimetres.
 inline constexpr int kMmPerCm = 10;
 
-}  // namespace ruler
+}  // namespace nox::ruler

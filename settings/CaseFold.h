@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace settings {
+namespace nox::settings {
 
 // Upper case of the ASCII letters only: kind letters and root names.
 std::string AsciiUpper(std::string_view text);
@@ -17,4 +17,4 @@ std::string FoldCase(std::string_view utf8);
 
 bool SameName(std::string_view a, std::string_view b);
 
-}  // namespace settings
+}  // namespace nox::settings

@@ -13,34 +13,34 @@
 #include <string>
 #include <string_view>
 
-namespace settings {
+namespace nox::settings {
 
 // An exclusive advisory lock (flock) on a file, held while the object lives.
 class FileLock {
- public:
-  FileLock() = default;
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-  ~FileLock();
+public:
+    FileLock() = default;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
 
-  // Locks the file at path, opened for writing (so a file that may not be
-  // written cannot be locked); with create set a missing file is made. Once
-  // locked, the path must still name the same file: a writer that replaced it
-  // meanwhile makes this try again. Another holder is waited for only a
-  // quarter of a second in all, since writes are made on the window's thread:
-  // after that the result is EWOULDBLOCK.
-  int Lock(const std::filesystem::path& path, bool create);
+    // Locks the file at path, opened for writing (so a file that may not be
+    // written cannot be locked); with create set a missing file is made. Once
+    // locked, the path must still name the same file: a writer that replaced it
+    // meanwhile makes this try again. Another holder is waited for only a
+    // quarter of a second in all, since writes are made on the window's thread:
+    // after that the result is EWOULDBLOCK.
+    int Lock(const std::filesystem::path& path, bool create);
 
- private:
-  int fd_ = -1;
+private:
+    int descriptor = -1;
 };
 
 enum class ReadStatus { Read, Missing, TooLarge };
 
 struct FileContent {
-  ReadStatus status = ReadStatus::Missing;
-  std::string bytes;
-  mode_t mode = 0;  // permission bits of the file read
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+    mode_t mode = 0;  // permission bits of the file read
 };
 
 // The whole file, if it has at most maxBytes bytes.
@@ -58,4 +58,4 @@ int SetAside(const std::filesystem::path& path, std::filesystem::path& keptAs);
 // Makes the folder and its missing parents with owner-only permissions.
 int MakeFolders(const std::filesystem::path& folder);
 
-}  // namespace settings
+}  // namespace nox::settings

@@ -3,15 +3,16 @@
 
 #include "settings/SystemApi.h"
 
-namespace settings::sys {
+namespace nox::settings::sys {
 
 std::string ToSystemText(const std::string& utf8) { return utf8; }
 
 std::string FromSystemText(const std::string& systemText) { return systemText; }
 
-bool IsPlainFile(const std::string& path) {
-  struct stat info {};
-  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+bool IsPlainFile(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-}  // namespace settings::sys
+}  // namespace nox::settings::sys

@@ -13,59 +13,59 @@
 
 #include "settings/ValueKind.h"
 
-namespace settings {
+namespace nox::settings {
 
 struct HiveValue {
-  std::string name;  // "" is the key's default value
-  std::uint32_t type = 0;
-  Bytes data;
+    std::string name;  // "" is the key's default value
+    std::uint32_t type = 0;
+    Bytes data;
 
-  bool operator==(const HiveValue&) const = default;
+    bool operator==(const HiveValue&) const = default;
 };
 
 // A line as it was in the file, without its line break, and its place: the
 // number of values (in a key) or of keys (in the document) before it.
 struct UnreadLine {
-  std::size_t place = 0;
-  std::string text;
+    std::size_t place = 0;
+    std::string text;
 
-  bool operator==(const UnreadLine&) const = default;
+    bool operator==(const UnreadLine&) const = default;
 };
 
 struct HiveKey {
-  std::string path;  // below the root, parts joined by single backslashes; "" is the root
-  std::vector<HiveValue> values;
-  std::vector<UnreadLine> unread;  // lines under the key's section that are no value
-  std::unordered_map<std::string, std::size_t> valueIndex;  // folded name -> place in values
+    std::string path;  // below the root, parts joined by single backslashes; "" is the root
+    std::vector<HiveValue> values;
+    std::vector<UnreadLine> unread;  // lines under the key's section that are no value
+    std::unordered_map<std::string, std::size_t> valueIndex;  // folded name -> place in values
 
-  bool operator==(const HiveKey&) const = default;
+    bool operator==(const HiveKey&) const = default;
 };
 
 class HiveDocument {
- public:
-  const std::vector<HiveKey>& Keys() const { return keys_; }
-  // Lines outside every key: before the first section, and sections that
-  // could not be read with the lines under them.
-  const std::vector<UnreadLine>& UnreadOutsideKeys() const { return unread_; }
-  std::size_t UnreadLineCount() const;
+public:
+    const std::vector<HiveKey>& Keys() const { return keys; }
+    // Lines outside every key: before the first section, and sections that
+    // could not be read with the lines under them.
+    const std::vector<UnreadLine>& UnreadOutsideKeys() const { return unread; }
+    std::size_t UnreadLineCount() const;
 
-  // True when the key, or a key below it, is in the document.
-  bool HasKey(const std::string& path) const;
-  const HiveValue* FindValue(const std::string& path, const std::string& name) const;
+    // True when the key, or a key below it, is in the document.
+    bool HasKey(const std::string& path) const;
+    const HiveValue* FindValue(const std::string& path, const std::string& name) const;
 
-  // The key, added at the end when it is missing.
-  HiveKey& AddKey(const std::string& path);
-  void SetValue(const std::string& path, HiveValue value);
-  // Keeps a line after everything so far, under the key at path or, without
-  // one, outside every key.
-  void KeepUnreadLine(const std::optional<std::string>& path, std::string text);
+    // The key, added at the end when it is missing.
+    HiveKey& AddKey(const std::string& path);
+    void SetValue(const std::string& path, HiveValue value);
+    // Keeps a line after everything so far, under the key at path or, without
+    // one, outside every key.
+    void KeepUnreadLine(const std::optional<std::string>& path, std::string text);
 
-  bool operator==(const HiveDocument&) const = default;
+    bool operator==(const HiveDocument&) const = default;
 
- private:
-  std::vector<HiveKey> keys_;
-  std::vector<UnreadLine> unread_;
-  std::unordered_map<std::string, std::size_t> keyIndex_;  // folded path -> place in keys_
+private:
+    std::vector<HiveKey> keys;
+    std::vector<UnreadLine> unread;
+    std::unordered_map<std::string, std::size_t> keyIndex;  // folded path -> place in keys
 };
 
-}  // namespace settings
+}  // namespace nox::settings

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace settings {
+namespace nox::settings {
 
 // The file's text in UTF-8, its byte order mark removed. Bytes without a
 // UTF-16LE byte order mark are taken as they are. Of UTF-16 that is damaged, a
@@ -14,4 +14,4 @@ namespace settings {
 // byte as U+FFFD, so that the line holding either reads as damaged too.
 std::string HiveFileText(std::string_view bytes);
 
-}  // namespace settings
+}  // namespace nox::settings

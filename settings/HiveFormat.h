@@ -18,7 +18,7 @@
 
 #include "settings/HiveDocument.h"
 
-namespace settings {
+namespace nox::settings {
 
 // Larger files are not hive files this program wrote; they read as damaged.
 inline constexpr std::size_t kMaxHiveFileBytes = 4 * 1024 * 1024;
@@ -41,4 +41,4 @@ std::optional<HiveDocument> ParseHive(std::string_view bytes, std::string_view r
 // where they stood, as they were read (in UTF-8 when the file was UTF-16).
 std::string SerialiseHive(const HiveDocument& document, std::string_view rootName);
 
-}  // namespace settings
+}  // namespace nox::settings

@@ -7,7 +7,7 @@
 
 #include "settings/RootKeys.h"
 
-namespace settings {
+namespace nox::settings {
 
 // All three are empty when there is no home folder to put them in.
 std::filesystem::path HiveFolder();
@@ -15,4 +15,4 @@ std::filesystem::path HiveFilePath(const RootKey& root);
 // The file whose lock all writers of the root's hive take.
 std::filesystem::path HiveLockPath(const RootKey& root);
 
-}  // namespace settings
+}  // namespace nox::settings

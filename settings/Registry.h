@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-namespace settings {
+namespace nox::settings {
 
 // Text is UTF-8. A text holding TCVN3 code units carries each unit as the
 // UTF-8 form of U+0000..U+00FF.
@@ -20,11 +20,11 @@ std::int32_t ResolveHive(const std::string& hive);
 // out receives deflt first and is overwritten only by a value actually read.
 // Returns 0, the system's error code (2 missing, 234 too large), or kNotCalled.
 std::int32_t ReadSetting(const std::string& hive, const std::string& keyPath,
-                         const std::string& valueName, const std::string& kind,
-                         const Value& deflt, Value& out);
+                         const std::string& valueName, const std::string& kind, const Value& deflt,
+                         Value& out);
 
 std::int32_t WriteSetting(const std::string& hive, const std::string& keyPath,
                           const std::string& valueName, const std::string& kind,
                           const Value& value);
 
-}  // namespace settings
+}  // namespace nox::settings

@@ -4,7 +4,7 @@
 
 #include "settings/CaseFold.h"
 
-namespace settings {
+namespace nox::settings {
 namespace {
 
 constexpr std::array<RootKey, 6> kRoots{{
@@ -18,19 +18,23 @@ constexpr std::array<RootKey, 6> kRoots{{
 
 }  // namespace
 
-std::optional<RootKey> RootByName(const std::string& hive) {
-  const std::string upper = AsciiUpper(hive);
-  for (const RootKey& root : kRoots) {
-    if (upper == root.shortName) return root;
-  }
-  return std::nullopt;
+std::optional<RootKey> RootByName(const std::string& hive)
+{
+    const std::string upper = AsciiUpper(hive);
+    for (const RootKey& root : kRoots) {
+        if (upper == root.shortName)
+            return root;
+    }
+    return std::nullopt;
 }
 
-std::optional<RootKey> RootByHandle(std::int32_t handle) {
-  for (const RootKey& root : kRoots) {
-    if (static_cast<std::uint32_t>(handle) == root.handle) return root;
-  }
-  return std::nullopt;
+std::optional<RootKey> RootByHandle(std::int32_t handle)
+{
+    for (const RootKey& root : kRoots) {
+        if (static_cast<std::uint32_t>(handle) == root.handle)
+            return root;
+    }
+    return std::nullopt;
 }
 
-}  // namespace settings
+}  // namespace nox::settings

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace settings {
+namespace nox::settings {
 
 // The oldest notice not taken yet, one line of English that names the file
 // concerned; nothing when there is none. Each notice is given once in a run,
@@ -16,4 +16,4 @@ std::optional<std::string> TakeStoreNotice();
 // For the back ends: adds a notice unless it was given before in this run.
 void PostStoreNotice(const std::string& text);
 
-}  // namespace settings
+}  // namespace nox::settings

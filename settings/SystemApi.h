@@ -10,7 +10,7 @@
 
 #include "settings/ValueKind.h"
 
-namespace settings::sys {
+namespace nox::settings::sys {
 
 inline constexpr std::int32_t kSuccess = 0;
 inline constexpr std::int32_t kFileNotFound = 2;
@@ -42,9 +42,10 @@ std::int32_t CloseKey(Key* key);
 std::string ProfileString(const std::string& section, const std::string& key,
                           const std::string& deflt, const std::string& path);
 // GetPrivateProfileIntA (section, key, 0, path).
-std::int32_t ProfileInt(const std::string& section, const std::string& key, const std::string& path);
+std::int32_t ProfileInt(const std::string& section, const std::string& key,
+                        const std::string& path);
 // WritePrivateProfileStringA; its result is not used.
-void WriteProfileText(const std::string& section, const std::string& key,
-                        const std::string& text, const std::string& path);
+void WriteProfileText(const std::string& section, const std::string& key, const std::string& text,
+                      const std::string& path);
 
-}  // namespace settings::sys
+}  // namespace nox::settings::sys

@@ -9,7 +9,7 @@
 
 #include "settings/Registry.h"
 
-namespace settings {
+namespace nox::settings {
 
 std::optional<std::string> ToText(const Value& value);
 std::optional<bool> ToBool(const Value& value);
@@ -21,4 +21,4 @@ std::optional<double> ToDouble(const Value& value);
 // does not convert leaves field as it was and gives false.
 bool StoreAs(Value& field, const Value& value);
 
-}  // namespace settings
+}  // namespace nox::settings

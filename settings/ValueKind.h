@@ -9,7 +9,7 @@
 
 #include "settings/Registry.h"
 
-namespace settings {
+namespace nox::settings {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -40,4 +40,4 @@ std::optional<std::string> DecodeText(const Bytes& data, std::uint32_t sizeBytes
 bool DecodeBoolean(const Bytes& buffer);
 std::int32_t DecodeDword(const Bytes& buffer);
 
-}  // namespace settings
+}  // namespace nox::settings

@@ -1,6 +1,6 @@
 #include "text/Utf8.h"
 
-namespace text {
+namespace nox::text {
 namespace {
 
 constexpr char32_t kLargestCodePoint = 0x10FFFF;
@@ -21,7 +21,8 @@ bool IsLowSurrogate(char32_t c) { return c >= kLowSurrogateFirst && c <= kLowSur
 
 }  // namespace
 
-Utf8Step DecodeUtf8(std::string_view text, std::size_t at) {
+Utf8Step DecodeUtf8(std::string_view text, std::size_t at)
+{
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x80) {
         return {lead, 1, true};
@@ -54,7 +55,8 @@ Utf8Step DecodeUtf8(std::string_view text, std::size_t at) {
     return {codePoint, length, true};
 }
 
-void AppendUtf8(std::string& out, char32_t codePoint) {
+void AppendUtf8(std::string& out, char32_t codePoint)
+{
     if (codePoint < 0x80) {
         out.push_back(static_cast<char>(codePoint));
     } else if (codePoint < 0x800) {
@@ -72,7 +74,8 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
-bool IsValidUtf8(std::string_view text) {
+bool IsValidUtf8(std::string_view text)
+{
     for (std::size_t at = 0; at < text.size();) {
         const Utf8Step step = DecodeUtf8(text, at);
         if (!step.valid) {
@@ -83,10 +86,11 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-std::string_view WholeCharacters(std::string_view text) {
+std::string_view WholeCharacters(std::string_view text)
+{
     std::size_t lead = text.size();
-    while (lead > 0 && text.size() - lead < kMaxSequenceBytes &&
-           IsContinuation(static_cast<unsigned char>(text[lead - 1]))) {
+    while (lead > 0 && text.size() - lead < kMaxSequenceBytes
+           && IsContinuation(static_cast<unsigned char>(text[lead - 1]))) {
         --lead;
     }
     if (lead == 0) {
@@ -96,7 +100,8 @@ std::string_view WholeCharacters(std::string_view text) {
     return DecodeUtf8(text, lead).valid ? text : text.substr(0, lead);
 }
 
-std::string Utf8FromUtf16(std::u16string_view text) {
+std::string Utf8FromUtf16(std::u16string_view text)
+{
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -112,7 +117,8 @@ std::string Utf8FromUtf16(std::u16string_view text) {
     return out;
 }
 
-std::u16string Utf16FromUtf8(std::string_view text) {
+std::u16string Utf16FromUtf8(std::string_view text)
+{
     std::u16string out;
     for (std::size_t at = 0; at < text.size();) {
         const Utf8Step step = DecodeUtf8(text, at);
@@ -129,4 +135,4 @@ std::u16string Utf16FromUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace text
+}  // namespace nox::text

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace text {
+namespace nox::text {
 
 struct Utf8Step {
     char32_t codePoint = 0;
@@ -32,4 +32,4 @@ std::string Utf8FromUtf16(std::u16string_view text);
 // A UTF-8 text in UTF-16; a byte that starts no valid sequence becomes U+FFFD.
 std::u16string Utf16FromUtf8(std::string_view text);
 
-}  // namespace text
+}  // namespace nox::text

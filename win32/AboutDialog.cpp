@@ -1,6 +1,6 @@
 #include "win32/AboutDialog.h"
 
-#include "NoxConfig.h"
+#include "config/NoxConfig.h"
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
@@ -44,99 +44,98 @@ AboutDialog::AboutDialog(HINSTANCE instance, HWND mainWindow, const std::u16stri
     CreateControls(instance, mainCaption);
 
     // The client area as designed, centred on the main window.
-    const UINT dpi = WindowDpi(window_);
+    const UINT dpi = WindowDpi(hwnd);
     const double tpp = window::TwipsPerPixelAt(dpi);
     RECT frame{0, 0, window::TwipsToWholePixels(window::kAboutWidthTwips, tpp),
                window::TwipsToWholePixels(window::kAboutHeightTwips, tpp)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
-                             GetWindowLongW(window_, GWL_EXSTYLE), dpi);
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), FALSE,
+                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
     RECT owner{};
     GetWindowRect(mainWindow, &owner);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    SetWindowPos(window_, nullptr, (owner.left + owner.right - width) / 2,
+    SetWindowPos(hwnd, nullptr, (owner.left + owner.right - width) / 2,
                  (owner.top + owner.bottom - height) / 2, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void AboutDialog::CreateControls(HINSTANCE instance, const std::u16string& mainCaption)
 {
-    const UINT dpi = WindowDpi(window_);
+    const UINT dpi = WindowDpi(hwnd);
     const double tpp = window::TwipsPerPixelAt(dpi);
-    faceBrush_.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+    faceBrush.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
     for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script)
-        scriptFonts_[script] = ScriptFont(script, window::kAboutLabelPoints, dpi);
+        scriptFonts[script] = ScriptFont(script, window::kAboutLabelPoints, dpi);
 
     // The program's icon, at the size of the picture the box sizes itself to.
     const int iconPixels = MulDiv(window::kAboutIconPixels, static_cast<int>(dpi), kStandardDpi);
-    icon_ = static_cast<HICON>(
+    icon = static_cast<HICON>(
         LoadImageW(instance, MAKEINTRESOURCEW(IDI_NOX), IMAGE_ICON, iconPixels, iconPixels, 0));
-    picIcon_ =
+    picIcon =
         CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZECONTROL, 0,
-                        0, 0, 0, window_, nullptr, instance, nullptr);
-    SendMessageW(picIcon_, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
+                        0, 0, 0, hwnd, nullptr, instance, nullptr);
+    SendMessageW(picIcon, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
     const window::PixelRect iconPlace = window::ToPixelRect(window::kAboutIconPlace, tpp);
-    MoveWindow(picIcon_, iconPlace.left, iconPlace.top, iconPixels, iconPixels, FALSE);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    MoveWindow(picIcon, iconPlace.left, iconPlace.top, iconPixels, iconPixels, FALSE);
+    SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
 
-    lblTitle_ = Label(window_, instance);
-    lblVersion_ = Label(window_, instance);
-    lblDescription_ = Label(window_, instance);
-    lblDisclaimer_ = Label(window_, instance);
-    Place(lblTitle_, window::kAboutTitlePlace, tpp);
-    Place(lblVersion_, window::kAboutVersionPlace, tpp);
-    Place(lblDescription_, window::kAboutDescriptionPlace, tpp);
-    Place(lblDisclaimer_, window::kAboutDisclaimerPlace, tpp);
+    lblTitle = Label(hwnd, instance);
+    lblVersion = Label(hwnd, instance);
+    lblDescription = Label(hwnd, instance);
+    lblDisclaimer = Label(hwnd, instance);
+    Place(lblTitle, window::kAboutTitlePlace, tpp);
+    Place(lblVersion, window::kAboutVersionPlace, tpp);
+    Place(lblDescription, window::kAboutDescriptionPlace, tpp);
+    Place(lblDisclaimer, window::kAboutDisclaimerPlace, tpp);
 
-    cmdOK_ = CreateWindowExW(0, L"BUTTON", WideString(window::kAboutOk).c_str(),
-                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0,
-                             window_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
-    Place(cmdOK_, window::kAboutOkPlace, tpp);
-    SendMessageW(cmdOK_, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(scriptFonts_[ruler::kNoAccents].get()), FALSE);
+    cmdOK = CreateWindowExW(0, L"BUTTON", WideString(window::kAboutOk).c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, hwnd,
+                            reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+    Place(cmdOK, window::kAboutOkPlace, tpp);
+    SendMessageW(cmdOK, WM_SETFONT, reinterpret_cast<WPARAM>(scriptFonts[ruler::kNoAccents].get()),
+                 FALSE);
 
     const window::AboutTexts texts = window::AboutLoadTexts(mainCaption, UserDecimalMark());
-    SetWindowTextU16(window_, texts.caption);
+    SetWindowTextU16(hwnd, texts.caption);
     const auto setText = [this](HWND label, const std::u16string& text, ruler::ScriptIndex script) {
-        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(scriptFonts_[script].get()),
-                     FALSE);
+        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(scriptFonts[script].get()), FALSE);
         SetWindowTextU16(label, text);
     };
-    setText(lblVersion_, texts.version, ruler::kNoAccents);
-    setText(lblTitle_, texts.title, texts.titleScript);
-    setText(lblDescription_, texts.description, ruler::kTcvn3);
-    SendMessageW(lblDisclaimer_, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(scriptFonts_[ruler::kTcvn3].get()), FALSE);
+    setText(lblVersion, texts.version, ruler::kNoAccents);
+    setText(lblTitle, texts.title, texts.titleScript);
+    setText(lblDescription, texts.description, ruler::kTcvn3);
+    SendMessageW(lblDisclaimer, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(scriptFonts[ruler::kTcvn3].get()), FALSE);
     ShowAnnouncement();
 }
 
 void AboutDialog::ShowAnnouncement()
 {
-    SetWindowTextU16(lblDisclaimer_, countdown_.Announcement());
-    InvalidateRect(lblDisclaimer_, nullptr, TRUE);
+    SetWindowTextU16(lblDisclaimer, countdown.Announcement());
+    InvalidateRect(lblDisclaimer, nullptr, TRUE);
 }
 
 void AboutDialog::ShowAndCount()
 {
-    ShowWindow(window_, SW_SHOW);
-    SetForegroundWindow(window_);
+    ShowWindow(hwnd, SW_SHOW);
+    SetForegroundWindow(hwnd);
     // A running count goes on in its rhythm; restarting would delay the next tick.
-    if (!counting_) {
-        counting_ = true;
-        SetTimer(window_, kTimer1Id, window::AboutCountdown::kIntervalMs, nullptr);
+    if (!counting) {
+        counting = true;
+        SetTimer(hwnd, kTimer1Id, window::AboutCountdown::kIntervalMs, nullptr);
     }
 }
 
-void AboutDialog::Hide() { ShowWindow(window_, SW_HIDE); }
+void AboutDialog::Hide() { ShowWindow(hwnd, SW_HIDE); }
 
 bool AboutDialog::PreviewMessage(MSG& message)
 {
-    return window_ != nullptr && IsDialogMessageW(window_, &message);
+    return hwnd != nullptr && IsDialogMessageW(hwnd, &message);
 }
 
 void AboutDialog::CountdownStep()
 {
-    const bool ends = countdown_.Tick(window::AboutCountdown::kIntervalMs);
+    const bool ends = countdown.Tick(window::AboutCountdown::kIntervalMs);
     ShowAnnouncement();
     if (ends) {
         OpenAddress(config::AuthorPageAddress);
@@ -146,11 +145,11 @@ void AboutDialog::CountdownStep()
 
 void AboutDialog::Unload()
 {
-    if (unloaded_)
+    if (unloaded)
         return;
-    unloaded_ = true;
-    KillTimer(window_, kTimer1Id);
-    DestroyWindow(window_);
+    unloaded = true;
+    KillTimer(hwnd, kTimer1Id);
+    DestroyWindow(hwnd);
 }
 
 LRESULT AboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -168,10 +167,10 @@ LRESULT AboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC: {
         const auto dc = reinterpret_cast<HDC>(wParam);
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        const bool announcement = reinterpret_cast<HWND>(lParam) == lblDisclaimer_;
-        SetTextColor(dc, announcement ? static_cast<COLORREF>(countdown_.AnnouncementColour())
+        const bool announcement = reinterpret_cast<HWND>(lParam) == lblDisclaimer;
+        SetTextColor(dc, announcement ? static_cast<COLORREF>(countdown.AnnouncementColour())
                                       : static_cast<COLORREF>(window::kBlack));
-        return reinterpret_cast<LRESULT>(faceBrush_.get());
+        return reinterpret_cast<LRESULT>(faceBrush.get());
     }
     case WM_PAINT:
         PaintSeparator();
@@ -180,9 +179,9 @@ LRESULT AboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         Unload();
         return 0;
     case WM_DESTROY:
-        if (icon_ != nullptr)
-            DestroyIcon(icon_);
-        icon_ = nullptr;
+        if (icon != nullptr)
+            DestroyIcon(icon);
+        icon = nullptr;
         return 0;
     default:
         break;
@@ -194,8 +193,8 @@ LRESULT AboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void AboutDialog::PaintSeparator()
 {
     PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window_, &paint);
-    const double tpp = window::TwipsPerPixelAt(WindowDpi(window_));
+    HDC dc = BeginPaint(hwnd, &paint);
+    const double tpp = window::TwipsPerPixelAt(WindowDpi(hwnd));
     for (const window::TwipsLine& line :
          {window::kAboutSeparatorLight, window::kAboutSeparatorShadow}) {
         PenHandle pen(CreatePen(PS_SOLID, line.widthPixels, static_cast<COLORREF>(line.colour)));
@@ -206,7 +205,7 @@ void AboutDialog::PaintSeparator()
                window::TwipsToWholePixels(line.y2, tpp));
         SelectObject(dc, previous);
     }
-    EndPaint(window_, &paint);
+    EndPaint(hwnd, &paint);
 }
 
 }  // namespace nox::win32

@@ -30,7 +30,7 @@ public:
 
     // True once OK, Esc, the close box or the end of the count has unloaded
     // it; the owner then lets it go.
-    bool Unloaded() const { return unloaded_; }
+    bool Unloaded() const { return unloaded; }
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -40,19 +40,19 @@ private:
     void PaintSeparator();
     void Unload();
 
-    window::AboutCountdown countdown_;
-    bool counting_ = false;
-    bool unloaded_ = false;
+    window::AboutCountdown countdown;
+    bool counting = false;
+    bool unloaded = false;
 
-    HWND picIcon_ = nullptr;
-    HWND lblTitle_ = nullptr;
-    HWND lblVersion_ = nullptr;
-    HWND lblDescription_ = nullptr;
-    HWND lblDisclaimer_ = nullptr;
-    HWND cmdOK_ = nullptr;
-    HICON icon_ = nullptr;
-    std::array<FontHandle, 3> scriptFonts_;  // the labels' font in each script
-    BrushHandle faceBrush_;
+    HWND picIcon = nullptr;
+    HWND lblTitle = nullptr;
+    HWND lblVersion = nullptr;
+    HWND lblDescription = nullptr;
+    HWND lblDisclaimer = nullptr;
+    HWND cmdOK = nullptr;
+    HICON icon = nullptr;
+    std::array<FontHandle, 3> scriptFonts;  // the labels' font in each script
+    BrushHandle faceBrush;
 };
 
 }  // namespace nox::win32

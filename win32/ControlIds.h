@@ -10,6 +10,7 @@ namespace nox::win32 {
 enum ControlId : int {
     kAboutMenuId = 1,
     kExitMenuId,
+    kSheetMenuId,
     kOption1Id = 10,  // and the two next ones
     kTbDim0Id = 20,
     kTbDimId,

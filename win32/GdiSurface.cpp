@@ -24,21 +24,21 @@ PenHandle MakePen(window::Bgr colour, int width)
 
 }  // namespace
 
-GdiSurface::GdiSurface() : dc_(CreateCompatibleDC(nullptr))
+GdiSurface::GdiSurface() : dc(CreateCompatibleDC(nullptr))
 {
-    originalBitmap_ = GetCurrentObject(dc_, OBJ_BITMAP);
-    originalFont_ = GetCurrentObject(dc_, OBJ_FONT);
-    originalPen_ = GetCurrentObject(dc_, OBJ_PEN);
-    SetBkMode(dc_, TRANSPARENT);
-    SetTextAlign(dc_, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    originalBitmap = GetCurrentObject(dc, OBJ_BITMAP);
+    originalFont = GetCurrentObject(dc, OBJ_FONT);
+    originalPen = GetCurrentObject(dc, OBJ_PEN);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
 }
 
 GdiSurface::~GdiSurface()
 {
-    SelectObject(dc_, originalPen_);
-    SelectObject(dc_, originalFont_);
-    SelectObject(dc_, originalBitmap_);
-    DeleteDC(dc_);
+    SelectObject(dc, originalPen);
+    SelectObject(dc, originalFont);
+    SelectObject(dc, originalBitmap);
+    DeleteDC(dc);
 }
 
 void GdiSurface::Resize(int widthPixels, int heightPixels)
@@ -46,7 +46,7 @@ void GdiSurface::Resize(int widthPixels, int heightPixels)
     // A bitmap has at least one pixel; a view laid out narrower still draws.
     widthPixels = std::max(widthPixels, 1);
     heightPixels = std::max(heightPixels, 1);
-    if (widthPixels == widthPixels_ && heightPixels == heightPixels_ && bitmap_)
+    if (widthPixels == bitmapWidth && heightPixels == bitmapHeight && viewBitmap)
         return;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -56,81 +56,87 @@ void GdiSurface::Resize(int widthPixels, int heightPixels)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    BitmapHandle bitmap(CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    BitmapHandle bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap)
         return;
-    SelectObject(dc_, bitmap.get());
-    bitmap_ = std::move(bitmap);
-    widthPixels_ = widthPixels;
-    heightPixels_ = heightPixels;
+    SelectObject(dc, bitmap.get());
+    viewBitmap = std::move(bitmap);
+    bitmapWidth = widthPixels;
+    bitmapHeight = heightPixels;
     Clear();
 }
 
-void GdiSurface::SetTwipsPerPixel(double twipsPerPixel) { twipsPerPixel_ = twipsPerPixel; }
+void GdiSurface::SetTwipsPerPixel(double twipsPerPixel) { currentTwipsPerPixel = twipsPerPixel; }
 
-void GdiSurface::SetFont(HFONT font) { SelectObject(dc_, font != nullptr ? font : originalFont_); }
+void GdiSurface::SetFont(HFONT font) { SelectObject(dc, font != nullptr ? font : originalFont); }
 
-void GdiSurface::Clear() { PatBlt(dc_, 0, 0, widthPixels_, heightPixels_, WHITENESS); }
+void GdiSurface::Clear() { PatBlt(dc, 0, 0, bitmapWidth, bitmapHeight, WHITENESS); }
 
-int GdiSurface::PenWidth() const { return penWidth_; }
+int GdiSurface::PenWidth() const { return penWidth; }
 
-void GdiSurface::SetPenWidth(int pixels) { penWidth_ = pixels; }
+void GdiSurface::SetPenWidth(int pixels) { penWidth = pixels; }
 
 void GdiSurface::Line(double x1, double y1, double x2, double y2, window::Bgr colour)
 {
     HPEN pen = Pen(colour);
     // Lines come in long runs of one pen; selecting it again costs a call.
-    if (pen != selectedPen_) {
-        SelectObject(dc_, pen);
-        selectedPen_ = pen;
+    if (pen != selectedPen) {
+        SelectObject(dc, pen);
+        selectedPen = pen;
     }
-    MoveToEx(dc_, ToPixels(x1), ToPixels(y1), nullptr);
-    LineTo(dc_, ToPixels(x2), ToPixels(y2));
+    MoveToEx(dc, ToPixels(x1), ToPixels(y1), nullptr);
+    LineTo(dc, ToPixels(x2), ToPixels(y2));
 }
 
-window::Bgr GdiSurface::TextColour() const { return textColour_; }
+window::Bgr GdiSurface::TextColour() const { return textColour; }
 
-void GdiSurface::SetTextColour(window::Bgr colour) { textColour_ = colour; }
+void GdiSurface::SetTextColour(window::Bgr colour) { textColour = colour; }
 
 void GdiSurface::SetTextPosition(double x, double y)
 {
-    textX_ = x;
-    textY_ = y;
+    textX = x;
+    textY = y;
 }
 
 void GdiSurface::DrawText(std::u16string_view text)
 {
-    SetTextColor(dc_, ToColorRef(textColour_));
-    TextOutW(dc_, ToPixels(textX_), ToPixels(textY_), reinterpret_cast<const wchar_t*>(text.data()),
+    SetTextColor(dc, ToColorRef(textColour));
+    TextOutW(dc, ToPixels(textX), ToPixels(textY), reinterpret_cast<const wchar_t*>(text.data()),
              static_cast<int>(text.size()));
 }
 
 double GdiSurface::TextWidth(std::u16string_view text) const
 {
-    return window::PixelsToTwips(Extent(text).cx, twipsPerPixel_);
+    return window::PixelsToTwips(Extent(text).cx, currentTwipsPerPixel);
 }
 
 double GdiSurface::TextHeight(std::u16string_view text) const
 {
-    return window::PixelsToTwips(Extent(text).cy, twipsPerPixel_);
+    return window::PixelsToTwips(Extent(text).cy, currentTwipsPerPixel);
 }
 
-double GdiSurface::Width() const { return window::PixelsToTwips(widthPixels_, twipsPerPixel_); }
+double GdiSurface::Width() const
+{
+    return window::PixelsToTwips(bitmapWidth, currentTwipsPerPixel);
+}
 
-double GdiSurface::Height() const { return window::PixelsToTwips(heightPixels_, twipsPerPixel_); }
+double GdiSurface::Height() const
+{
+    return window::PixelsToTwips(bitmapHeight, currentTwipsPerPixel);
+}
 
 HPEN GdiSurface::Pen(window::Bgr colour)
 {
-    for (const CachedPen& cached : pens_) {
-        if (cached.pen && cached.colour == colour && cached.width == penWidth_)
+    for (const CachedPen& cached : pens) {
+        if (cached.pen && cached.colour == colour && cached.width == penWidth)
             return cached.pen.get();
     }
-    CachedPen& slot = pens_[nextPen_];
-    nextPen_ = (nextPen_ + 1) % pens_.size();
+    CachedPen& slot = pens[nextPen];
+    nextPen = (nextPen + 1) % pens.size();
     // The pen being replaced may be the one selected.
-    SelectObject(dc_, originalPen_);
-    selectedPen_ = nullptr;
-    slot = {colour, penWidth_, MakePen(colour, penWidth_)};
+    SelectObject(dc, originalPen);
+    selectedPen = nullptr;
+    slot = {colour, penWidth, MakePen(colour, penWidth)};
     return slot.pen.get();
 }
 
@@ -139,14 +145,14 @@ int GdiSurface::ToPixels(double twips) const
     // GDI takes coordinates within 2^27; a stored origin far out of range
     // puts the drawing's far ends beyond that, where clamping changes no pixel.
     constexpr double kFarthest = 1 << 26;
-    return static_cast<int>(std::clamp(std::nearbyint(window::TwipsToPixels(twips, twipsPerPixel_)),
-                                       -kFarthest, kFarthest));
+    return static_cast<int>(std::clamp(
+        std::nearbyint(window::TwipsToPixels(twips, currentTwipsPerPixel)), -kFarthest, kFarthest));
 }
 
 SIZE GdiSurface::Extent(std::u16string_view text) const
 {
     SIZE size{};
-    GetTextExtentPoint32W(dc_, reinterpret_cast<const wchar_t*>(text.data()),
+    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()),
                           static_cast<int>(text.size()), &size);
     return size;
 }

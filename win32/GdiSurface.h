@@ -29,9 +29,9 @@ public:
     void SetFont(HFONT font);
 
     // For painting the window from the drawing.
-    HDC Dc() const { return dc_; }
-    int WidthPixels() const { return widthPixels_; }
-    int HeightPixels() const { return heightPixels_; }
+    HDC Dc() const { return dc; }
+    int WidthPixels() const { return bitmapWidth; }
+    int HeightPixels() const { return bitmapHeight; }
 
     void Clear() override;
     int PenWidth() const override;
@@ -59,21 +59,21 @@ private:
     };
     static constexpr std::size_t kPenCacheSize = 8;
 
-    HDC dc_;
-    HGDIOBJ originalBitmap_;
-    HGDIOBJ originalFont_;
-    HGDIOBJ originalPen_;
-    BitmapHandle bitmap_;
-    int widthPixels_ = 0;
-    int heightPixels_ = 0;
-    double twipsPerPixel_ = window::kStandardTwipsPerPixel;
-    std::array<CachedPen, kPenCacheSize> pens_{};
-    std::size_t nextPen_ = 0;
-    HPEN selectedPen_ = nullptr;
-    int penWidth_ = 1;
-    window::Bgr textColour_ = window::kBlack;
-    double textX_ = 0;  // twips
-    double textY_ = 0;
+    HDC dc;
+    HGDIOBJ originalBitmap;
+    HGDIOBJ originalFont;
+    HGDIOBJ originalPen;
+    BitmapHandle viewBitmap;
+    int bitmapWidth = 0;
+    int bitmapHeight = 0;
+    double currentTwipsPerPixel = window::kStandardTwipsPerPixel;
+    std::array<CachedPen, kPenCacheSize> pens{};
+    std::size_t nextPen = 0;
+    HPEN selectedPen = nullptr;
+    int penWidth = 1;
+    window::Bgr textColour = window::kBlack;
+    double textX = 0;  // twips
+    double textY = 0;
 };
 
 }  // namespace nox::win32

@@ -69,48 +69,49 @@ int WidestReadoutPixels(double points, UINT dpi)
 
 }  // namespace
 
-UINT MainWindow::Dpi() const { return WindowDpi(window_); }
+UINT MainWindow::Dpi() const { return WindowDpi(hwnd); }
 
 double MainWindow::TwipsPerPixel() const { return window::TwipsPerPixelAt(Dpi()); }
 
 void MainWindow::CreateMenuBar()
 {
     HMENU bar = CreateMenu();
+    // Drawn by the window, in the script's font; its caption follows the script.
+    AppendMenuW(bar, MF_OWNERDRAW, kSheetMenuId, nullptr);
     AppendMenuW(bar, MF_STRING, kAboutMenuId, WideString(window::kAboutMenu).c_str());
     AppendMenuW(bar, MF_STRING, kExitMenuId, WideString(window::kExitMenu).c_str());
-    SetMenu(window_, bar);
+    SetMenu(hwnd, bar);
 }
 
 void MainWindow::CreateControls()
 {
-    faceBrush_.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
-    for (std::size_t i = 0; i < option1_.size(); ++i) {
+    faceBrush.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+    for (std::size_t i = 0; i < option1.size(); ++i) {
         const DWORD group = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
-        option1_[i] = Control(window_, instance_, WC_BUTTONW, BS_AUTORADIOBUTTON | group,
-                              kOption1Id + static_cast<int>(i));
+        option1[i] = Control(hwnd, instance, WC_BUTTONW, BS_AUTORADIOBUTTON | group,
+                             kOption1Id + static_cast<int>(i));
     }
-    SendMessageW(option1_[0], BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(option1[0], BM_SETCHECK, BST_CHECKED, 0);
 
     // The two ends of the view: read-only, without a frame.
     const DWORD readout = ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
-    tbDim0_ = Control(window_, instance_, WC_EDITW, readout, kTbDim0Id);
-    label2_ = Control(window_, instance_, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id);
-    label4_ = Control(window_, instance_, WC_STATICW, SS_RIGHT | SS_NOPREFIX, kLabel4Id);
-    tbDim_ = Control(window_, instance_, WC_EDITW, ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, kTbDimId,
-                     WS_EX_CLIENTEDGE);
-    label1_ = Control(window_, instance_, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel1Id);
-    label5_ =
-        Control(window_, instance_, WC_STATICW, SS_CENTER | SS_NOTIFY | SS_NOPREFIX, kLabel5Id);
-    label6_ = Control(window_, instance_, WC_STATICW, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, kLabel6Id);
-    tbDim1_ = Control(window_, instance_, WC_EDITW, readout, kTbDim1Id);
-    label3_ = Control(window_, instance_, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel3Id);
-    for (HWND box : {tbDim0_, tbDim_, tbDim1_})
+    tbDim0 = Control(hwnd, instance, WC_EDITW, readout, kTbDim0Id);
+    label2 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id);
+    label4 = Control(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX, kLabel4Id);
+    tbDim = Control(hwnd, instance, WC_EDITW, ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, kTbDimId,
+                    WS_EX_CLIENTEDGE);
+    label1 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel1Id);
+    label5 = Control(hwnd, instance, WC_STATICW, SS_CENTER | SS_NOTIFY | SS_NOPREFIX, kLabel5Id);
+    label6 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, kLabel6Id);
+    tbDim1 = Control(hwnd, instance, WC_EDITW, readout, kTbDim1Id);
+    label3 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel3Id);
+    for (HWND box : {tbDim0, tbDim, tbDim1})
         SetWindowTextU16(box, std::u16string(window::kInitialReadout));
 
-    ptBox_ = std::make_unique<RulerView>(instance_, window_, *this);
+    ptBox = std::make_unique<RulerView>(instance, hwnd, *this);
 
-    hScroll_ = Control(window_, instance_, WC_SCROLLBARW, SBS_HORZ | WS_TABSTOP, kHScrollId);
-    SetScrollRange(hScroll_, SB_CTL, 0, window::kHScrollMax, FALSE);
+    hScroll = Control(hwnd, instance, WC_SCROLLBARW, SBS_HORZ | WS_TABSTOP, kHScrollId);
+    SetScrollRange(hScroll, SB_CTL, 0, window::kHScrollMax, FALSE);
 }
 
 // The fonts at the window's DPI. "MS Sans Serif" as designed is a Windows 3
@@ -118,47 +119,52 @@ void MainWindow::CreateControls()
 void MainWindow::CreateFonts()
 {
     const UINT dpi = Dpi();
-    labelFont_ = MakeFont(kSansFace, window::kLabelPoints, dpi);
-    linkFont_ = MakeFont(kSansFace, window::kLinkPoints, dpi, {.bold = true, .underline = true});
+    labelFont = MakeFont(kSansFace, window::kLabelPoints, dpi);
+    linkFont = MakeFont(kSansFace, window::kLinkPoints, dpi, {.bold = true, .underline = true});
     // The view's surface lets go of the font it holds before that one goes.
-    if (ptBox_)
-        ptBox_->Surface().SetFont(nullptr);
+    if (ptBox)
+        ptBox->Surface().SetFont(nullptr);
     for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script)
-        viewFonts_[static_cast<std::size_t>(script)] = ScriptFont(script, window::kViewPoints, dpi);
-    readingFonts_[0] = MakeFont(kSansFace, window::kReadingPoints, dpi);
-    readingFonts_[1] = MakeFont(kTcvn3Face, window::kReadingPoints, dpi);
+        viewFonts[static_cast<std::size_t>(script)] = ScriptFont(script, window::kViewPoints, dpi);
+    for (const bool tcvn3 : {false, true}) {
+        for (const bool underline : {false, true}) {
+            readingFonts[tcvn3][underline] =
+                MakeFont(tcvn3 ? kTcvn3Face : kSansFace, window::kReadingPoints, dpi,
+                         {.underline = underline});
+        }
+    }
 }
 
 void MainWindow::PlaceAtDesign()
 {
     const double tpp = TwipsPerPixel();
     const window::MainPlaces& places = window::kDesignedPlaces;
-    for (HWND control : {label2_, label4_, label1_, label3_})
-        SetFont(control, labelFont_);
-    for (HWND option : option1_)
-        SetFont(option, labelFont_);
-    SetFont(label5_, linkFont_);
-    SetFont(label6_, linkFont_);
+    for (HWND control : {label2, label4, label1, label3})
+        SetFont(control, labelFont);
+    for (HWND option : option1)
+        SetFont(option, labelFont);
+    SetFont(label5, linkFont);
+    SetFont(label6, linkFont);
     FitOptions();
-    Place(tbDim0_, places.tbDim0, tpp);
-    Place(label2_, places.label2, tpp);
-    Place(label4_, places.label4, tpp);
-    Place(tbDim_, places.tbDim, tpp);
-    Place(label1_, places.label1, tpp);
-    Place(label5_, places.label5, tpp);
-    Place(label6_, places.label6, tpp);
-    Place(tbDim1_, places.tbDim1, tpp);
-    Place(label3_, places.label3, tpp);
+    Place(tbDim0, places.tbDim0, tpp);
+    Place(label2, places.label2, tpp);
+    Place(label4, places.label4, tpp);
+    Place(tbDim, places.tbDim, tpp);
+    Place(label1, places.label1, tpp);
+    Place(label5, places.label5, tpp);
+    Place(label6, places.label6, tpp);
+    Place(tbDim1, places.tbDim1, tpp);
+    Place(label3, places.label3, tpp);
     const UINT dpi = Dpi();
     const double boxPoints =
-        window::ReadoutBoxPoints(std::min(WidthPixels(tbDim0_), WidthPixels(tbDim1_)),
+        window::ReadoutBoxPoints(std::min(WidthPixels(tbDim0), WidthPixels(tbDim1)),
                                  [dpi](double points) { return WidestReadoutPixels(points, dpi); });
-    boxFont_ = MakeFont(kSansFace, boxPoints, dpi, {.bold = true});
-    for (HWND box : {tbDim0_, tbDim_, tbDim1_})
-        SetFont(box, boxFont_);
-    Place(ptBox_->Handle(), places.ptBox, tpp);
-    ptBox_->Surface().SetTwipsPerPixel(tpp);
-    Place(hScroll_, places.hScroll, tpp);
+    boxFont = MakeFont(kSansFace, boxPoints, dpi, {.bold = true});
+    for (HWND box : {tbDim0, tbDim, tbDim1})
+        SetFont(box, boxFont);
+    Place(ptBox->Handle(), places.ptBox, tpp);
+    ptBox->Surface().SetTwipsPerPixel(tpp);
+    Place(hScroll, places.hScroll, tpp);
     PlaceStatusBar();
 }
 
@@ -166,12 +172,12 @@ void MainWindow::PlaceAtDesign()
 void MainWindow::FitOptions()
 {
     const double tpp = TwipsPerPixel();
-    for (std::size_t i = 0; i < option1_.size(); ++i) {
+    for (std::size_t i = 0; i < option1.size(); ++i) {
         SIZE ideal{};
-        SendMessageW(option1_[i], BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal));
+        SendMessageW(option1[i], BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal));
         const window::PixelRect place = window::FittedOptionPlace(i, ideal.cx, tpp);
         // Above the input caption that the last one may reach into.
-        SetWindowPos(option1_[i], HWND_TOP, place.left, place.top, place.width, place.height, 0);
+        SetWindowPos(option1[i], HWND_TOP, place.left, place.top, place.width, place.height, 0);
     }
 }
 
@@ -189,15 +195,15 @@ void MainWindow::SizeWindowAtDesign()
     };
     RECT frame{0, 0, wholePixels(window::kClientWidthTwips),
                wholePixels(window::kClientHeightTwips)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), TRUE,
-                             GetWindowLongW(window_, GWL_EXSTYLE), dpi);
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), TRUE,
+                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& area = monitor.rcWork;
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    SetWindowPos(window_, nullptr, (area.left + area.right - width) / 2,
+    SetWindowPos(hwnd, nullptr, (area.left + area.right - width) / 2,
                  (area.top + area.bottom - height) / 2, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -206,18 +212,18 @@ void MainWindow::LayOut()
 {
     const double tpp = TwipsPerPixel();
     RECT client{};
-    GetClientRect(window_, &client);
+    GetClientRect(hwnd, &client);
     const window::ResizedPlaces places =
-        window::ResizeLayout(window::PixelsToTwips(client.right, tpp), view_.twipsPerMm);
-    Place(ptBox_->Handle(), places.ptBox, tpp);
-    Place(hScroll_, places.hScroll, tpp);
-    Place(label4_, places.label4, tpp);
-    Place(tbDim_, places.tbDim, tpp);
-    Place(label1_, places.label1, tpp);
-    Place(label5_, places.label5, tpp);
-    Place(label6_, places.label6, tpp);
-    Place(label3_, places.label3, tpp);
-    Place(tbDim1_, places.tbDim1, tpp);
+        window::ResizeLayout(window::PixelsToTwips(client.right, tpp), view.twipsPerMm);
+    Place(ptBox->Handle(), places.ptBox, tpp);
+    Place(hScroll, places.hScroll, tpp);
+    Place(label4, places.label4, tpp);
+    Place(tbDim, places.tbDim, tpp);
+    Place(label1, places.label1, tpp);
+    Place(label5, places.label5, tpp);
+    Place(label6, places.label6, tpp);
+    Place(label3, places.label3, tpp);
+    Place(tbDim1, places.tbDim1, tpp);
     Ruler();
 }
 
@@ -226,15 +232,15 @@ void MainWindow::LayOut()
 LRESULT MainWindow::OnControlColour(HDC dc, HWND control)
 {
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    if (control == label5_ || control == label6_)
-        SetTextColor(dc, static_cast<COLORREF>(control == label5_ ? label5Colour_ : label6Colour_));
-    return reinterpret_cast<LRESULT>(faceBrush_.get());
+    if (control == label5 || control == label6)
+        SetTextColor(dc, static_cast<COLORREF>(control == label5 ? label5Colour : label6Colour));
+    return reinterpret_cast<LRESULT>(faceBrush.get());
 }
 
 // The hand over the two links.
 bool MainWindow::OnSetCursor(HWND control)
 {
-    if (control != label5_ && control != label6_)
+    if (control != label5 && control != label6)
         return false;
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
     return true;
@@ -246,7 +252,7 @@ void MainWindow::OnDpiChanged(const RECT& suggested)
 {
     CreateFonts();
     PlaceAtDesign();
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut();
 }

@@ -43,7 +43,7 @@ bool MainWindow::StepMarker(WPARAM key)
     if (!step)
         return false;
     const std::optional<int> value = window::KeyStepScrollValue(
-        *step, markerMm_, view_.viewOrigin, view_.twipsPerMm, window::kHScrollMax);
+        *step, shownMarkerMm, view.viewOrigin, view.twipsPerMm, window::kHScrollMax);
     // The scroll bar's change handler redraws only when the value changes, so
     // a key at an end does nothing.
     if (value)

@@ -8,8 +8,8 @@
 #include "win32/DecimalMark.h"
 #include "win32/MainWindow.h"
 #include "window/Blink.h"
-#include "window/PointerDrag.h"
 #include "window/MainForm.h"
+#include "window/PointerDrag.h"
 #include "window/PointerReadout.h"
 
 namespace nox::win32 {
@@ -28,22 +28,22 @@ window::PixelPoint CursorPos()
 void MainWindow::SetTimerInterval(int milliseconds)
 {
     // The same timer again: only its interval changes.
-    timerIntervalMs_ = milliseconds;
-    SetTimer(window_, kTimerId, static_cast<UINT>(milliseconds), nullptr);
+    timerIntervalMs = milliseconds;
+    SetTimer(hwnd, kTimerId, static_cast<UINT>(milliseconds), nullptr);
 }
 
 void MainWindow::PressOnView()
 {
     SetTimerInterval(window::kDragIntervalMs);
-    drag_.Press(CursorPos().x);
-    ptBox_->SetDragCursor(true);
+    drag.Press(CursorPos().x);
+    ptBox->SetDragCursor(true);
 }
 
 void MainWindow::DragStep()
 {
-    cursorPos_ = CursorPos();
-    if (const std::optional<double> origin = drag_.Step(cursorPos_.x, view_, TwipsPerPixel())) {
-        view_.viewOrigin = *origin;
+    cursorPos = CursorPos();
+    if (const std::optional<double> origin = drag.Step(cursorPos.x, view, TwipsPerPixel())) {
+        view.viewOrigin = *origin;
         SetScrollFromOrigin();
     }
 }
@@ -51,9 +51,9 @@ void MainWindow::DragStep()
 void MainWindow::ReleaseOnView()
 {
     SetTimerInterval(window::kIdleIntervalMs);
-    ptBox_->SetDragCursor(false);
+    ptBox->SetDragCursor(false);
     Sleep(1);
-    Glide(drag_.Release(CursorPos().x, view_, TwipsPerPixel()));
+    Glide(drag.Release(CursorPos().x, view, TwipsPerPixel()));
 }
 
 // Runs to its end without returning to the message loop, so each frame paints
@@ -61,42 +61,42 @@ void MainWindow::ReleaseOnView()
 void MainWindow::Glide(const std::vector<double>& frames)
 {
     for (const double frame : frames) {
-        view_.viewOrigin = frame;
+        view.viewOrigin = frame;
         SetScrollFromOrigin();
-        for (HWND box : {tbDim_, tbDim0_, tbDim1_})
+        for (HWND box : {tbDim, tbDim0, tbDim1})
             UpdateWindow(box);
-        ptBox_->Repaint();
+        ptBox->Repaint();
     }
 }
 
 void MainWindow::TimerTick()
 {
-    if (drag_.Dragging())
+    if (drag.Dragging())
         DragStep();
-    if (timerIntervalMs_ > window::kDragIntervalMs)
+    if (timerIntervalMs > window::kDragIntervalMs)
         ReadOut();
 }
 
 // The ruler position under the pointer, anywhere over the window.
 void MainWindow::ReadOut()
 {
-    cursorPos_ = CursorPos();
+    cursorPos = CursorPos();
     RECT frame{};
-    GetWindowRect(window_, &frame);
-    windowRect_ = {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+    GetWindowRect(hwnd, &frame);
+    windowRect = {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
     POINT viewLeft{0, 0};
-    ClientToScreen(ptBox_->Handle(), &viewLeft);
-    const std::optional<std::u16string> text = window::PointerReadout(
-        cursorPos_, windowRect_, viewLeft.x, TwipsPerPixel(), view_.viewOrigin, view_.twipsPerMm,
-        view_.leftMargin, UserDecimalMark());
+    ClientToScreen(ptBox->Handle(), &viewLeft);
+    const std::optional<std::u16string> text =
+        window::PointerReadout(cursorPos, windowRect, viewLeft.x, TwipsPerPixel(), view.viewOrigin,
+                               view.twipsPerMm, view.leftMargin, UserDecimalMark());
     if (text)
         SetPointerReadout(*text);
 }
 
 void MainWindow::Timer1Tick()
 {
-    label5Colour_ = window::Blink(label5Colour_);
-    InvalidateRect(label5_, nullptr, TRUE);
+    label5Colour = window::Blink(label5Colour);
+    InvalidateRect(label5, nullptr, TRUE);
 }
 
 }  // namespace nox::win32

@@ -1,5 +1,6 @@
 // MainWindow: the script options, the current script and the script switch.
 #include "win32/MainWindow.h"
+#include "win32/SheetWindow.h"
 #include "win32/WideText.h"
 #include "window/MainTexts.h"
 
@@ -13,9 +14,9 @@ bool IsChecked(HWND option) { return SendMessageW(option, BM_GETCHECK, 0, 0) == 
 
 ruler::ScriptIndex MainWindow::SelectedScript() const
 {
-    if (IsChecked(option1_[0]))
+    if (IsChecked(option1[0]))
         return ruler::kNoAccents;
-    if (IsChecked(option1_[1]))
+    if (IsChecked(option1[1]))
         return ruler::kUnicode;
     return ruler::kTcvn3;
 }
@@ -25,23 +26,26 @@ ruler::ScriptIndex MainWindow::SelectedScript() const
 void MainWindow::CaptionForScript(ruler::ScriptIndex script)
 {
     const window::MainTexts texts = window::MainTextsIn(script);
-    SetWindowTextU16(window_, texts.caption);
-    for (std::size_t i = 0; i < option1_.size(); ++i)
-        SetWindowTextU16(option1_[i], texts.option1[i]);
-    for (HWND unit : {label1_, label2_, label3_})
+    SetWindowTextU16(hwnd, texts.caption);
+    for (std::size_t i = 0; i < option1.size(); ++i)
+        SetWindowTextU16(option1[i], texts.option1[i]);
+    for (HWND unit : {label1, label2, label3})
         SetWindowTextU16(unit, texts.unit);
-    SetWindowTextU16(label4_, texts.input);
-    SetWindowTextU16(label5_, texts.authorLink);
-    SetWindowTextU16(label6_, texts.fontLink);
+    SetWindowTextU16(label4, texts.input);
+    SetWindowTextU16(label5, texts.authorLink);
+    SetWindowTextU16(label6, texts.fontLink);
     // Controls that show no text of their own are named by it, for a screen reader.
-    SetWindowTextU16(ptBox_->Handle(), texts.ptBoxName);
-    SetWindowTextU16(hScroll_, texts.hScrollName);
+    SetWindowTextU16(ptBox->Handle(), texts.ptBoxName);
+    SetWindowTextU16(hScroll, texts.hScrollName);
+    CaptionSheetMenu(script);
     FitOptions();
 }
 
 void MainWindow::SwitchScript()
 {
     CaptionForScript(SelectedScript());
+    if (sheet)
+        sheet->FollowScript();
     Ruler();
 }
 

@@ -1,8 +1,8 @@
 // MainWindow: the status bar STT, its first panel drawn by the window (the
-// reading under the marker, in colours and in two fonts, with the nearest
-// good sizes as its tooltip) and its second panel, the position under the
-// pointer. The pieces and the tooltip's text are the layer's
-// (window/MarkerReading.h).
+// reading under the marker, in colours and in two fonts, plain or underlined,
+// with the checks of the position as its tooltip) and its second panel, the
+// position under the pointer. The pieces and the tooltip's text are the
+// layer's (window/MarkerReading.h).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -26,34 +26,25 @@ constexpr int kReadingPanel = 0;
 constexpr int kPointerPanel = 1;
 constexpr UINT_PTR kReadingToolId = 1;
 
-// The user's sign for positive numbers, as the tooltip writes distances above.
-std::u16string PositiveSign()
-{
-    wchar_t sign[8]{};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SPOSITIVESIGN, sign, 8);
-    return length > 1 ? std::u16string(reinterpret_cast<const char16_t*>(sign), length - 1)
-                      : std::u16string(u"+");
-}
-
 }  // namespace
 
 void MainWindow::CreateStatusBar()
 {
-    stt_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
-                           0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSttId)),
-                           instance_, nullptr);
-    readingTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  window_, nullptr, instance_, nullptr);
+    stt = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
+                          0, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSttId)), instance,
+                          nullptr);
+    readingTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd,
+                                 nullptr, instance, nullptr);
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
     tool.uFlags = TTF_SUBCLASS;
-    tool.hwnd = stt_;
+    tool.hwnd = stt;
     tool.uId = kReadingToolId;
     tool.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(readingTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(readingTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // Its lines break where the text says, not at a width.
-    SendMessageW(readingTip_, TTM_SETMAXTIPWIDTH, 0, SHRT_MAX);
+    SendMessageW(readingTip, TTM_SETMAXTIPWIDTH, 0, SHRT_MAX);
     PlaceStatusBar();
     SetPointerReadout(std::u16string(window::kInitialPointerReadout));
 }
@@ -61,31 +52,32 @@ void MainWindow::CreateStatusBar()
 void MainWindow::PlaceStatusBar()
 {
     const double tpp = TwipsPerPixel();
-    SendMessageW(stt_, SB_SETMINHEIGHT,
+    SendMessageW(stt, SB_SETMINHEIGHT,
                  window::TwipsToWholePixels(window::kStatusBarHeightTwips, tpp), 0);
-    SendMessageW(stt_, WM_SIZE, 0, 0);  // docks itself at the bottom
+    SendMessageW(stt, WM_SIZE, 0, 0);  // docks itself at the bottom
     RECT client{};
-    GetClientRect(stt_, &client);
+    GetClientRect(stt, &client);
     const int pointerPanel = window::TwipsToWholePixels(window::kPointerPanelMinWidthTwips, tpp);
     const std::array<int, 2> rightEdges{std::max(0, int(client.right) - pointerPanel), -1};
-    SendMessageW(stt_, SB_SETPARTS, rightEdges.size(), reinterpret_cast<LPARAM>(rightEdges.data()));
-    SendMessageW(stt_, SB_SETTEXTW, kReadingPanel | SBT_OWNERDRAW, 0);
+    SendMessageW(stt, SB_SETPARTS, rightEdges.size(), reinterpret_cast<LPARAM>(rightEdges.data()));
+    SendMessageW(stt, SB_SETTEXTW, kReadingPanel | SBT_OWNERDRAW, 0);
 
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
-    tool.hwnd = stt_;
+    tool.hwnd = stt;
     tool.uId = kReadingToolId;
-    SendMessageW(stt_, SB_GETRECT, kReadingPanel, reinterpret_cast<LPARAM>(&tool.rect));
-    SendMessageW(readingTip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(stt, SB_GETRECT, kReadingPanel, reinterpret_cast<LPARAM>(&tool.rect));
+    SendMessageW(readingTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MainWindow::ShowMarkerReading(double markerMm, ruler::ScriptIndex script)
 {
-    markerMm_ = markerMm;
-    readingPieces_ = window::ReadingPieces(markerMm, script, UserDecimalMark());
+    shownMarkerMm = markerMm;
+    readingScript = script;
+    readingPieces = window::ReadingPieces(markerMm, script, UserDecimalMark());
     RECT panel{};
-    SendMessageW(stt_, SB_GETRECT, kReadingPanel, reinterpret_cast<LPARAM>(&panel));
-    InvalidateRect(stt_, &panel, TRUE);
+    SendMessageW(stt, SB_GETRECT, kReadingPanel, reinterpret_cast<LPARAM>(&panel));
+    InvalidateRect(stt, &panel, TRUE);
 }
 
 // The pieces one after the other from the panel's left, each in its colour
@@ -97,14 +89,14 @@ void MainWindow::DrawMarkerReading(const DRAWITEMSTRUCT& item)
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     SetBkMode(dc, TRANSPARENT);
-    SelectObject(dc, readingFonts_[0].get());
+    SelectObject(dc, readingFonts[false][false].get());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int top = area.top + (area.bottom - area.top - metrics.tmHeight) / 2;
     int x =
         area.left + MulDiv(window::kReadingLeftMarginPixels, static_cast<int>(Dpi()), kStandardDpi);
-    for (const window::ReadingPiece& piece : readingPieces_) {
-        SelectObject(dc, readingFonts_[piece.tcvn3Font ? 1 : 0].get());
+    for (const window::ReadingPiece& piece : readingPieces) {
+        SelectObject(dc, readingFonts[piece.tcvn3Font][piece.underline].get());
         SetTextColor(dc, static_cast<COLORREF>(piece.colour));
         const std::wstring_view text = Wide(std::u16string_view(piece.text));
         TextOutW(dc, x, top, text.data(), static_cast<int>(text.size()));
@@ -119,15 +111,15 @@ void MainWindow::DrawMarkerReading(const DRAWITEMSTRUCT& item)
 // every step of a drag; nothing before the first reading.
 void MainWindow::FillReadingToolTip(NMTTDISPINFOW& request)
 {
-    readingToolTip_ = markerMm_
-                          ? window::ReadingToolTip(*markerMm_, UserDecimalMark(), PositiveSign())
-                          : std::u16string();
-    request.lpszText = const_cast<wchar_t*>(Wide(readingToolTip_));
+    readingToolTip = shownMarkerMm
+                         ? window::ReadingToolTip(*shownMarkerMm, readingScript, UserDecimalMark())
+                         : std::u16string();
+    request.lpszText = const_cast<wchar_t*>(Wide(readingToolTip));
 }
 
 void MainWindow::SetPointerReadout(const std::u16string& text)
 {
-    SendMessageW(stt_, SB_SETTEXTW, kPointerPanel, reinterpret_cast<LPARAM>(Wide(text)));
+    SendMessageW(stt, SB_SETTEXTW, kPointerPanel, reinterpret_cast<LPARAM>(Wide(text)));
 }
 
 }  // namespace nox::win32

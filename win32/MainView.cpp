@@ -1,5 +1,6 @@
 // MainWindow: the drawing method, the read-out boxes, the scroll bar that
-// every move of the view goes through, and the typed dimension.
+// every move of the view goes through, the typed dimension and a length
+// chosen in the size sheet.
 #include <algorithm>
 #include <optional>
 
@@ -19,17 +20,17 @@ namespace {}  // namespace
 void MainWindow::Ruler()
 {
     const ruler::ScriptIndex script = SelectedScript();
-    GdiSurface& surface = ptBox_->Surface();
-    surface.SetFont(viewFonts_[static_cast<std::size_t>(script)].get());
-    const window::Readouts readouts = window::DrawRuler(view_, surface, *this, rulerCaptions_);
+    GdiSurface& surface = ptBox->Surface();
+    surface.SetFont(viewFonts[static_cast<std::size_t>(script)].get());
+    const window::Readouts readouts = window::DrawRuler(view, surface, *this, rulerCaptions);
     if (readouts.shown) {
         const char16_t mark = UserDecimalMark();
-        SetWindowTextU16(tbDim_, window::OneDecimal(readouts.dim, mark));
-        SetWindowTextU16(tbDim0_, window::OneDecimal(readouts.dim0, mark));
-        SetWindowTextU16(tbDim1_, window::OneDecimal(readouts.dim1, mark));
+        SetWindowTextU16(tbDim, window::OneDecimal(readouts.dim, mark));
+        SetWindowTextU16(tbDim0, window::OneDecimal(readouts.dim0, mark));
+        SetWindowTextU16(tbDim1, window::OneDecimal(readouts.dim1, mark));
         ShowMarkerReading(readouts.MarkerMm(), script);
     }
-    ptBox_->Invalidate();
+    ptBox->Invalidate();
 }
 
 void MainWindow::OnScroll(int code)
@@ -37,7 +38,7 @@ void MainWindow::OnScroll(int code)
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_ALL;
-    GetScrollInfo(hScroll_, SB_CTL, &info);
+    GetScrollInfo(hScroll, SB_CTL, &info);
     int value = info.nPos;
     switch (code) {
     case SB_LINELEFT:
@@ -75,14 +76,14 @@ bool MainWindow::OnWheel(int delta)
 {
     POINT pointer{};
     GetCursorPos(&pointer);
-    if (WindowFromPoint(pointer) != hScroll_)
+    if (WindowFromPoint(pointer) != hScroll)
         return false;
     UINT lines = 3;
     SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
     if (lines == WHEEL_PAGESCROLL)
         lines = window::kHScrollPageStep;
     const int notches = delta / WHEEL_DELTA;
-    SetScrollValue(GetScrollPos(hScroll_, SB_CTL) - notches * static_cast<int>(lines));
+    SetScrollValue(GetScrollPos(hScroll, SB_CTL) - notches * static_cast<int>(lines));
     return true;
 }
 
@@ -91,20 +92,20 @@ bool MainWindow::OnWheel(int delta)
 void MainWindow::SetScrollValue(int value)
 {
     value = std::clamp(value, 0, window::kHScrollMax);
-    if (value == GetScrollPos(hScroll_, SB_CTL))
+    if (value == GetScrollPos(hScroll, SB_CTL))
         return;
-    SetScrollPos(hScroll_, SB_CTL, value, TRUE);
+    SetScrollPos(hScroll, SB_CTL, value, TRUE);
     ScrollChanged(value);
 }
 
 void MainWindow::SetScrollFromOrigin()
 {
-    SetScrollValue(window::ScrollValueFor(view_.viewOrigin, 0, window::kHScrollMax));
+    SetScrollValue(window::ScrollValueFor(view.viewOrigin, 0, window::kHScrollMax));
 }
 
 void MainWindow::ScrollChanged(int value)
 {
-    view_.viewOrigin = window::OriginForScroll(value, window::kHScrollMax, view_.twipsPerMm);
+    view.viewOrigin = window::OriginForScroll(value, window::kHScrollMax, view.twipsPerMm);
     Ruler();
 }
 
@@ -113,11 +114,22 @@ void MainWindow::ScrollChanged(int value)
 void MainWindow::CenterOnDimension()
 {
     const std::optional<window::DimensionPlace> place =
-        window::PlaceForDimension(WindowText(tbDim_), UserDecimalMark(), ptBox_->Surface().Width(),
-                                  view_.twipsPerMm, window::kHScrollMax);
+        window::PlaceForDimension(WindowText(tbDim), UserDecimalMark(), ptBox->Surface().Width(),
+                                  view.twipsPerMm, window::kHScrollMax);
+    MoveView(place);
+}
+
+void MainWindow::ShowLength(double mm)
+{
+    MoveView(
+        window::PlaceForLength(mm, ptBox->Surface().Width(), view.twipsPerMm, window::kHScrollMax));
+}
+
+void MainWindow::MoveView(const std::optional<window::DimensionPlace>& place)
+{
     if (!place)
         return;
-    view_.viewOrigin = place->origin;
+    view.viewOrigin = place->origin;
     SetScrollValue(place->scrollValue);
 }
 

@@ -2,11 +2,12 @@
 // menu, the links and the keys the window sees before its controls.
 #include "win32/MainWindow.h"
 
-#include "NoxConfig.h"
+#include "config/NoxConfig.h"
 #include "win32/AboutDialog.h"
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
 #include "win32/OpenAddress.h"
+#include "win32/SheetWindow.h"
 #include "win32/TipWindow.h"
 #include "win32/WideText.h"
 #include "window/MainForm.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"NoxMain";
 
-bool IsWithin(HWND control, HWND window)
-{
-    return control != nullptr && (control == window || IsChild(window, control));
-}
-
 bool IsInput(UINT message)
 {
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST)
@@ -35,9 +31,9 @@ bool IsInput(UINT message)
 
 MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
                        const std::filesystem::path& executable)
-    : instance_(instance),
-      store_(store),
-      executable_(executable)
+    : instance(instance),
+      store(store),
+      executable(executable)
 {
     WNDCLASSEXW mainClass{};
     mainClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_NOX));
@@ -65,8 +61,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::Show()
 {
-    ShowWindow(window_, SW_SHOWNORMAL);
-    UpdateWindow(window_);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    UpdateWindow(hwnd);
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -81,14 +77,14 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         // The Resize layout runs when the size changes, not at every report
         // of the same size (Wine reports it again once the window is mapped).
-        if (wParam != SIZE_MINIMIZED && ptBox_ && lParam != clientSize_) {
-            clientSize_ = lParam;
+        if (wParam != SIZE_MINIMIZED && ptBox && lParam != clientSize) {
+            clientSize = lParam;
             PlaceStatusBar();
             LayOut();
         }
         return 0;
     case WM_HSCROLL:
-        if (reinterpret_cast<HWND>(lParam) == hScroll_)
+        if (reinterpret_cast<HWND>(lParam) == hScroll)
             OnScroll(LOWORD(wParam));
         return 0;
     case WM_MOUSEWHEEL:
@@ -112,13 +108,23 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_NOTIFY: {
         auto& header = *reinterpret_cast<NMHDR*>(lParam);
-        if (header.hwndFrom == readingTip_ && header.code == TTN_GETDISPINFOW)
+        if (header.hwndFrom == readingTip && header.code == TTN_GETDISPINFOW)
             FillReadingToolTip(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
         return 0;
     }
+    case WM_MEASUREITEM: {
+        auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item.CtlType == ODT_MENU && item.itemID == kSheetMenuId)
+            MeasureSheetMenu(item);
+        return TRUE;
+    }
+    case WM_MENUCHAR:
+        return OnMenuChar(static_cast<wchar_t>(LOWORD(wParam)), reinterpret_cast<HMENU>(lParam));
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (item.hwndItem == stt_)
+        if (item.CtlType == ODT_MENU && item.itemID == kSheetMenuId)
+            DrawSheetMenu(item);
+        else if (item.hwndItem == stt)
             DrawMarkerReading(item);
         return TRUE;
     }
@@ -140,6 +146,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void MainWindow::OnCommand(int id, int code)
 {
     switch (id) {
+    case kSheetMenuId:
+        ShowSheet();
+        break;
     case kAboutMenuId:
         ShowAbout();
         break;
@@ -157,7 +166,7 @@ void MainWindow::OnCommand(int id, int code)
         // dimension before that control acts on the click.
         if (code == EN_KILLFOCUS) {
             HWND next = GetFocus();
-            if (next != tbDim_ && IsWithin(next, window_))
+            if (next != tbDim && IsWithin(next, hwnd))
                 CenterOnDimension();
         }
         break;
@@ -180,29 +189,32 @@ void MainWindow::OnActivate(WPARAM wParam, HWND other)
 {
     if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
-        focusBeforeDeactivation_ = IsWithin(focus, window_) ? focus : nullptr;
+        focusBeforeDeactivation = IsWithin(focus, hwnd) ? focus : nullptr;
         // Another window of this program becoming active counts; another
         // program's does not (Windows names no window of another thread).
         if (other != nullptr && GetWindowThreadProcessId(other, nullptr) == GetCurrentThreadId())
-            lastActiveWindow_ = other;
+            lastActiveWindow = other;
         return;
     }
-    const bool activated = lastActiveWindow_ != window_;
-    lastActiveWindow_ = window_;
+    const bool activated = lastActiveWindow != hwnd;
+    lastActiveWindow = hwnd;
     if (activated) {
         Activate();
         return;
     }
-    SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_ : tbDim_);
+    SetFocus(focusBeforeDeactivation != nullptr ? focusBeforeDeactivation : tbDim);
 }
 
 void MainWindow::Close()
 {
-    if (!unloaded_) {
-        unloaded_ = true;
+    // An unsaved sheet is never dropped without asking.
+    if (sheet && !sheet->Close())
+        return;
+    if (!unloaded) {
+        unloaded = true;
         Unload();
     }
-    DestroyWindow(window_);
+    DestroyWindow(hwnd);
 }
 
 bool MainWindow::PreviewMessage(MSG& message)
@@ -210,10 +222,12 @@ bool MainWindow::PreviewMessage(MSG& message)
     // Typed or clicked ahead of the first frame, input still finds them loaded.
     if (IsInput(message.message))
         LoadHiddenWindows();
+    if (sheet && sheet->PreviewMessage(message))
+        return true;
     if (AboutDialog* about = LoadedAbout();
         about != nullptr && IsWithin(message.hwnd, about->Handle()))
         return about->PreviewMessage(message);
-    if (!IsWithin(message.hwnd, window_))
+    if (!IsWithin(message.hwnd, hwnd))
         return false;
     if (message.message != WM_KEYDOWN)
         return false;
@@ -223,12 +237,12 @@ bool MainWindow::PreviewMessage(MSG& message)
         Close();
         return true;
     case VK_RETURN:
-        if (message.hwnd != tbDim_)
+        if (message.hwnd != tbDim)
             return false;
         CenterOnDimension();
         // The box then shows the confirmed dimension, selected, so the next
         // one typed replaces it.
-        SendMessageW(tbDim_, EM_SETSEL, 0, -1);
+        SendMessageW(tbDim, EM_SETSEL, 0, -1);
         return true;
     case VK_UP:
     case VK_DOWN:
@@ -237,7 +251,7 @@ bool MainWindow::PreviewMessage(MSG& message)
         return StepMarker(message.wParam);
     case VK_TAB:
         // Tab and Shift+Tab move the focus along the controls, as in a dialog.
-        return IsDialogMessageW(window_, &message) != FALSE;
+        return IsDialogMessageW(hwnd, &message) != FALSE;
     default:
         return false;
     }
@@ -245,76 +259,77 @@ bool MainWindow::PreviewMessage(MSG& message)
 
 void MainWindow::Load()
 {
-    view_.viewOrigin = window::ReadLastOrX(store_);
+    view.viewOrigin = window::ReadLastOrX(store);
     SetTimerInterval(window::kIdleIntervalMs);
-    rulerCaptions_ = window::MakeRulerCaptions(UserDecimalMark());
+    rulerCaptions = window::MakeRulerCaptions(UserDecimalMark());
 
-    const ruler::ScriptIndex script = window::ReadLanguage(store_);
+    const ruler::ScriptIndex script = window::ReadLanguage(store);
     CaptionForScript(script);
-    for (std::size_t i = 0; i < option1_.size(); ++i)
-        SendMessageW(option1_[i], BM_SETCHECK,
+    for (std::size_t i = 0; i < option1.size(); ++i)
+        SendMessageW(option1[i], BM_SETCHECK,
                      i == std::size_t(script) ? BST_CHECKED : BST_UNCHECKED, 0);
     // The scroll bar shows the restored place as nearly as it can; the origin
     // itself stays as stored, and nothing is drawn yet.
-    SetScrollPos(hScroll_, SB_CTL, window::ScrollValueFor(view_.viewOrigin, 0, window::kHScrollMax),
+    SetScrollPos(hScroll, SB_CTL, window::ScrollValueFor(view.viewOrigin, 0, window::kHScrollMax),
                  FALSE);
-    SetTimer(window_, kTimer1Id, static_cast<UINT>(window::kBlinkIntervalMs), nullptr);
+    SetTimer(hwnd, kTimer1Id, static_cast<UINT>(window::kBlinkIntervalMs), nullptr);
 }
 
 void MainWindow::Activate()
 {
     // The hidden windows wait until this window is drawn (LoadHiddenWindows).
-    hiddenWindowsPending_ = true;
+    hiddenWindowsPending = true;
     Ruler();
-    SetFocus(tbDim_);
-    SendMessageW(tbDim_, EM_SETSEL, 0, -1);  // typing replaces the position shown
+    SetFocus(tbDim);
+    SendMessageW(tbDim, EM_SETSEL, 0, -1);  // typing replaces the position shown
 }
 
 void MainWindow::LoadHiddenWindows()
 {
-    if (!hiddenWindowsPending_)
+    if (!hiddenWindowsPending)
         return;
-    hiddenWindowsPending_ = false;
+    hiddenWindowsPending = false;
     // A window that unloaded itself is made again, as it was at the first activation.
-    if (tip_ && !tip_->Loaded())
-        tip_.reset();
-    if (!tip_) {
-        const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICON));
-        const std::u8string path = executable_.u8string();
-        tip_ = std::make_unique<TipWindow>(
-            instance_, icon, executable_.parent_path(),
-            window::ApplicationName(std::string(path.begin(), path.end())), store_);
-        if (!tip_->Load())
-            tip_.reset();  // it unloaded itself
+    if (tip && !tip->Loaded())
+        tip.reset();
+    if (!tip) {
+        const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(hwnd, GCLP_HICON));
+        const std::u8string path = executable.u8string();
+        tip = std::make_unique<TipWindow>(
+            instance, icon, executable.parent_path(),
+            window::ApplicationName(std::string(path.begin(), path.end())), store);
+        if (!tip->Load())
+            tip.reset();  // it unloaded itself
     }
-    if (tip_)
-        tip_->Hide();
+    if (tip)
+        tip->Hide();
     if (LoadedAbout() == nullptr)
-        about_ = std::make_unique<AboutDialog>(instance_, window_, WindowText(window_));
-    about_->Hide();
+        aboutDialog = std::make_unique<AboutDialog>(instance, hwnd, WindowText(hwnd));
+    aboutDialog->Hide();
 }
 
 void MainWindow::Unload()
 {
-    window::WriteLastOrX(store_, view_.viewOrigin);
-    window::WriteLanguage(store_, SelectedScript());
-    about_.reset();
-    tip_.reset();
+    window::WriteLastOrX(store, view.viewOrigin);
+    window::WriteLanguage(store, SelectedScript());
+    aboutDialog.reset();
+    tip.reset();
+    sheet.reset();
 }
 
 void MainWindow::ShowAbout()
 {
     if (LoadedAbout() == nullptr)
-        about_ = std::make_unique<AboutDialog>(instance_, window_, WindowText(window_));
-    about_->ShowAndCount();
+        aboutDialog = std::make_unique<AboutDialog>(instance, hwnd, WindowText(hwnd));
+    aboutDialog->ShowAndCount();
 }
 
 // The About dialog while it is loaded; one that unloaded itself is let go.
 AboutDialog* MainWindow::LoadedAbout()
 {
-    if (about_ && about_->Unloaded())
-        about_.reset();
-    return about_.get();
+    if (aboutDialog && aboutDialog->Unloaded())
+        aboutDialog.reset();
+    return aboutDialog.get();
 }
 
 }  // namespace nox::win32

@@ -21,9 +21,10 @@
 #include "win32/GdiHandle.h"
 #include "win32/RulerView.h"
 #include "win32/WindowBase.h"
-#include "window/PointerDrag.h"
+#include "window/DimensionText.h"
 #include "window/DrawingSurface.h"
 #include "window/MarkerReading.h"
+#include "window/PointerDrag.h"
 #include "window/PointerReadout.h"
 #include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
@@ -32,6 +33,7 @@
 namespace nox::win32 {
 
 class AboutDialog;
+class SheetWindow;
 class TipWindow;
 
 class MainWindow final : public WindowBase, public RulerView::Listener, public ruler::ScriptQuery {
@@ -75,6 +77,15 @@ private:
     void ShowAbout();
     AboutDialog* LoadedAbout();
 
+    // MainSheet.cpp: the size sheet's menu item, drawn in the script's font,
+    // the sheet window, and a length chosen in it put under the marker.
+    void ShowSheet();
+    void ShowLength(double mm);
+    void CaptionSheetMenu(ruler::ScriptIndex script);
+    void MeasureSheetMenu(MEASUREITEMSTRUCT& item);
+    void DrawSheetMenu(const DRAWITEMSTRUCT& item);
+    LRESULT OnMenuChar(wchar_t typed, HMENU menu);
+
     // MainControls.cpp: the controls, their places and fonts, the Resize
     // layout and the window's DPI.
     void CreateControls();
@@ -100,6 +111,7 @@ private:
     void SetScrollFromOrigin();
     void ScrollChanged(int value);
     void CenterOnDimension();
+    void MoveView(const std::optional<window::DimensionPlace>& place);
 
     // MainKeys.cpp: the keys the window takes from whichever control has the focus.
     bool StepMarker(WPARAM key);
@@ -120,53 +132,59 @@ private:
     void FillReadingToolTip(NMTTDISPINFOW& request);
     void SetPointerReadout(const std::u16string& text);
 
-    HINSTANCE instance_;
-    window::SettingsStore& store_;
-    std::filesystem::path executable_;
+    HINSTANCE instance;
+    window::SettingsStore& store;
+    std::filesystem::path executable;
 
-    window::ViewState view_;
-    window::RulerCaptions rulerCaptions_;
+    window::ViewState view;
+    window::RulerCaptions rulerCaptions;
 
-    window::PointerDrag drag_;
-    window::PixelPoint cursorPos_{};
-    window::PixelRect windowRect_{};
+    window::PointerDrag drag;
+    window::PixelPoint cursorPos{};
+    window::PixelRect windowRect{};
 
-    bool unloaded_ = false;
-    HWND lastActiveWindow_ = nullptr;  // among the program's own windows
-    HWND focusBeforeDeactivation_ = nullptr;
-    int timerIntervalMs_ = 0;
-    LPARAM clientSize_ = 0;  // as WM_SIZE last reported it
+    bool unloaded = false;
+    HWND lastActiveWindow = nullptr;  // among the program's own windows
+    HWND focusBeforeDeactivation = nullptr;
+    int timerIntervalMs = 0;
+    LPARAM clientSize = 0;  // as WM_SIZE last reported it
 
-    std::array<HWND, 3> option1_{};
-    HWND tbDim0_ = nullptr;
-    HWND tbDim_ = nullptr;
-    HWND tbDim1_ = nullptr;
-    HWND label1_ = nullptr;
-    HWND label2_ = nullptr;
-    HWND label3_ = nullptr;
-    HWND label4_ = nullptr;
-    HWND label5_ = nullptr;
-    HWND label6_ = nullptr;
-    std::unique_ptr<RulerView> ptBox_;
-    HWND hScroll_ = nullptr;
-    HWND stt_ = nullptr;
-    HWND readingTip_ = nullptr;
-    std::vector<window::ReadingPiece> readingPieces_;
-    std::optional<double> markerMm_;  // under the marker as last drawn
-    std::u16string readingToolTip_;   // kept while the tooltip shows it
-    window::Bgr label5Colour_ = window::kBlue;
-    window::Bgr label6Colour_ = window::kBlue;
+    std::array<HWND, 3> option1{};
+    HWND tbDim0 = nullptr;
+    HWND tbDim = nullptr;
+    HWND tbDim1 = nullptr;
+    HWND label1 = nullptr;
+    HWND label2 = nullptr;
+    HWND label3 = nullptr;
+    HWND label4 = nullptr;
+    HWND label5 = nullptr;
+    HWND label6 = nullptr;
+    std::unique_ptr<RulerView> ptBox;
+    HWND hScroll = nullptr;
+    HWND stt = nullptr;
+    HWND readingTip = nullptr;
+    std::vector<window::ReadingPiece> readingPieces;
+    std::optional<double> shownMarkerMm;                 // under the marker as last drawn
+    ruler::ScriptIndex readingScript = ruler::kUnicode;  // of the reading last drawn
+    std::u16string readingToolTip;                       // kept while the tooltip shows it
+    window::Bgr label5Colour = window::kBlue;
+    window::Bgr label6Colour = window::kBlue;
 
-    FontHandle labelFont_;
-    FontHandle linkFont_;
-    FontHandle boxFont_;
-    std::array<FontHandle, 3> viewFonts_;     // by script
-    std::array<FontHandle, 2> readingFonts_;  // DejaVu Sans, the TCVN3 font
-    BrushHandle faceBrush_;
+    FontHandle labelFont;
+    FontHandle linkFont;
+    FontHandle boxFont;
+    std::array<FontHandle, 3> viewFonts;  // by script
+    // By [TCVN3 font][underlined]: DejaVu Sans and the TCVN3 font, plain and underlined.
+    std::array<std::array<FontHandle, 2>, 2> readingFonts;
+    BrushHandle faceBrush;
 
-    std::unique_ptr<TipWindow> tip_;
-    std::unique_ptr<AboutDialog> about_;
-    bool hiddenWindowsPending_ = false;
+    std::unique_ptr<TipWindow> tip;
+    std::unique_ptr<AboutDialog> aboutDialog;
+    bool hiddenWindowsPending = false;
+
+    std::u16string sheetMenuText;  // with its '&' mnemonic
+    FontHandle sheetMenuFont;
+    std::unique_ptr<SheetWindow> sheet;
 };
 
 }  // namespace nox::win32

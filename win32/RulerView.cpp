@@ -13,7 +13,7 @@ bool AnyButtonDown(WPARAM keys)
 
 }  // namespace
 
-RulerView::RulerView(HINSTANCE instance, HWND parent, Listener& listener) : listener_(listener)
+RulerView::RulerView(HINSTANCE instance, HWND parent, Listener& listener) : listener(listener)
 {
     WNDCLASSEXW viewClass{};
     viewClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -27,26 +27,26 @@ RulerView::RulerView(HINSTANCE instance, HWND parent, Listener& listener) : list
 GdiSurface& RulerView::Surface()
 {
     RECT client{};
-    GetClientRect(window_, &client);
-    surface_.Resize(client.right - client.left, client.bottom - client.top);
-    return surface_;
+    GetClientRect(hwnd, &client);
+    surface.Resize(client.right - client.left, client.bottom - client.top);
+    return surface;
 }
 
-void RulerView::Invalidate() { InvalidateRect(window_, nullptr, FALSE); }
+void RulerView::Invalidate() { InvalidateRect(hwnd, nullptr, FALSE); }
 
 void RulerView::Repaint()
 {
     Invalidate();
-    UpdateWindow(window_);
+    UpdateWindow(hwnd);
 }
 
 void RulerView::SetDragCursor(bool dragging)
 {
-    dragCursor_ = dragging;
+    dragCursor = dragging;
     // Shown at once, not at the pointer's next move.
     POINT pointer{};
     GetCursorPos(&pointer);
-    if (WindowFromPoint(pointer) == window_ || GetCapture() == window_)
+    if (WindowFromPoint(pointer) == hwnd || GetCapture() == hwnd)
         SetCursor(LoadCursorW(nullptr, dragging ? IDC_SIZEALL : IDC_ARROW));
 }
 
@@ -63,21 +63,21 @@ LRESULT RulerView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONDOWN:
     case WM_XBUTTONDOWN:
         // Taking the focus confirms a dimension being typed before the press acts.
-        SetFocus(window_);
-        SetCapture(window_);
-        listener_.PressOnView();
+        SetFocus(hwnd);
+        SetCapture(hwnd);
+        listener.PressOnView();
         return message == WM_XBUTTONDOWN ? TRUE : 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
     case WM_XBUTTONUP:
-        if (!AnyButtonDown(wParam) && GetCapture() == window_)
+        if (!AnyButtonDown(wParam) && GetCapture() == hwnd)
             ReleaseCapture();
-        listener_.ReleaseOnView();
+        listener.ReleaseOnView();
         return message == WM_XBUTTONUP ? TRUE : 0;
     case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT) {
-            SetCursor(LoadCursorW(nullptr, dragCursor_ ? IDC_SIZEALL : IDC_ARROW));
+            SetCursor(LoadCursorW(nullptr, dragCursor ? IDC_SIZEALL : IDC_ARROW));
             return TRUE;
         }
         break;
@@ -90,11 +90,11 @@ LRESULT RulerView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void RulerView::Paint()
 {
     PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window_, &paint);
+    HDC dc = BeginPaint(hwnd, &paint);
     const RECT& area = paint.rcPaint;
-    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, surface_.Dc(),
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, surface.Dc(),
            area.left, area.top, SRCCOPY);
-    EndPaint(window_, &paint);
+    EndPaint(hwnd, &paint);
 }
 
 }  // namespace nox::win32

@@ -36,9 +36,9 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint();
 
-    Listener& listener_;
-    GdiSurface surface_;
-    bool dragCursor_ = false;
+    Listener& listener;
+    GdiSurface surface;
+    bool dragCursor = false;
 };
 
 }  // namespace nox::win32

@@ -32,9 +32,9 @@ HWND Control(HWND parent, HINSTANCE instance, const wchar_t* className, const wc
 
 TipWindow::TipWindow(HINSTANCE instance, HICON icon, std::filesystem::path programFolder,
                      std::string applicationName, window::SettingsStore& store)
-    : programFolder_(std::move(programFolder)),
-      applicationName_(std::move(applicationName)),
-      store_(store)
+    : programFolder(std::move(programFolder)),
+      applicationName(std::move(applicationName)),
+      store(store)
 {
     WNDCLASSEXW tipClass{};
     tipClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -49,62 +49,62 @@ TipWindow::TipWindow(HINSTANCE instance, HICON icon, std::filesystem::path progr
 
 void TipWindow::CreateControls(HINSTANCE instance, HICON icon)
 {
-    const UINT dpi = WindowDpi(window_);
+    const UINT dpi = WindowDpi(hwnd);
     const double tpp = window::TwipsPerPixelAt(dpi);
     RECT frame{0, 0, window::TwipsToWholePixels(window::kTipFormPlace.width, tpp),
                window::TwipsToWholePixels(window::kTipFormPlace.height, tpp)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
-                             GetWindowLongW(window_, GWL_EXSTYLE), dpi);
-    SetWindowPos(window_, nullptr, window::TwipsToWholePixels(window::kTipFormPlace.left, tpp),
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), FALSE,
+                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
+    SetWindowPos(hwnd, nullptr, window::TwipsToWholePixels(window::kTipFormPlace.left, tpp),
                  window::TwipsToWholePixels(window::kTipFormPlace.top, tpp),
                  frame.right - frame.left, frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    labelFont_ = MakeFont(kSansFace, window::kTipLabelPoints, dpi);
-    tcvn3Font_ = ScriptFont(ruler::kTcvn3, window::kTipLabelPoints, dpi);
+    SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    labelFont = MakeFont(kSansFace, window::kTipLabelPoints, dpi);
+    tcvn3Font = ScriptFont(ruler::kTcvn3, window::kTipLabelPoints, dpi);
 
     // Picture1's white panel, and on it the icon, the heading and the tip.
     const double panelLeft = window::kTipPicture1Place.left;
     const double panelTop = window::kTipPicture1Place.top;
-    Control(window_, instance, L"STATIC", L"", SS_WHITERECT, 0, window::kTipPicture1Place, tpp);
-    HWND picture = Control(window_, instance, L"STATIC", L"", SS_ICON, 0,
+    Control(hwnd, instance, L"STATIC", L"", SS_WHITERECT, 0, window::kTipPicture1Place, tpp);
+    HWND picture = Control(hwnd, instance, L"STATIC", L"", SS_ICON, 0,
                            {0, 0, window::kTipIconPixels * tpp, window::kTipIconPixels * tpp}, tpp,
                            panelLeft, panelTop);
     SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-    HWND heading = Control(window_, instance, L"STATIC", WideString(window::kTipHeading).c_str(),
+    HWND heading = Control(hwnd, instance, L"STATIC", WideString(window::kTipHeading).c_str(),
                            SS_LEFT, 0, window::kTipLabel1Place, tpp, panelLeft, panelTop);
-    lblTipText_ = Control(window_, instance, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0,
-                          window::kTipTextPlace, tpp, panelLeft, panelTop);
-    HWND ok = Control(window_, instance, L"BUTTON", WideString(window::kTipOk).c_str(),
+    lblTipText = Control(hwnd, instance, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0,
+                         window::kTipTextPlace, tpp, panelLeft, panelTop);
+    HWND ok = Control(hwnd, instance, L"BUTTON", WideString(window::kTipOk).c_str(),
                       BS_DEFPUSHBUTTON | WS_TABSTOP, kOkId, window::kTipOkPlace, tpp);
-    HWND next = Control(window_, instance, L"BUTTON", WideString(window::kTipNext).c_str(),
+    HWND next = Control(hwnd, instance, L"BUTTON", WideString(window::kTipNext).c_str(),
                         BS_PUSHBUTTON | WS_TABSTOP, kNextTipId, window::kTipNextPlace, tpp);
-    chkLoadTipsAtStartup_ =
-        Control(window_, instance, L"BUTTON", WideString(window::kTipStartupCheck).c_str(),
+    chkLoadTipsAtStartup =
+        Control(hwnd, instance, L"BUTTON", WideString(window::kTipStartupCheck).c_str(),
                 BS_AUTOCHECKBOX | WS_TABSTOP, kStartupCheckId, window::kTipStartupCheckPlace, tpp);
-    for (HWND control : {heading, ok, next, chkLoadTipsAtStartup_})
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_.get()), FALSE);
+    for (HWND control : {heading, ok, next, chkLoadTipsAtStartup})
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont.get()), FALSE);
     SetTipText(window::InitialTip());
 }
 
 bool TipWindow::Load()
 {
-    if (!window::ReadShowTipsNextTime(store_, applicationName_)) {
-        DestroyWindow(window_);  // made anew at the next activation
+    if (!window::ReadShowTipsNextTime(store, applicationName)) {
+        DestroyWindow(hwnd);  // made anew at the next activation
         return false;
     }
     // Ticking the box stores its state, as a click on it would.
-    SendMessageW(chkLoadTipsAtStartup_, BM_SETCHECK, BST_CHECKED, 0);
-    window::WriteShowTipsAtStartup(store_, applicationName_, true);
-    if (!LoadTips(programFolder_ / std::string(window::kTipFileName)))
+    SendMessageW(chkLoadTipsAtStartup, BM_SETCHECK, BST_CHECKED, 0);
+    window::WriteShowTipsAtStartup(store, applicationName, true);
+    if (!LoadTips(programFolder / std::string(window::kTipFileName)))
         SetTipText(window::TipNotFoundText());
     return true;
 }
 
-void TipWindow::Hide() { ShowWindow(window_, SW_HIDE); }
+void TipWindow::Hide() { ShowWindow(hwnd, SW_HIDE); }
 
 bool TipWindow::LoadTips(const std::filesystem::path& path)
 {
-    if (!tips_.Load(path))
+    if (!tips.Load(path))
         return false;
     DisplayCurrentTip();
     return true;
@@ -112,21 +112,21 @@ bool TipWindow::LoadTips(const std::filesystem::path& path)
 
 void TipWindow::ShowRandomTip()
 {
-    tips_.ChooseRandom();
+    tips.ChooseRandom();
     DisplayCurrentTip();
 }
 
 void TipWindow::DisplayCurrentTip()
 {
-    if (const std::u16string* tip = tips_.Current())
+    if (const std::u16string* tip = tips.Current())
         SetTipText(*tip);
 }
 
 // The tips are TCVN3 text, shown in the TCVN3 font.
 void TipWindow::SetTipText(const std::u16string& text)
 {
-    SendMessageW(lblTipText_, WM_SETFONT, reinterpret_cast<WPARAM>(tcvn3Font_.get()), FALSE);
-    SetWindowTextU16(lblTipText_, text);
+    SendMessageW(lblTipText, WM_SETFONT, reinterpret_cast<WPARAM>(tcvn3Font.get()), FALSE);
+    SetWindowTextU16(lblTipText, text);
 }
 
 LRESULT TipWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -134,16 +134,16 @@ LRESULT TipWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND:
         if (LOWORD(wParam) == kOkId || LOWORD(wParam) == IDCANCEL)
-            DestroyWindow(window_);
+            DestroyWindow(hwnd);
         else if (LOWORD(wParam) == kNextTipId)
             ShowRandomTip();
         else if (LOWORD(wParam) == kStartupCheckId && HIWORD(wParam) == BN_CLICKED)
-            window::WriteShowTipsAtStartup(store_, applicationName_,
-                                           SendMessageW(chkLoadTipsAtStartup_, BM_GETCHECK, 0, 0)
+            window::WriteShowTipsAtStartup(store, applicationName,
+                                           SendMessageW(chkLoadTipsAtStartup, BM_GETCHECK, 0, 0)
                                                == BST_CHECKED);
         return 0;
     case WM_CTLCOLORSTATIC: {
-        if (reinterpret_cast<HWND>(lParam) == chkLoadTipsAtStartup_)
+        if (reinterpret_cast<HWND>(lParam) == chkLoadTipsAtStartup)
             break;
         // The panel's texts stand on white.
         const auto dc = reinterpret_cast<HDC>(wParam);

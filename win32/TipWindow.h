@@ -27,7 +27,7 @@ public:
     bool Load();
     void Hide();
     // False once OK (or the load) has unloaded it.
-    bool Loaded() const { return window_ != nullptr; }
+    bool Loaded() const { return hwnd != nullptr; }
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -37,16 +37,16 @@ private:
     void DisplayCurrentTip();
     void SetTipText(const std::u16string& text);
 
-    std::filesystem::path programFolder_;
-    std::string applicationName_;
-    window::SettingsStore& store_;
+    std::filesystem::path programFolder;
+    std::string applicationName;
+    window::SettingsStore& store;
 
-    HWND lblTipText_ = nullptr;
-    HWND chkLoadTipsAtStartup_ = nullptr;
-    FontHandle labelFont_;
-    FontHandle tcvn3Font_;
+    HWND lblTipText = nullptr;
+    HWND chkLoadTipsAtStartup = nullptr;
+    FontHandle labelFont;
+    FontHandle tcvn3Font;
 
-    window::TipState tips_;
+    window::TipState tips;
 };
 
 }  // namespace nox::win32

@@ -4,10 +4,10 @@ namespace nox::win32 {
 
 WindowBase::~WindowBase()
 {
-    if (window_ != nullptr) {
+    if (hwnd != nullptr) {
         // No message may reach a half-destroyed object.
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        DestroyWindow(window_);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd);
     }
 }
 
@@ -32,7 +32,7 @@ void WindowBase::CreateOwnWindow(HINSTANCE instance, const wchar_t* className, c
 
 LRESULT WindowBase::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT CALLBACK WindowBase::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -40,7 +40,7 @@ LRESULT CALLBACK WindowBase::Procedure(HWND window, UINT message, WPARAM wParam,
     if (message == WM_NCCREATE) {
         auto* owner =
             static_cast<WindowBase*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        owner->window_ = window;
+        owner->hwnd = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
     }
     auto* owner = reinterpret_cast<WindowBase*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -48,7 +48,7 @@ LRESULT CALLBACK WindowBase::Procedure(HWND window, UINT message, WPARAM wParam,
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        owner->window_ = nullptr;
+        owner->hwnd = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     }
     return owner->OnMessage(message, wParam, lParam);

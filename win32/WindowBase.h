@@ -6,12 +6,19 @@
 
 namespace nox::win32 {
 
+// True for the window itself and for any control inside it.
+inline bool IsWithin(HWND control, HWND window)
+{
+    return control != nullptr && window != nullptr
+           && (control == window || IsChild(window, control));
+}
+
 class WindowBase {
 public:
     WindowBase(const WindowBase&) = delete;
     WindowBase& operator=(const WindowBase&) = delete;
 
-    HWND Handle() const { return window_; }
+    HWND Handle() const { return hwnd; }
 
 protected:
     WindowBase() = default;
@@ -25,7 +32,7 @@ protected:
                          DWORD style, DWORD extendedStyle, HWND parent);
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    HWND window_ = nullptr;
+    HWND hwnd = nullptr;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

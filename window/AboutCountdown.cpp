@@ -4,12 +4,12 @@
 #include <charconv>
 #include <string>
 
-#include "NoxConfig.h"
+#include "config/NoxConfig.h"
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptCodec.h"
 #include "ruler/Units.h"
-#include "window/Blink.h"
 #include "text/Utf8.h"
+#include "window/Blink.h"
 
 namespace nox::window {
 
@@ -58,7 +58,8 @@ ruler::ScriptIndex ScriptOfCaption(std::u16string_view caption)
 
 std::u16string AnnouncementStart()
 {
-    return ruler::ToTcvn3(u"Bạn sẽ được chuyển đến ") + text::Utf16FromUtf8(config::AuthorPageAddress);
+    return ruler::ToTcvn3(u"Bạn sẽ được chuyển đến ")
+           + text::Utf16FromUtf8(config::AuthorPageAddress);
 }
 
 }  // namespace

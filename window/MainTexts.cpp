@@ -1,9 +1,9 @@
 #include "window/MainTexts.h"
 
-#include "NoxConfig.h"
+#include "config/NoxConfig.h"
 #include "ruler/ScriptCodec.h"
-#include "window/AccessibleText.h"
 #include "text/Utf8.h"
+#include "window/AccessibleText.h"
 
 namespace nox::window {
 

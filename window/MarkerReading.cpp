@@ -1,81 +1,94 @@
 #include "window/MarkerReading.h"
 
-#include <algorithm>
-#include <limits>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <utility>
 
-#include "ruler/GoodSizes.h"
+#include "ruler/GoodRun.h"
 #include "ruler/PalaceFields.h"
-#include "ruler/PalaceLookup.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
-#include "ruler/Units.h"
-#include "window/OneDecimal.h"
-#include "window/VerdictColour.h"
+#include "ruler/ScriptTexts.h"
+#include "window/SheetTexts.h"
+#include "window/VerdictLook.h"
 
 namespace nox::window {
 
 namespace {
 
-// The tooltip's good sizes: none below 0; above, every ruler has one within
-// a bad stretch's length, so the search needs no bound of its own.
-constexpr int kSmallestSizeMm = 0;
-constexpr int kLargestSizeMm = std::numeric_limits<int>::max();
-
 // The gaps of the reading.
 constexpr std::u16string_view kLengthGap = u"  ";
 constexpr std::u16string_view kRulerGap = u"   ";
 constexpr std::u16string_view kNameSeparator = u" \u00B7 ";
+// Between the names and the verdict in the tooltip; beyond Latin-1, so never
+// a TCVN3 code.
+constexpr std::u16string_view kVerdictSeparator = u" \u2014 ";
+constexpr std::u16string_view kIndent = u"    ";
 
-std::u16string RulerLength(const ruler::RulerKind& kind, char16_t decimalMark)
+std::optional<ruler::LengthCheck> Check(const ruler::RulerKind& kind, double markerMm)
 {
-    return OneDecimal(kind.length / ruler::kMmPerCm, decimalMark);
+    return ruler::CheckLength(kind.length, markerMm, ruler::kDefaultMarginMm);
 }
 
-// "52.2  palace · sub-division", the names in the palace's verdict colour.
+// "52.2  palace · sub-division", the names in the look of the verdict.
 void AddRuler(std::vector<ReadingPiece>& pieces, const ruler::RulerKind& kind, double markerMm,
               ruler::ScriptIndex script, char16_t decimalMark)
 {
     std::u16string length(pieces.empty() ? std::u16string_view() : kRulerGap);
-    length += RulerLength(kind, decimalMark);
+    length += RulerText(kind.length, decimalMark);
     length += kLengthGap;
-    pieces.push_back({std::move(length), kBlack, false});
-    const std::optional<ruler::PalacePlace> place = ruler::PlaceAt(kind.length, markerMm);
-    if (!place)
+    pieces.push_back({std::move(length), kBlack, false, false});
+    const std::optional<ruler::LengthCheck> check = Check(kind, markerMm);
+    if (!check)
         return;
     const std::vector<std::u16string>& fields =
-        ruler::PalaceFields(kind.length, script, place->palace);
+        ruler::PalaceFields(kind.length, script, check->place.palace);
     if (fields.empty())
         return;
-    const Bgr colour = VerdictColour(ruler::Verdict(fields));
+    const VerdictLook look = LookOf(check->verdict);
     const bool tcvn3 = script == ruler::kTcvn3;
-    pieces.push_back({ruler::PalaceName(fields), colour, tcvn3});
-    pieces.push_back({std::u16string(kNameSeparator), colour, false});
-    pieces.push_back({ruler::SubdivisionName(fields, place->subdivision), colour, tcvn3});
+    pieces.push_back({ruler::PalaceName(fields), look.colour, tcvn3, look.underline});
+    pieces.push_back({std::u16string(kNameSeparator), look.colour, false, look.underline});
+    pieces.push_back({ruler::SubdivisionName(fields, check->place.subdivision), look.colour, tcvn3,
+                      look.underline});
 }
 
-std::u16string Centimetres(double mm, char16_t decimalMark)
+// An indented line of "label: value" facts joined by "; ", leaving out the
+// empty ones; no line when all are empty.
+void AddFacts(std::u16string& tip,
+              std::initializer_list<std::pair<std::u16string_view, std::u16string>> facts)
 {
-    return OneDecimal(mm / ruler::kMmPerCm, decimalMark) + u" cm";
+    std::u16string line;
+    for (const auto& [label, value] : facts) {
+        if (value.empty())
+            continue;
+        if (!line.empty())
+            line += u"; ";
+        line += std::u16string(label) + u": " + value;
+    }
+    if (!line.empty())
+        tip += u'\n' + std::u16string(kIndent) + line;
 }
 
-std::u16string SignedCentimetres(double mm, char16_t decimalMark, std::u16string_view positiveSign)
+// "52.2 cm: palace · sub-division — verdict" and the check beneath it.
+void AddRulerCheck(std::u16string& tip, const ruler::RulerKind& kind,
+                   const ruler::LengthCheck& check, const SheetTexts& texts,
+                   ruler::ScriptIndex script, char16_t decimalMark)
 {
-    return std::u16string(mm > 0 ? positiveSign : std::u16string_view())
-           + Centimetres(mm, decimalMark);
-}
-
-std::u16string NearestGood(const ruler::RulerKind& kind, double markerMm, int direction,
-                           char16_t decimalMark, std::u16string_view positiveSign)
-{
-    const std::optional<int> good =
-        ruler::NearestGoodMillimetre(kind.length, ruler::SearchStartMm(markerMm, direction),
-                                     direction, kSmallestSizeMm, kLargestSizeMm);
-    if (!good)
-        return u"none";
-    return Centimetres(*good, decimalMark) + u" ("
-           + SignedCentimetres(*good - markerMm, decimalMark, positiveSign) + u")";
+    static const ruler::ScriptTexts runLabel = ruler::InEveryScript(u"Đoạn tốt (mm)");
+    const std::vector<std::u16string>& fields =
+        ruler::PalaceFields(kind.length, script, check.place.palace);
+    tip += u'\n' + RulerText(kind.length, decimalMark) + u" cm: " + ruler::PalaceName(fields)
+           + std::u16string(kNameSeparator)
+           + ruler::SubdivisionName(fields, check.place.subdivision)
+           + std::u16string(kVerdictSeparator) + VerdictText(check.verdict, script);
+    const SheetLine& headings = texts.headings;
+    AddFacts(tip, {{runLabel[script], RunText(check, decimalMark)},
+                   {headings[kDistancesColumn], DistancesText(check, decimalMark)}});
+    AddFacts(tip, {{headings[kAllowedColumn], AllowedText(check, script)},
+                   {headings[kNearestColumn], NearestText(check, script)}});
+    AddFacts(tip, {{headings[kMeaningColumn], MeaningText(kind.length, check.place, script)}});
 }
 
 }  // namespace
@@ -89,21 +102,28 @@ std::vector<ReadingPiece> ReadingPieces(double markerMm, ruler::ScriptIndex scri
     return pieces;
 }
 
-std::u16string ReadingToolTip(double markerMm, char16_t decimalMark,
-                              std::u16string_view positiveSign)
+std::u16string ReadingToolTip(double markerMm, ruler::ScriptIndex script, char16_t decimalMark)
 {
-    std::u16string tip = u"Nearest good sizes to " + Centimetres(markerMm, decimalMark);
+    if (script < 0 || script >= ruler::kScriptCount)
+        return {};
+    const ruler::ScriptIndex shown = script == ruler::kTcvn3 ? ruler::kUnicode : script;
+    const SheetTexts texts = SheetTextsIn(shown);
+    std::u16string tip = MillimetreText(markerMm, decimalMark) + u" mm";
+    bool goodOnAll = true;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds) {
-        tip += u'\n';
-        tip += RulerLength(kind, decimalMark) + u" cm ruler: below "
-               + NearestGood(kind, markerMm, -1, decimalMark, positiveSign) + u", above "
-               + NearestGood(kind, markerMm, +1, decimalMark, positiveSign);
+        const std::optional<ruler::LengthCheck> check = Check(kind, markerMm);
+        if (!check) {
+            tip += u'\n' + RulerText(kind.length, decimalMark) + u" cm";
+            goodOnAll = false;
+            continue;
+        }
+        AddRulerCheck(tip, kind, *check, texts, shown, decimalMark);
+        goodOnAll = goodOnAll && check->verdict != ruler::SizeVerdict::kBad;
     }
-    const bool goodOnAll = std::ranges::all_of(ruler::kRulerKinds, [markerMm](const auto& kind) {
-        return ruler::IsGoodAt(kind.length, markerMm);
-    });
     if (goodOnAll)
-        tip += u'\n' + Centimetres(markerMm, decimalMark) + u" is good on all three rulers.";
+        tip += u'\n' + texts.goodOnAll;
+    tip += u'\n' + texts.margin + u' ' + MillimetreText(ruler::kDefaultMarginMm, decimalMark);
+    tip += u'\n' + texts.traditionNote;
     return tip;
 }
 

@@ -1,11 +1,12 @@
 // The reading under the marker, as the status bar's first panel shows it: for
-// each ruler the palace and sub-division in the current script, red for a good
-// palace and black for a bad one; and its tooltip, the nearest good sizes
-// around the marker.
+// each ruler the palace and sub-division in the current script, in the look
+// of the check's verdict (red good, underlined dark orange near an edge,
+// black bad); and its tooltip, the checks of the size sheet for the position:
+// the run, its edges and the allowed range of a good size, the nearest good
+// sizes of a near or bad one, and what the names mean.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ruler/Script.h"
@@ -18,20 +19,23 @@ struct ReadingPiece {
     std::u16string text;  // a name of the TCVN3 script in its TCVN3 codes
     Bgr colour;
     bool tcvn3Font;  // the names of the TCVN3 script; never digits or separators
+    bool underline;  // the names of a size near an edge
 
     bool operator==(const ReadingPiece&) const = default;
 };
 
 // "52.2  palace · sub-division" for each ruler, three blanks between rulers:
 // four pieces per ruler (length, palace, separator, sub-division), only the
-// length for a position that has no palace. Lengths are black.
+// length for a position that has no palace. Lengths are black. Sizes are
+// checked with the default margin, as no margin is stored yet.
 std::vector<ReadingPiece> ReadingPieces(double markerMm, ruler::ScriptIndex script,
                                         char16_t decimalMark);
 
-// One line for the position and one for each ruler, with the nearest good
-// whole millimetres below and above it and how far they are; a last line when
-// the position is good on all three rulers. Lines end in '\n' but the last.
-std::u16string ReadingToolTip(double markerMm, char16_t decimalMark,
-                              std::u16string_view positiveSign);
+// The position, then for each ruler a line of its names and verdict and
+// indented lines of its check and its meanings; a line when the position is
+// good on all three rulers, the margin, and the tradition note. Lines end in
+// '\n' but the last. Both shells show tooltips as plain text in the system
+// font, which has no TCVN3 letters: the TCVN3 script's tooltip is in Unicode.
+std::u16string ReadingToolTip(double markerMm, ruler::ScriptIndex script, char16_t decimalMark);
 
 }  // namespace nox::window

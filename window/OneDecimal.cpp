@@ -35,8 +35,8 @@ std::u16string OneDecimal(double value, char16_t decimalMark)
         return value < 0 ? u"-inf" : u"inf";
 
     std::array<char, kLongestFixedText> text{};
-    const auto [end, error] =
-        std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::fixed);
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(),
+                                            std::fabs(value), std::chars_format::fixed);
     const std::string_view shortest(text.data(), end - text.data());
     const std::size_t point = shortest.find('.');
     const std::string_view whole = shortest.substr(0, point);

@@ -17,8 +17,7 @@ std::vector<std::string> WithRecentSheet(std::vector<std::string> recent, std::s
     return recent;
 }
 
-std::vector<std::string> WithoutRecentSheet(std::vector<std::string> recent,
-                                            std::string_view path)
+std::vector<std::string> WithoutRecentSheet(std::vector<std::string> recent, std::string_view path)
 {
     std::erase(recent, path);
     return recent;

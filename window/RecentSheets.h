@@ -18,7 +18,6 @@ inline constexpr std::size_t kRecentSheetCount = 5;
 std::vector<std::string> WithRecentSheet(std::vector<std::string> recent, std::string_view path);
 
 // The list without path: a file that could no longer be opened.
-std::vector<std::string> WithoutRecentSheet(std::vector<std::string> recent,
-                                            std::string_view path);
+std::vector<std::string> WithoutRecentSheet(std::vector<std::string> recent, std::string_view path);
 
 }  // namespace nox::window

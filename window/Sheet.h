@@ -11,10 +11,10 @@
 namespace nox::window {
 
 struct SheetItem {
-    std::u16string label;   // such as "Cửa phòng ngủ 1"
-    std::string objectKey;  // a key of the catalogue
+    std::u16string label;           // such as "Cửa phòng ngủ 1"
+    std::string objectKey;          // a key of the catalogue
     std::vector<double> lengthsMm;  // the object's first dimensions, in its order
-    bool rough = false;     // an opening's sizes entered as the rough opening
+    bool rough = false;             // an opening's sizes entered as the rough opening
     OpeningFrame frame;
     double chosenRuler = 0;  // for an object whose ruler the user chooses; 0: its default
 };

@@ -11,8 +11,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
-template <typename Fields>
-void AppendLine(std::string& csv, const Fields& fields)
+template <typename Fields> void AppendLine(std::string& csv, const Fields& fields)
 {
     bool first = true;
     for (const auto& field : fields) {

@@ -39,7 +39,8 @@ const std::array<ScriptParts, kParts.size()>& PartsInEveryScript()
     static const std::array<ScriptParts, kParts.size()> parts = [] {
         std::array<ScriptParts, kParts.size()> all;
         for (std::size_t i = 0; i < kParts.size(); ++i) {
-            all[i] = {ruler::InEveryScript(kParts[i].before), ruler::InEveryScript(kParts[i].after)};
+            all[i] = {ruler::InEveryScript(kParts[i].before),
+                      ruler::InEveryScript(kParts[i].after)};
         }
         return all;
     }();

@@ -24,10 +24,10 @@ namespace nox::window {
 // good whole mm below and above (empty when good and not near, or when there
 // is none), and the palace record.
 inline constexpr std::array<std::string_view, 16> kSheetColumns{
-    "label",         "object",        "dimension",       "length_mm",
-    "ruler",         "role",          "palace",          "subdivision",
-    "verdict",       "to_lower_mm",   "to_upper_mm",     "allowed_from_mm",
-    "allowed_to_mm", "good_below_mm", "good_above_mm",   "record",
+    "label",         "object",        "dimension",     "length_mm",
+    "ruler",         "role",          "palace",        "subdivision",
+    "verdict",       "to_lower_mm",   "to_upper_mm",   "allowed_from_mm",
+    "allowed_to_mm", "good_below_mm", "good_above_mm", "record",
 };
 
 using SheetRow = std::array<std::u16string, kSheetColumns.size()>;

@@ -70,31 +70,6 @@ std::u16string Whole(int mm)
     return {digits.begin(), digits.end()};
 }
 
-std::u16string RulerText(double rulerLength, char16_t decimalMark)
-{
-    return OneDecimal(rulerLength / ruler::kMmPerCm, decimalMark);
-}
-
-std::u16string NearestText(const ruler::LengthCheck& length, ScriptIndex script)
-{
-    if (length.verdict == ruler::SizeVerdict::kGood)
-        return {};
-    const auto side = [script](const std::optional<int>& mm) {
-        return mm ? Whole(*mm) : TheWords().none[script];
-    };
-    return Fill(TheWords().nearest[script], {side(length.nearestBelow), side(length.nearestAbove)});
-}
-
-std::u16string MeaningText(double rulerLength, const ruler::PalacePlace& place, ScriptIndex script)
-{
-    std::u16string meaning = ruler::PalaceMeaning(rulerLength, place.palace, script);
-    const std::u16string& sub =
-        ruler::SubdivisionMeaning(rulerLength, place.palace, place.subdivision, script);
-    if (!sub.empty())
-        meaning += u"; " + sub;
-    return meaning;
-}
-
 }  // namespace
 
 SheetTexts SheetTextsIn(ScriptIndex script)
@@ -121,6 +96,7 @@ SheetTexts SheetTextsIn(ScriptIndex script)
         .sheetFiles = in(u"Bảng kích thước (*.json)"),
         .csvFiles = in(u"Bảng tính CSV (*.csv)"),
         .margin = in(u"Cách mép ít nhất (mm):"),
+        .goodOnAll = TheWords().goodOnAll[script],
         .traditionNote = ruler::TraditionNote(script),
         .itemTitle = in(u"Hạng mục"),
         .label = in(u"Tên:"),
@@ -161,6 +137,55 @@ std::u16string MillimetreText(double mm, char16_t decimalMark)
     return OneDecimal(mm, decimalMark);
 }
 
+std::u16string RulerText(double rulerLength, char16_t decimalMark)
+{
+    return OneDecimal(rulerLength / ruler::kMmPerCm, decimalMark);
+}
+
+std::u16string RunText(const ruler::LengthCheck& length, char16_t decimalMark)
+{
+    if (!length.run)
+        return {};
+    return OneDecimal(length.run->lowerEdgeMm, decimalMark) + kRangeDash
+           + OneDecimal(length.run->upperEdgeMm, decimalMark);
+}
+
+std::u16string DistancesText(const ruler::LengthCheck& length, char16_t decimalMark)
+{
+    if (!length.distances)
+        return {};
+    return OneDecimal(length.distances->toLowerMm, decimalMark) + u" / "
+           + OneDecimal(length.distances->toUpperMm, decimalMark);
+}
+
+std::u16string AllowedText(const ruler::LengthCheck& length, ScriptIndex script)
+{
+    if (!IsScript(script) || length.verdict == ruler::SizeVerdict::kBad)
+        return {};
+    return length.allowed ? Whole(length.allowed->first) + kRangeDash + Whole(length.allowed->last)
+                          : TheWords().none[script];
+}
+
+std::u16string NearestText(const ruler::LengthCheck& length, ScriptIndex script)
+{
+    if (!IsScript(script) || length.verdict == ruler::SizeVerdict::kGood)
+        return {};
+    const auto side = [script](const std::optional<int>& mm) {
+        return mm ? Whole(*mm) : TheWords().none[script];
+    };
+    return Fill(TheWords().nearest[script], {side(length.nearestBelow), side(length.nearestAbove)});
+}
+
+std::u16string MeaningText(double rulerLength, const ruler::PalacePlace& place, ScriptIndex script)
+{
+    std::u16string meaning = ruler::PalaceMeaning(rulerLength, place.palace, script);
+    const std::u16string& sub =
+        ruler::SubdivisionMeaning(rulerLength, place.palace, place.subdivision, script);
+    if (!sub.empty())
+        meaning += u"; " + sub;
+    return meaning;
+}
+
 SheetLine ItemLine(const SheetItem& item, const std::optional<ObjectCheck>& check,
                    ScriptIndex script, char16_t decimalMark)
 {
@@ -199,15 +224,8 @@ SheetLine DimensionLine(const ObjectCheck& check, std::size_t dimension, ScriptI
     row[kPalaceColumn] = ruler::PalaceName(fields);
     row[kSubdivisionColumn] = ruler::SubdivisionName(fields, own.place.subdivision);
     row[kVerdictColumn] = VerdictText(own.verdict, script);
-    if (own.distances) {
-        row[kDistancesColumn] = OneDecimal(own.distances->toLowerMm, decimalMark) + u" / "
-                                + OneDecimal(own.distances->toUpperMm, decimalMark);
-    }
-    if (own.verdict != ruler::SizeVerdict::kBad) {
-        row[kAllowedColumn] =
-            own.allowed ? Whole(own.allowed->first) + kRangeDash + Whole(own.allowed->last)
-                        : TheWords().none[script];
-    }
+    row[kDistancesColumn] = DistancesText(own, decimalMark);
+    row[kAllowedColumn] = AllowedText(own, script);
     row[kNearestColumn] = NearestText(own, script);
     std::u16string others;
     for (std::size_t r = 0; r < d.byRuler.size(); ++r) {

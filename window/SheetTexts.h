@@ -48,6 +48,7 @@ struct SheetTexts {
     std::u16string add, edit, remove, moveUp, moveDown, open, recent, save, exportCsv;
     std::u16string sheetFiles, csvFiles;  // the file dialogs' filters, "(*.json)" and "(*.csv)"
     std::u16string margin;                // the margin box's caption
+    std::u16string goodOnAll;             // a size good (or near) on all three rulers
     std::u16string traditionNote;
 
     std::u16string itemTitle;  // the item dialog's title
@@ -66,6 +67,29 @@ std::u16string VerdictText(ruler::SizeVerdict verdict, ruler::ScriptIndex script
 
 // A length in millimetres: whole ones without a decimal, others with one.
 std::u16string MillimetreText(double mm, char16_t decimalMark);
+
+// The texts of one length's check on one ruler, as the sheet's lines and the
+// reading under the marker show them; each is empty where the check has
+// nothing to say, and for a script that is not 0 to 2.
+
+// "52.2": the ruler's length in centimetres.
+std::u16string RulerText(double rulerLength, char16_t decimalMark);
+
+// "717.7–848.2": the edges of the good run in millimetres.
+std::u16string RunText(const ruler::LengthCheck& length, char16_t decimalMark);
+
+// "92.3 / 38.2": the distances to the run's lower and upper edges.
+std::u16string DistancesText(const ruler::LengthCheck& length, char16_t decimalMark);
+
+// "723–843", the allowed range of a good or near length; "không có" when none fits.
+std::u16string AllowedText(const ruler::LengthCheck& length, ruler::ScriptIndex script);
+
+// "dưới 805, trên 842", the nearest good sizes of a near or bad length.
+std::u16string NearestText(const ruler::LengthCheck& length, ruler::ScriptIndex script);
+
+// The palace's meaning, and the sub-division's after it where it has one.
+std::u16string MeaningText(double rulerLength, const ruler::PalacePlace& place,
+                           ruler::ScriptIndex script);
 
 // The line of an item: its label (kept in Unicode, shown in the script), its
 // object, its verdict on its ruler, and whether it is good on all three.

@@ -163,7 +163,8 @@ std::vector<std::string> ReadRecentSheets(const SettingsStore& store)
 void WriteRecentSheets(SettingsStore& store, const std::vector<std::string>& recent)
 {
     for (std::size_t slot = 1; slot <= kRecentSheetCount; ++slot) {
-        store.Write(RecentSheetName(slot), slot <= recent.size() ? recent[slot - 1] : std::string());
+        store.Write(RecentSheetName(slot),
+                    slot <= recent.size() ? recent[slot - 1] : std::string());
     }
 }
 

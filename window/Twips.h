@@ -14,7 +14,10 @@ constexpr double TwipsPerPixelAt(double logicalDpi) { return kTwipsPerInch / log
 
 constexpr double TwipsToPixels(double twips, double twipsPerPixel) { return twips / twipsPerPixel; }
 
-constexpr double PixelsToTwips(double pixels, double twipsPerPixel) { return pixels * twipsPerPixel; }
+constexpr double PixelsToTwips(double pixels, double twipsPerPixel)
+{
+    return pixels * twipsPerPixel;
+}
 
 // For control geometry, which is whole pixels: nearest, halves to even.
 inline int TwipsToWholePixels(double twips, double twipsPerPixel)

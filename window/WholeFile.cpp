@@ -35,8 +35,8 @@ using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 OpenFile CreateForWriting(const fs::path& path)
 {
 #ifdef _WIN32
-    const int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                          _S_IREAD | _S_IWRITE);
+    const int fd =
+        _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
     std::FILE* file = fd >= 0 ? _fdopen(fd, "wb") : nullptr;
     if (fd >= 0 && file == nullptr) {
         _close(fd);

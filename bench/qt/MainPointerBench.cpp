@@ -18,7 +18,7 @@ constexpr int kStartScroll = 7500;  // the middle of the range, far from both en
 constexpr int kFlingPixels = 400;   // a fling of 60 cm: a glide of some 360 frames
 
 // Only the pointer is the benchmark's; the rest is the real platform.
-class SteppedPointer final : public nox::PlatformSeam {
+class SteppedPointer final : public nox::qt::PlatformSeam {
 public:
     QPoint CursorPos() const override { return pointer; }
     QPoint pointer{500, 300};
@@ -37,7 +37,7 @@ struct ShownMain {
         QCoreApplication::processEvents();
     }
     SteppedPointer seam;
-    nox::Main main;
+    nox::qt::Main main;
 };
 
 void DragStepToPicture(benchmark::State& state)
@@ -49,7 +49,8 @@ void DragStepToPicture(benchmark::State& state)
         shown.seam.pointer.rx() += direction * kDragStepPixels;
         shown.main.TimerTick();
         QCoreApplication::processEvents();  // the pending paint: the picture on screen
-        if (shown.main.ViewOrigin() <= 0 || shown.main.ViewOrigin() >= nox::Main::kRangeEndUnits)
+        if (shown.main.ViewOrigin() <= 0
+            || shown.main.ViewOrigin() >= nox::qt::Main::kRangeEndUnits)
             direction = -direction;
     }
     shown.main.ReleaseOnView();

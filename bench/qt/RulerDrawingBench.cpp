@@ -9,9 +9,9 @@
 #include "fonts/Fonts.h"
 #include "qt/RulerBox.h"
 #include "ruler/FixedScript.h"
+#include "window/MainForm.h"
 #include "window/RulerCaptions.h"
 #include "window/RulerDrawing.h"
-#include "window/MainForm.h"
 
 namespace {
 
@@ -29,11 +29,11 @@ const nox::window::RulerCaptions& Captions()
 
 // The view as the main window keeps it: the box, its surface and its font.
 struct View {
-    explicit View(ruler::ScriptIndex script) : script(script)
+    explicit View(nox::ruler::ScriptIndex script) : script(script)
     {
         box.SetTwipsPerPixel(kTwipsPerPixel);
         box.resize(kViewPixels);
-        box.SetViewFont(nox::ScriptFont(script, nox::window::kViewPoints));
+        box.SetViewFont(nox::qt::ScriptFont(script, nox::window::kViewPoints));
         state.viewOrigin = kStartOrigin;
     }
     nox::window::Readouts Draw()
@@ -41,34 +41,36 @@ struct View {
         return nox::window::DrawRuler(state, box.Surface(), script, Captions());
     }
 
-    nox::RulerBox box;
-    ruler::FixedScript script;
+    nox::qt::RulerBox box;
+    nox::ruler::FixedScript script;
     nox::window::ViewState state;
 };
 
-std::string ScriptName(ruler::ScriptIndex script)
+std::string ScriptName(nox::ruler::ScriptIndex script)
 {
-    return script == ruler::kNoAccents ? "no accents"
-           : script == ruler::kUnicode ? "unicode"
-                                       : "tcvn3";
+    return script == nox::ruler::kNoAccents ? "no accents"
+           : script == nox::ruler::kUnicode ? "unicode"
+                                            : "tcvn3";
 }
 
 void FullDraw(benchmark::State& state)
 {
-    View view(static_cast<ruler::ScriptIndex>(state.range(0)));
+    View view(static_cast<nox::ruler::ScriptIndex>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(view.Draw());
         benchmark::DoNotOptimize(view.box.Surface().Pixmap());
     }
     state.SetLabel(ScriptName(view.script.SelectedScript()));
 }
-BENCHMARK(FullDraw)->DenseRange(ruler::kNoAccents, ruler::kTcvn3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullDraw)
+    ->DenseRange(nox::ruler::kNoAccents, nox::ruler::kTcvn3)
+    ->Unit(benchmark::kMicrosecond);
 
 // The reference: what filling the same pixmap costs on this machine.
 void BareClear(benchmark::State& state)
 {
-    View view(ruler::kNoAccents);
-    nox::PixmapSurface& surface = view.box.Surface();
+    View view(nox::ruler::kNoAccents);
+    nox::qt::PixmapSurface& surface = view.box.Surface();
     for (auto _ : state) {
         surface.Clear();
         benchmark::DoNotOptimize(surface.Pixmap());
@@ -80,7 +82,7 @@ BENCHMARK(BareClear)->Unit(benchmark::kMicrosecond);
 // copied to the widget's backing store at once.
 void ScrollStep(benchmark::State& state)
 {
-    View view(ruler::kUnicode);
+    View view(nox::ruler::kUnicode);
     view.box.show();
     for (auto _ : state) {
         view.state.viewOrigin += kScrollStepUnits;
@@ -101,7 +103,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    nox::LoadFonts();
+    nox::qt::LoadFonts();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -46,7 +46,7 @@ void SettleShown(QWidget& window)
 
 void FirstOpening(benchmark::State& state)
 {
-    nox::Main main;
+    nox::qt::Main main;
     main.show();
     QCoreApplication::processEvents();
     for (QTimer* timer : main.findChildren<QTimer*>())
@@ -56,7 +56,7 @@ void FirstOpening(benchmark::State& state)
         menuItem->trigger();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        delete main.findChild<nox::SheetWindow*>();
+        delete main.findChild<nox::qt::SheetWindow*>();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -68,16 +68,16 @@ struct FullWindow {
     FullWindow()
     {
         files.open = [](QWidget&, const std::filesystem::path&) {
-            return std::optional(nox::OpenedSheet{FullSheet(), "sheet.json"});
+            return std::optional(nox::qt::OpenedSheet{FullSheet(), "sheet.json"});
         };
         sheet.emplace(script, files);
         SettleShown(*sheet);
         sheet->findChild<QPushButton*>(QStringLiteral("openButton"))->click();
         QCoreApplication::processEvents();
     }
-    ruler::FixedScript script{ruler::kTcvn3};
-    nox::SheetFiles files;
-    std::optional<nox::SheetWindow> sheet;
+    nox::ruler::FixedScript script{nox::ruler::kTcvn3};
+    nox::qt::SheetFiles files;
+    std::optional<nox::qt::SheetWindow> sheet;
 };
 
 void OpeningAgainOver200Items(benchmark::State& state)
@@ -96,12 +96,12 @@ BENCHMARK(OpeningAgainOver200Items)->Unit(benchmark::kMillisecond);
 void ScriptSwitchOver200Items(benchmark::State& state)
 {
     FullWindow full;
-    ruler::ScriptIndex next = ruler::kNoAccents;
+    nox::ruler::ScriptIndex next = nox::ruler::kNoAccents;
     for (auto _ : state) {
         full.script.Select(next);
         full.sheet->FollowScript();
         QCoreApplication::processEvents();
-        next = ruler::ScriptIndex((next + 1) % ruler::kScriptCount);
+        next = nox::ruler::ScriptIndex((next + 1) % nox::ruler::kScriptCount);
     }
 }
 BENCHMARK(ScriptSwitchOver200Items)->Unit(benchmark::kMillisecond);

@@ -14,22 +14,23 @@ constexpr int kPalacesPerDraw = 16;
 constexpr double kViewStartMm = 744.0;
 constexpr double kOffsetIntoPalaceMm = 3.0;
 
-void PalaceRecordAtPerCall(benchmark::State& state) {
-    const ruler::RulerKind& kind = ruler::kRulerKinds[state.range(0)];
+void PalaceRecordAtPerCall(benchmark::State& state)
+{
+    const nox::ruler::RulerKind& kind = nox::ruler::kRulerKinds[state.range(0)];
     std::array<double, kPalacesPerDraw> positions{};
     for (int i = 0; i < kPalacesPerDraw; ++i) {
         positions[i] = kViewStartMm + i * kind.PalaceWidth() + kOffsetIntoPalaceMm;
     }
-    const ruler::FixedScript script(ruler::kUnicode);
+    const nox::ruler::FixedScript script(nox::ruler::kUnicode);
     for (auto _ : state) {
         for (double position : positions) {
-            benchmark::DoNotOptimize(ruler::PalaceRecordAt(script, kind.length, position));
+            benchmark::DoNotOptimize(nox::ruler::PalaceRecordAt(script, kind.length, position));
         }
     }
     state.SetItemsProcessed(state.iterations() * kPalacesPerDraw);
-    state.counters["ns_per_call"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * kPalacesPerDraw),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kPalacesPerDraw),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetLabel(std::to_string(static_cast<int>(kind.length)) + " mm cycle");
 }
 

@@ -57,21 +57,22 @@ void WholeSheetInEveryScript(benchmark::State& state)
     const std::vector<ObjectEntry> sheet = Sheet();
     for (auto _ : state) {
         std::size_t shown = 0;
-        for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script) {
-            const ruler::FixedScript query(script);
-            shown += ruler::TraditionNote(script).size();
+        for (nox::ruler::ScriptIndex script = 0; script < nox::ruler::kScriptCount; ++script) {
+            const nox::ruler::FixedScript query(script);
+            shown += nox::ruler::TraditionNote(script).size();
             for (const ObjectEntry& entry : sheet) {
-                const auto check = nox::window::CheckObject(entry, ruler::kDefaultMarginMm);
+                const auto check = nox::window::CheckObject(entry, nox::ruler::kDefaultMarginMm);
                 shown += entry.object->name[script].size();
                 for (const auto& dimension : check->dimensions) {
                     shown += dimension.dimension->name[script].size();
-                    for (std::size_t r = 0; r < ruler::kRulerKinds.size(); ++r) {
-                        const double length = ruler::kRulerKinds[r].length;
-                        const ruler::PalacePlace place = dimension.byRuler[r].place;
-                        shown += ruler::PalaceRecordAt(query, length, dimension.clearMm).size();
-                        shown += ruler::PalaceMeaning(length, place.palace, script).size();
-                        shown += ruler::SubdivisionMeaning(length, place.palace, place.subdivision,
-                                                           script)
+                    for (std::size_t r = 0; r < nox::ruler::kRulerKinds.size(); ++r) {
+                        const double length = nox::ruler::kRulerKinds[r].length;
+                        const nox::ruler::PalacePlace place = dimension.byRuler[r].place;
+                        shown +=
+                            nox::ruler::PalaceRecordAt(query, length, dimension.clearMm).size();
+                        shown += nox::ruler::PalaceMeaning(length, place.palace, script).size();
+                        shown += nox::ruler::SubdivisionMeaning(length, place.palace,
+                                                                place.subdivision, script)
                                      .size();
                     }
                 }

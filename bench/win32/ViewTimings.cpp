@@ -58,14 +58,15 @@ double MedianMicroseconds(
 void TimeFullDraws()
 {
     const nox::window::RulerCaptions captions = nox::window::MakeRulerCaptions(u'.');
-    for (const ruler::ScriptIndex script : {ruler::kNoAccents, ruler::kUnicode, ruler::kTcvn3}) {
+    for (const nox::ruler::ScriptIndex script :
+         {nox::ruler::kNoAccents, nox::ruler::kUnicode, nox::ruler::kTcvn3}) {
         nox::win32::GdiSurface surface;
         surface.Resize(kViewWidthPixels, kViewHeightPixels);
         surface.SetTwipsPerPixel(kTwipsPerPixel);
         const nox::win32::FontHandle font =
             nox::win32::ScriptFont(script, nox::window::kViewPoints, kDpi);
         surface.SetFont(font.get());
-        const ruler::FixedScript fixed(script);
+        const nox::ruler::FixedScript fixed(script);
         nox::window::ViewState state;
         state.viewOrigin = kStartOrigin;
         const double us =

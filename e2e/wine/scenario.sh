@@ -117,6 +117,115 @@ installer() {
   expect_stored 74400 0
 }
 
+# The size sheet, from its menu item by Alt+B, all in the script without
+# accents. An item entered in the item dialog shows its verdict in colour (the
+# 81 x 212 cm door is good: red); the sheet is saved; a damaged file is told
+# about and changes nothing; after a restart the sheet is opened again from
+# the files used last.
+readonly SHEET_TITLE='Bang kich thuoc'
+
+# wait_window TITLE: the visible window of that exact title, given the focus.
+wait_window() {
+  local pattern found="" tries=0
+  pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
+  while [ -z "$found" ] && [ $tries -lt $((WINDOW_WAIT_SECONDS * 10)) ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+  done
+  [ -n "$found" ] || fail "no window titled \"$1\"; visible: $(xdotool search --onlyvisible --name . \
+    getwindowname %@ 2>/dev/null | tr '\n' '|')"
+  for ((tries = 0; tries < FOCUS_WAIT_SECONDS * 10; tries++)); do
+    xdotool windowfocus "$found" 2>/dev/null
+    sleep 0.1
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$found" ] && break
+  done
+  echo "$found"
+}
+
+# close_sheet WINDOW: Alt+F4 hides the sheet window, which holds no changes.
+close_sheet() {
+  xdotool key alt+F4
+  local tries=0
+  while xdotool search --onlyvisible --name "^$SHEET_TITLE" 2>/dev/null | grep -qx "$1"; do
+    [ $tries -ge $((WINDOW_WAIT_SECONDS * 10)) ] && fail "Alt+F4 left the sheet window open"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+}
+
+# red_pixels WINDOW: how many of its pixels are the red of a good verdict.
+red_pixels() {
+  import -window "$1" png:- 2>/dev/null | convert png:- -format %c histogram:info:- |
+    awk -F: '/#FF0000 / { gsub(/ /, "", $1); n = $1 } END { print n + 0 }'
+}
+
+# pick_file DIALOG_TITLE FILE: the file typed into a file dialog of that title.
+pick_file() {
+  wait_window "$1" >/dev/null
+  xdotool type --delay 20 "$(wine_tool winepath -w "$2")"
+  xdotool key Return
+}
+
+sheet() {
+  local saved=$E2E_SCRATCH/sheet.json damaged=$E2E_SCRATCH/damaged.json window
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  xdotool key alt+b
+  window=$(wait_window "$SHEET_TITLE")
+  [ "$(red_pixels "$window")" -eq 0 ] || fail "an empty sheet shows red"
+  # The Add button has the focus; the dialog starts on the label, with the door
+  # as its object: Tab to the object, Tab to the width.
+  xdotool key space
+  wait_window 'Hang muc' >/dev/null
+  xdotool key Tab Tab
+  xdotool type 810
+  xdotool key Tab
+  xdotool type 2120
+  xdotool key Return
+  window=$(wait_window "$SHEET_TITLE *")
+  sleep 0.5
+  shot added
+  [ "$(red_pixels "$window")" -gt 0 ] || fail "the good door shows no red verdict"
+
+  # From Add past Edit and Remove (Up and Down are disabled for one item), Open and Mo lai to Save.
+  xdotool key Tab Tab Tab Tab Tab space
+  pick_file Luu "$saved"
+  wait_window "$SHEET_TITLE - sheet.json" >/dev/null
+  grep -q '"object": "door"' "$saved" && grep -q '2120' "$saved" ||
+    fail "the saved file lacks the door: $(head -c 300 "$saved")"
+  cp "$saved" "$E2E_SCRATCH/saved-before"
+
+  printf '{"format": ' >"$damaged"
+  xdotool key shift+Tab shift+Tab space
+  pick_file 'Mo...' "$damaged"
+  wait_window "$SHEET_TITLE" >/dev/null  # the message box; the sheet's title names its file
+  shot damaged
+  xdotool key Return
+  window=$(wait_window "$SHEET_TITLE - sheet.json")
+  [ "$(red_pixels "$window")" -gt 0 ] || fail "the damaged file changed the sheet"
+  cmp -s "$saved" "$E2E_SCRATCH/saved-before" || fail "the damaged file changed the saved one"
+  close_sheet "$window"
+  focus_main
+  close_with_esc
+
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  xdotool key alt+b
+  wait_window "$SHEET_TITLE" >/dev/null
+  # From Add past Edit to Mo lai (Remove, Up and Down are disabled on an empty sheet).
+  xdotool key Tab Tab space
+  sleep 0.5
+  xdotool key Down Return
+  window=$(wait_window "$SHEET_TITLE - sheet.json")
+  sleep 0.5
+  shot opened-again
+  [ "$(red_pixels "$window")" -gt 0 ] || fail "the sheet opened again shows no red verdict"
+  close_sheet "$window"
+  focus_main
+  close_with_esc
+}
+
 clean_home
 fresh_prefix "$program"
 case $E2E_NAME in
@@ -127,6 +236,7 @@ case $E2E_NAME in
   about) about ;;
   dpi-144) dpi_144 ;;
   damaged-key) damaged_key ;;
+  sheet) sheet ;;
   installer) installer ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac

@@ -13,11 +13,15 @@ constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const auto document = settings::ParseHive(text, kRoot);
-  if (!document) return 0;
-  const auto again = settings::ParseHive(settings::SerialiseHive(*document, kRoot), kRoot);
-  if (!again || *again != *document) __builtin_trap();
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto document = nox::settings::ParseHive(text, kRoot);
+    if (!document)
+        return 0;
+    const auto again =
+        nox::settings::ParseHive(nox::settings::SerialiseHive(*document, kRoot), kRoot);
+    if (!again || *again != *document)
+        __builtin_trap();
+    return 0;
 }

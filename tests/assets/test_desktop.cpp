@@ -26,7 +26,7 @@ void DesktopTest::iconHasEverySize_data()
 void DesktopTest::iconHasEverySize()
 {
     QFETCH(int, sizePx);
-    const QIcon icon = nox::ProgramIcon();
+    const QIcon icon = nox::qt::ProgramIcon();
     QVERIFY(icon.availableSizes().contains(QSize(sizePx, sizePx)));
     const QImage image = icon.pixmap(QSize(sizePx, sizePx)).toImage();
     QCOMPARE(image.size(), QSize(sizePx, sizePx));

@@ -28,14 +28,11 @@ QRawFont EmbeddedFont(const QString& resource)
     return QRawFont(file.readAll(), kRawPixelSize);
 }
 
-QString FromUtf16(const std::u16string& text)
-{
-    return QString::fromStdU16String(text);
-}
+QString FromUtf16(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 QString Tcvn3Of(const QString& unicode)
 {
-    return FromUtf16(ruler::ToTcvn3(unicode.toStdU16String()));
+    return FromUtf16(nox::ruler::ToTcvn3(unicode.toStdU16String()));
 }
 
 // The glyphs Qt's text layout draws for text on one line.
@@ -72,37 +69,37 @@ private slots:
     void asciiMeasuresTheSame();
 
 private:
-    QRawFont tcvn3_;
-    QRawFont sans_;
+    QRawFont tcvn3Raw;
+    QRawFont sansRaw;
 };
 
 void FontsTest::initTestCase()
 {
-    nox::LoadFonts();
-    nox::LoadFonts();  // a second call must be harmless
-    tcvn3_ = EmbeddedFont(QStringLiteral(":/nox/fonts/NoxTCVN3Sans.ttf"));
-    sans_ = EmbeddedFont(QStringLiteral(":/nox/fonts/DejaVuSans.ttf"));
-    QVERIFY(tcvn3_.isValid());
-    QVERIFY(sans_.isValid());
+    nox::qt::LoadFonts();
+    nox::qt::LoadFonts();  // a second call must be harmless
+    tcvn3Raw = EmbeddedFont(QStringLiteral(":/nox/fonts/NoxTCVN3Sans.ttf"));
+    sansRaw = EmbeddedFont(QStringLiteral(":/nox/fonts/DejaVuSans.ttf"));
+    QVERIFY(tcvn3Raw.isValid());
+    QVERIFY(sansRaw.isValid());
 }
 
 void FontsTest::familiesAreRegistered()
 {
-    QCOMPARE(tcvn3_.familyName(), QStringLiteral("Nox TCVN3 Sans"));
-    QCOMPARE(nox::Tcvn3FontFamily(), QStringLiteral("Nox TCVN3 Sans"));
-    QCOMPARE(sans_.familyName(), nox::SansFontFamily());
+    QCOMPARE(tcvn3Raw.familyName(), QStringLiteral("Nox TCVN3 Sans"));
+    QCOMPARE(nox::qt::Tcvn3FontFamily(), QStringLiteral("Nox TCVN3 Sans"));
+    QCOMPARE(sansRaw.familyName(), nox::qt::SansFontFamily());
     const QStringList families = QFontDatabase::families();
-    QVERIFY(families.contains(nox::Tcvn3FontFamily()));
-    QVERIFY(families.contains(nox::SansFontFamily()));
+    QVERIFY(families.contains(nox::qt::Tcvn3FontFamily()));
+    QVERIFY(families.contains(nox::qt::SansFontFamily()));
 }
 
 void FontsTest::scriptFontPicksTheFamily_data()
 {
     QTest::addColumn<int>("script");
     QTest::addColumn<QString>("family");
-    QTest::newRow("no accents") << int(ruler::kNoAccents) << nox::SansFontFamily();
-    QTest::newRow("unicode") << int(ruler::kUnicode) << nox::SansFontFamily();
-    QTest::newRow("tcvn3") << int(ruler::kTcvn3) << nox::Tcvn3FontFamily();
+    QTest::newRow("no accents") << int(nox::ruler::kNoAccents) << nox::qt::SansFontFamily();
+    QTest::newRow("unicode") << int(nox::ruler::kUnicode) << nox::qt::SansFontFamily();
+    QTest::newRow("tcvn3") << int(nox::ruler::kTcvn3) << nox::qt::Tcvn3FontFamily();
 }
 
 void FontsTest::scriptFontPicksTheFamily()
@@ -110,7 +107,8 @@ void FontsTest::scriptFontPicksTheFamily()
     QFETCH(int, script);
     QFETCH(QString, family);
     constexpr qreal kPointSize = 9.75;
-    const QFont font = nox::ScriptFont(static_cast<ruler::ScriptIndex>(script), kPointSize);
+    const QFont font =
+        nox::qt::ScriptFont(static_cast<nox::ruler::ScriptIndex>(script), kPointSize);
     QCOMPARE(font.pointSizeF(), kPointSize);
     // QFontInfo reports the font actually matched, not the one asked for.
     QCOMPARE(QFontInfo(font).family(), family);
@@ -139,10 +137,10 @@ void FontsTest::knownCodesShowTheirLetters()
 {
     QFETCH(int, code);
     QFETCH(QString, letter);
-    const QList<quint32> expected = sans_.glyphIndexesForString(letter);
+    const QList<quint32> expected = sansRaw.glyphIndexesForString(letter);
     QCOMPARE(expected.size(), 1);
     QVERIFY(expected.front() != 0);
-    QCOMPARE(tcvn3_.glyphIndexesForString(QString(QChar(code))), expected);
+    QCOMPARE(tcvn3Raw.glyphIndexesForString(QString(QChar(code))), expected);
 }
 
 // The font is built from the codec's table: every byte must come out as the
@@ -154,17 +152,22 @@ void FontsTest::everyCodeShowsItsDecodedLetter()
     int vietnameseLetters = 0;
     for (int byte = 0x20; byte < kByteCount; ++byte) {
         const QString code(QChar(static_cast<char16_t>(byte)));
-        const QString decoded = FromUtf16(ruler::FromTcvn3(code.toStdU16String()));
+        const QString decoded = FromUtf16(nox::ruler::FromTcvn3(code.toStdU16String()));
         if (decoded.size() != 1) {
-            wrong << QStringLiteral("%1 decodes to %2 characters").arg(byte, 2, 16).arg(decoded.size());
+            wrong << QStringLiteral("%1 decodes to %2 characters")
+                         .arg(byte, 2, 16)
+                         .arg(decoded.size());
             continue;
         }
         const bool hasLetter = decoded != QStringLiteral("\uFFFD");
-        const QList<quint32> expected = sans_.glyphIndexesForString(hasLetter ? decoded : code);
-        const QList<quint32> shown = tcvn3_.glyphIndexesForString(code);
+        const QList<quint32> expected = sansRaw.glyphIndexesForString(hasLetter ? decoded : code);
+        const QList<quint32> shown = tcvn3Raw.glyphIndexesForString(code);
         if (shown != expected)
-            wrong << QStringLiteral("%1 -> U+%2").arg(byte, 2, 16).arg(decoded.front().unicode(), 4, 16);
-        if (byte >= kFirstMovedCode && tcvn3_.glyphIndexesForString(nox::Tcvn3DrawingText(code)) != shown)
+            wrong << QStringLiteral("%1 -> U+%2")
+                         .arg(byte, 2, 16)
+                         .arg(decoded.front().unicode(), 4, 16);
+        if (byte >= kFirstMovedCode
+            && tcvn3Raw.glyphIndexesForString(nox::qt::Tcvn3DrawingText(code)) != shown)
             wrong << QStringLiteral("drawing code of %1").arg(byte, 2, 16);
         if (hasLetter && decoded != code && expected.value(0) != 0)
             ++vietnameseLetters;
@@ -183,22 +186,26 @@ void FontsTest::drawingTextMovesTheHighCodes_data()
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("ascii") << QStringLiteral("Ban 52.2cm ~") << QStringLiteral("Ban 52.2cm ~");
     QTest::newRow("last ascii") << QStringLiteral("\u007F") << QStringLiteral("\u007F");
-    QTest::newRow("first and last code") << QStringLiteral("\u0080\u00FF") << QStringLiteral("\uF080\uF0FF");
-    QTest::newRow("thuoc") << QStringLiteral("Th\u00AD\u00EDc") << QStringLiteral("Th\uF0AD\uF0EDc");
-    QTest::newRow("beyond latin-1 kept") << QStringLiteral("\u0100\uF0AD") << QStringLiteral("\u0100\uF0AD");
+    QTest::newRow("first and last code")
+        << QStringLiteral("\u0080\u00FF") << QStringLiteral("\uF080\uF0FF");
+    QTest::newRow("thuoc") << QStringLiteral("Th\u00AD\u00EDc")
+                           << QStringLiteral("Th\uF0AD\uF0EDc");
+    QTest::newRow("beyond latin-1 kept")
+        << QStringLiteral("\u0100\uF0AD") << QStringLiteral("\u0100\uF0AD");
 }
 
 void FontsTest::drawingTextMovesTheHighCodes()
 {
     QFETCH(QString, tcvn3);
     QFETCH(QString, drawn);
-    QCOMPARE(nox::Tcvn3DrawingText(tcvn3), drawn);
+    QCOMPARE(nox::qt::Tcvn3DrawingText(tcvn3), drawn);
 }
 
 void FontsTest::textsReadTheSame_data()
 {
     QTest::addColumn<QString>("unicode");
-    QTest::newRow("caption") << QStringLiteral("Thước Lỗ Ban 52.2cm: Khoảng thông thủy (cửa, cửa sổ,...)");
+    QTest::newRow("caption") << QStringLiteral(
+        "Thước Lỗ Ban 52.2cm: Khoảng thông thủy (cửa, cửa sổ,...)");
     QTest::newRow("palace") << QStringLiteral("Quý nhân");
     QTest::newRow("exception") << QStringLiteral("án thành");
     QTest::newRow("capital D stroke") << QStringLiteral("Đinh");
@@ -219,11 +226,12 @@ void FontsTest::textsReadTheSame()
     QCOMPARE(tcvn3.size(), unicode.size());
     QVERIFY(tcvn3 != unicode);
     constexpr qreal kPointSize = 12.0;
-    const QFont tcvn3Font = nox::ScriptFont(ruler::kTcvn3, kPointSize);
-    const QFont sansFont = nox::ScriptFont(ruler::kUnicode, kPointSize);
-    const QString drawn = nox::Tcvn3DrawingText(tcvn3);
+    const QFont tcvn3Font = nox::qt::ScriptFont(nox::ruler::kTcvn3, kPointSize);
+    const QFont sansFont = nox::qt::ScriptFont(nox::ruler::kUnicode, kPointSize);
+    const QString drawn = nox::qt::Tcvn3DrawingText(tcvn3);
     QCOMPARE(ShapedGlyphs(drawn, tcvn3Font), ShapedGlyphs(unicode, sansFont));
-    QCOMPARE(QFontMetricsF(tcvn3Font).horizontalAdvance(drawn), QFontMetricsF(sansFont).horizontalAdvance(unicode));
+    QCOMPARE(QFontMetricsF(tcvn3Font).horizontalAdvance(drawn),
+             QFontMetricsF(sansFont).horizontalAdvance(unicode));
 }
 
 void FontsTest::asciiMeasuresTheSame_data()
@@ -241,10 +249,11 @@ void FontsTest::asciiMeasuresTheSame()
     QString ascii;
     for (char16_t c = u' '; c <= u'~'; ++c)
         ascii += QChar(c);
-    const QFontMetricsF tcvn3(nox::ScriptFont(ruler::kTcvn3, pointSize));
-    const QFontMetricsF sans(nox::ScriptFont(ruler::kUnicode, pointSize));
+    const QFontMetricsF tcvn3(nox::qt::ScriptFont(nox::ruler::kTcvn3, pointSize));
+    const QFontMetricsF sans(nox::qt::ScriptFont(nox::ruler::kUnicode, pointSize));
     QCOMPARE(tcvn3.horizontalAdvance(ascii), sans.horizontalAdvance(ascii));
-    QCOMPARE(tcvn3.horizontalAdvance(QStringLiteral("52.2 cm")), sans.horizontalAdvance(QStringLiteral("52.2 cm")));
+    QCOMPARE(tcvn3.horizontalAdvance(QStringLiteral("52.2 cm")),
+             sans.horizontalAdvance(QStringLiteral("52.2 cm")));
     QCOMPARE(tcvn3.ascent(), sans.ascent());
     QCOMPARE(tcvn3.descent(), sans.descent());
     QCOMPARE(tcvn3.height(), sans.height());

@@ -8,14 +8,14 @@
 #include <QTimer>
 #include <memory>
 
-#include "NoxConfig.h"
-#include "UrlRecorder.h"
+#include "config/NoxConfig.h"
+#include "fonts/Fonts.h"
 #include "qt/ScriptLabel.h"
 #include "qt/frmAbout.h"
-#include "fonts/Fonts.h"
 #include "ruler/ScriptCodec.h"
+#include "tests/qt/UrlRecorder.h"
 
-using nox::frmAbout;
+using nox::qt::frmAbout;
 
 namespace {
 
@@ -25,43 +25,36 @@ const QColor kBlue(0x00, 0x00, 0xFF);
 
 QString Tcvn3(const QString& unicode)
 {
-    return QString::fromStdU16String(ruler::ToTcvn3(unicode.toStdU16String()));
+    return QString::fromStdU16String(nox::ruler::ToTcvn3(unicode.toStdU16String()));
 }
 
-QString Address()
-{
-    return QString::fromUtf8(nox::config::AuthorPageAddress);
-}
+QString Address() { return QString::fromUtf8(nox::config::AuthorPageAddress); }
 
 QString LoadAnnouncement()
 {
-    return Tcvn3(QStringLiteral("Bạn sẽ được chuyển đến ") + Address() + QStringLiteral(" trong vòng"));
+    return Tcvn3(QStringLiteral("Bạn sẽ được chuyển đến ") + Address()
+                 + QStringLiteral(" trong vòng"));
 }
 
 QString CountdownText(int secondsLeft)
 {
-    return Tcvn3(QStringLiteral("Bạn sẽ được chuyển đến ") + Address() + QStringLiteral(" trong vòng ")
-                 + QString::number(secondsLeft) + QStringLiteral(" giây."));
+    return Tcvn3(QStringLiteral("Bạn sẽ được chuyển đến ") + Address()
+                 + QStringLiteral(" trong vòng ") + QString::number(secondsLeft)
+                 + QStringLiteral(" giây."));
 }
 
-nox::ScriptLabel* Label(const frmAbout& about, const char* name)
+nox::qt::ScriptLabel* Label(const frmAbout& about, const char* name)
 {
-    auto* label = about.findChild<nox::ScriptLabel*>(QString::fromLatin1(name));
+    auto* label = about.findChild<nox::qt::ScriptLabel*>(QString::fromLatin1(name));
     if (label == nullptr)
         qFatal("the About dialog has no label %s", name);
     return label;
 }
 
-QColor TextColour(const QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
+QColor TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
 // Lets the deferred deletion of an unloaded dialog happen.
-void DeliverDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void DeliverDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 }  // namespace
 
@@ -72,9 +65,9 @@ private:
     // A dialog as the main window makes it, with a spy on its unload.
     struct Loaded {
         explicit Loaded(const QString& caption = QStringLiteral("Nox - Tra thuoc Lo Ban"))
-            : dialog(new frmAbout(caption, QIcon())), unloads(dialog.data(), &frmAbout::Unloaded)
-        {
-        }
+            : dialog(new frmAbout(caption, QIcon())),
+              unloads(dialog.data(), &frmAbout::Unloaded)
+        {}
         ~Loaded() { delete dialog.data(); }
         void Steps(int count)
         {
@@ -118,17 +111,19 @@ private slots:
         QCOMPARE(about.dialog->windowTitle(), QStringLiteral("About ") + caption);
         QCOMPARE(Label(*about.dialog, "lblVersion")->ScriptText(), QStringLiteral("Version 1.0.0"));
         QCOMPARE(Label(*about.dialog, "lblTitle")->ScriptText(),
-                 caption + QStringLiteral("\r\nTac gia: KS. ") + QString::fromUtf8(nox::config::AuthorName));
+                 caption + QStringLiteral("\r\nTac gia: KS. ")
+                     + QString::fromUtf8(nox::config::AuthorName));
         const QString description = Label(*about.dialog, "lblDescription")->ScriptText();
-        QCOMPARE(description,
-                 Tcvn3(QStringLiteral("Email Tac gia: ") + QString::fromUtf8(nox::config::AuthorEmail)
-                       + QStringLiteral("\r\nPhần mềm tra thước Lỗ Ban giúp tra nhanh các kích thước cơ "
-                                        "bản từ 0-15m. áp dụng cho 3 loại thước phổ biến là ")
-                       + numbers));
+        QCOMPARE(
+            description,
+            Tcvn3(QStringLiteral("Email Tac gia: ") + QString::fromUtf8(nox::config::AuthorEmail)
+                  + QStringLiteral("\r\nPhần mềm tra thước Lỗ Ban giúp tra nhanh các kích thước cơ "
+                                   "bản từ 0-15m. áp dụng cho 3 loại thước phổ biến là ")
+                  + numbers));
         // Held in TCVN3: one unit per byte, and it reads back as the Vietnamese text.
         for (const QChar c : description)
             QVERIFY(c.unicode() <= 0xFF);
-        QVERIFY(QString::fromStdU16String(ruler::FromTcvn3(description.toStdU16String()))
+        QVERIFY(QString::fromStdU16String(nox::ruler::FromTcvn3(description.toStdU16String()))
                     .contains(QStringLiteral("thước Lỗ Ban giúp tra nhanh")));
         QCOMPARE(about.Announcement(), LoadAnnouncement());
         QCOMPARE(about.AnnouncementColour(), kRed);
@@ -145,10 +140,10 @@ private slots:
         Loaded about;
         about.Steps(1);
         for (const char* name : {"lblDescription", "lblDisclaimer"}) {
-            const nox::ScriptLabel* label = Label(*about.dialog, name);
-            QCOMPARE(label->font().family(), nox::Tcvn3FontFamily());
+            const nox::qt::ScriptLabel* label = Label(*about.dialog, name);
+            QCOMPARE(label->font().family(), nox::qt::Tcvn3FontFamily());
             QVERIFY(label->ScriptText().contains(QChar(0xAD)));
-            QCOMPARE(label->text(), nox::Tcvn3DrawingText(label->ScriptText()));
+            QCOMPARE(label->text(), nox::qt::Tcvn3DrawingText(label->ScriptText()));
         }
     }
 
@@ -159,9 +154,10 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("titleFont");
         const QString unicode = QStringLiteral("Nox - Tra thước Lỗ Ban");
-        QTest::newRow("no accents") << QStringLiteral("Nox - Tra thuoc Lo Ban") << nox::SansFontFamily();
-        QTest::newRow("unicode") << unicode << nox::SansFontFamily();
-        QTest::newRow("tcvn3") << Tcvn3(unicode) << nox::Tcvn3FontFamily();
+        QTest::newRow("no accents")
+            << QStringLiteral("Nox - Tra thuoc Lo Ban") << nox::qt::SansFontFamily();
+        QTest::newRow("unicode") << unicode << nox::qt::SansFontFamily();
+        QTest::newRow("tcvn3") << Tcvn3(unicode) << nox::qt::Tcvn3FontFamily();
     }
     void captionKeepsTheScriptOfItsLoad()
     {
@@ -173,7 +169,9 @@ private slots:
         about.dialog->hide();
         about.dialog->ShowAndCount();
         QCOMPARE(about.dialog->windowTitle(), QStringLiteral("About ") + caption);
-        QVERIFY(Label(*about.dialog, "lblTitle")->ScriptText().startsWith(caption + QStringLiteral("\r\n")));
+        QVERIFY(Label(*about.dialog, "lblTitle")
+                    ->ScriptText()
+                    .startsWith(caption + QStringLiteral("\r\n")));
         QCOMPARE(Label(*about.dialog, "lblTitle")->font().family(), titleFont);
     }
 
@@ -327,7 +325,8 @@ private slots:
         QCOMPARE(Label(*about.dialog, "lblDisclaimer")->geometry(), QRect(17, 175, 258, 27));
         QCOMPARE(about.dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->geometry(),
                  QRect(283, 175, 84, 23));
-        QCOMPARE(about.dialog->findChild<QLabel*>(QStringLiteral("picIcon"))->pos(), QPoint(16, 16));
+        QCOMPARE(about.dialog->findChild<QLabel*>(QStringLiteral("picIcon"))->pos(),
+                 QPoint(16, 16));
         const Qt::WindowFlags flags = about.dialog->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);

@@ -6,12 +6,13 @@
 #include <QLabel>
 #include <QTest>
 
-#include "NoxConfig.h"
+#include "config/NoxConfig.h"
 #include "qt/frmAbout.h"
-#include "test_main_fixture.h"
+#include "tests/qt/test_main_fixture.h"
 
 using namespace nox;
-using namespace nox::test;
+using namespace nox::qt;
+using namespace nox::qt::test;
 
 namespace {
 

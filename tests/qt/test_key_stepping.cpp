@@ -7,11 +7,13 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "test_main_fixture.h"
 #include "qt/MarkerReading.h"
+#include "tests/qt/test_main_fixture.h"
+#include "window/VerdictLook.h"
 
 using namespace nox;
-using namespace nox::test;
+using namespace nox::qt;
+using namespace nox::qt::test;
 
 namespace {
 
@@ -181,15 +183,22 @@ void TestKeyStepping::theReadingFollowsTheStep()
     TbDim(*main)->setFocus();
     QTest::keyClick(TbDim(*main), Qt::Key_PageDown);
     const auto* reading = Control<MarkerReading>(*main, "STTPanel1");
+    const std::vector<window::ReadingPiece>& pieces = reading->Pieces();
+    QCOMPARE(pieces.size(), std::size_t{12});
     QString shown;
-    for (const window::ReadingPiece& piece : reading->Pieces()) {
-        shown += QString::fromStdU16String(piece.text);
-        if (!QChar(piece.text.front()).isDigit() && !QChar(piece.text.front()).isSpace())
-            QCOMPARE(piece.colour, window::kRed);  // the names
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        shown += QString::fromStdU16String(pieces[i].text);
+        if (i % 4 == 0)
+            continue;  // a ruler's length
+        // Good on every ruler, on 52.2 only 0.25 mm inside its run.
+        const bool near = i < 4;
+        QCOMPARE(pieces[i].colour, near ? window::kDarkOrange : window::kRed);
+        QCOMPARE(pieces[i].underline, near);
     }
-    QCOMPARE(shown,
-             QStringLiteral("52.2  Thien tai \u00B7 Thi tho   42.9  Nghia \u00B7 Quy tu   38.8  Quan \u00B7 Phu Quy"));
-    QVERIFY(reading->ToolTipText().endsWith(QStringLiteral("19.6 cm is good on all three rulers.")));
+    QCOMPARE(shown, QStringLiteral("52.2  Thien tai \u00B7 Thi tho   42.9  Nghia \u00B7 Quy tu   "
+                                   "38.8  Quan \u00B7 Phu Quy"));
+    QVERIFY(reading->ToolTipText().startsWith(QStringLiteral("196 mm\n")));
+    QVERIFY(reading->ToolTipText().contains(QStringLiteral("\nTot tren ca ba thuoc\n")));
 }
 
 void TestKeyStepping::steppingKeysDoNotReachTheBox()

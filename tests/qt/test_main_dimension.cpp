@@ -5,10 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "test_main_fixture.h"
+#include "tests/qt/test_main_fixture.h"
 
 using namespace nox;
-using namespace nox::test;
+using namespace nox::qt;
+using namespace nox::qt::test;
 
 namespace {
 
@@ -54,17 +55,25 @@ void TestMainDimension::enterPutsTheDimensionUnderTheMarker_data()
     QTest::addColumn<QString>("rightEnd");
 
     const double far = kFarScroll * 100.0;
-    QTest::newRow("81") << "en" << kFar << "81" << 74400.0 << 744 << "81.0" << "74.4" << "87.7";
-    QTest::newRow("negative") << "en" << kFar << "-120" << far << kFarScroll << "-120" << "500.0"
+    QTest::newRow("81") << "en" << kFar << "81" << 74400.0 << 744 << "81.0"
+                        << "74.4"
+                        << "87.7";
+    QTest::newRow("negative") << "en" << kFar << "-120" << far << kFarScroll << "-120"
+                              << "500.0"
                               << "513.3";
     QTest::newRow("1600 wraps once") << "en" << kFar << "1600" << 93400.0 << 934 << "100.0"
-                                     << "93.4" << "106.7";
-    QTest::newRow("81,5 in a comma locale")
-        << "de" << kFar << "81,5" << 74900.0 << 749 << "81,5" << "74,9" << "88,2";
+                                     << "93.4"
+                                     << "106.7";
+    QTest::newRow("81,5 in a comma locale") << "de" << kFar << "81,5" << 74900.0 << 749 << "81,5"
+                                            << "74,9"
+                                            << "88,2";
     QTest::newRow("81.5 with a comma locale is no dimension of 81.5 cm")
-        << "de" << kFar << "81.5" << far << kFarScroll << "81.5" << "500,0" << "513,3";
+        << "de" << kFar << "81.5" << far << kFarScroll << "81.5"
+        << "500,0"
+        << "513,3";
     QTest::newRow("the value shown") << "en" << kFar << "506.6" << far << kFarScroll << "506.6"
-                                     << "500.0" << "513.3";
+                                     << "500.0"
+                                     << "513.3";
 }
 
 void TestMainDimension::enterPutsTheDimensionUnderTheMarker()

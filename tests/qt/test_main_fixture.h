@@ -14,12 +14,12 @@
 #include <optional>
 #include <string>
 
-#include "settings/Registry.h"
 #include "qt/Main.h"
 #include "qt/PlatformSeam.h"
 #include "qt/RulerBox.h"
+#include "settings/Registry.h"
 
-namespace nox::test {
+namespace nox::qt::test {
 
 inline constexpr auto kHive = "HKCU";
 inline constexpr auto kSettingsKey = "Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox";
@@ -71,8 +71,7 @@ public:
     double TwipsPerPixel(const QWidget&) const override { return twipsPerPixel; }
 };
 
-template <typename T>
-T* Control(const Main& main, const char* name)
+template <typename T> T* Control(const Main& main, const char* name)
 {
     T* control = main.findChild<T*>(QString::fromLatin1(name));
     if (control == nullptr)
@@ -82,7 +81,8 @@ T* Control(const Main& main, const char* name)
 
 inline QRadioButton* Option(const Main& main, int index)
 {
-    return Control<QRadioButton>(main, QStringLiteral("Option1_%1").arg(index).toLatin1().constData());
+    return Control<QRadioButton>(main,
+                                 QStringLiteral("Option1_%1").arg(index).toLatin1().constData());
 }
 inline QLineEdit* TbDim(const Main& main) { return Control<QLineEdit>(main, "tbDim"); }
 inline QLineEdit* TbDim0(const Main& main) { return Control<QLineEdit>(main, "tbDim0"); }
@@ -103,4 +103,4 @@ inline std::unique_ptr<Main> ShownMain(const PlatformSeam& seam = Main::RealSeam
     return main;
 }
 
-}  // namespace nox::test
+}  // namespace nox::qt::test

@@ -1,32 +1,34 @@
 // The main window's start, layout, script switch and closing, on the real
 // widgets with a private settings hive.
 #include <QApplication>
-#include <QLocale>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QUrl>
 
-#include "NoxConfig.h"
-#include "UrlRecorder.h"
+#include "config/NoxConfig.h"
+#include "qt/BgrColour.h"
 #include "qt/frmAbout.h"
 #include "qt/frmTip.h"
-#include "test_main_fixture.h"
-#include "qt/BgrColour.h"
+#include "tests/qt/UrlRecorder.h"
+#include "tests/qt/test_main_fixture.h"
 #include "tests/window/FakeSettingsStore.h"
 #include "window/StoredSettings.h"
 
 using namespace nox;
-using namespace nox::test;
+using namespace nox::qt;
+using namespace nox::qt::test;
 
 namespace {
 
 const QString kNoAccentTitle = QStringLiteral("Nox - Tra thuoc Lo Ban");
 const QString kUnicodeTitle = QStringLiteral("Nox - Tra thước Lỗ Ban");
 // The TCVN3 bytes of the Unicode title, each as one character.
-const QString kTcvn3Title = QString::fromLatin1("Nox - Tra th\xAD\xED" "c L\xE7 Ban");
+const QString kTcvn3Title = QString::fromLatin1("Nox - Tra th\xAD\xED"
+                                                "c L\xE7 Ban");
 const QString kNoAccentOption = QStringLiteral("Khong dau");
 const QString kUnicodeOption = QStringLiteral("Không dấu");
 const QString kTcvn3Option = QString::fromLatin1("Kh\xABng d\xCAu");  // reads "Kh«ng dÊu"
@@ -34,8 +36,7 @@ const QString kTcvn3Option = QString::fromLatin1("Kh\xABng d\xCAu");  // reads "
 const std::string kTipKey =
     "Software\\VB and VBA Program Settings\\qt_test_main_lifecycle\\Options";
 
-template <typename T>
-QList<T*> TopLevels()
+template <typename T> QList<T*> TopLevels()
 {
     QList<T*> found;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -111,7 +112,8 @@ void TestMainLifecycle::firstRunShowsTheDefaults()
     QCOMPARE(QApplication::focusWidget(), TbDim(*main));
 
     auto* label5 = Control<QLabel>(*main, "Label5");
-    QCOMPARE(label5->text(), QStringLiteral("Goto ") + QString::fromUtf8(config::AuthorPageAddress));
+    QCOMPARE(label5->text(),
+             QStringLiteral("Goto ") + QString::fromUtf8(config::AuthorPageAddress));
     QCOMPARE(label5->palette().color(QPalette::WindowText), ToQColor(window::kBlue));
     QCOMPARE(label5->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(label5->font().bold());
@@ -446,7 +448,8 @@ void TestMainLifecycle::storeNoticesShowInTheStatusBar()
 // the user is told where the line was kept.
 void TestMainLifecycle::aDamagedLineIsToldAndTheRestRead()
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/nox/registry");
+    const QString folder =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/nox/registry");
     QVERIFY(QDir().mkpath(folder));
     QFile file(folder + QStringLiteral("/HKCU.reg"));
     QVERIFY(file.open(QIODevice::WriteOnly));

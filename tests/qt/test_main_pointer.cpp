@@ -5,11 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "test_main_fixture.h"
 #include "qt/BgrColour.h"
+#include "tests/qt/test_main_fixture.h"
 
 using namespace nox;
-using namespace nox::test;
+using namespace nox::qt;
+using namespace nox::qt::test;
 
 namespace {
 
@@ -26,7 +27,10 @@ public:
         for (QWidget* widget : Watched())
             widget->installEventFilter(this);
     }
-    QList<QWidget*> Watched() const { return {TbDim(main), TbDim0(main), TbDim1(main), PtBox(main)}; }
+    QList<QWidget*> Watched() const
+    {
+        return {TbDim(main), TbDim0(main), TbDim1(main), PtBox(main)};
+    }
 
     QHash<QObject*, int> paints;
     QList<double> viewFrames;
@@ -36,7 +40,8 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             ++paints[watched];
-            if (watched == PtBox(main) && (viewFrames.isEmpty() || viewFrames.last() != main.ViewOrigin()))
+            if (watched == PtBox(main)
+                && (viewFrames.isEmpty() || viewFrames.last() != main.ViewOrigin()))
                 viewFrames.append(main.ViewOrigin());
         }
         return false;
@@ -182,9 +187,8 @@ void TestMainPointer::releaseGlides_data()
     // The frames themselves are the layer's (tests/window/GlideTest); these
     // rows check that each one is painted and goes through the scroll bar.
     QTest::newRow("no movement: one frame") << 1000 << 0 << 15.0 << QList<double>{100000};
-    QTest::newRow("10 steps")
-        << 1000 << 7 << 15.0
-        << QList<double>{100000, 99900, 99800, 99600, 99200, 99100, 99000};
+    QTest::newRow("10 steps") << 1000 << 7 << 15.0
+                              << QList<double>{100000, 99900, 99800, 99600, 99200, 99100, 99000};
     QTest::newRow("passing 0 jumps near 15 m")
         << 5 << 10 << 15.0
         << QList<double>{500, 400, 300, 200, 0, 1499600, 1499200, 1499100, 1499000};

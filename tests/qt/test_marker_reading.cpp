@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "window/MarkerReading.h"
 
 using namespace nox;
+using namespace nox::qt;
 
 namespace {
 
@@ -22,18 +24,41 @@ constexpr double kMmPerCm = 10;
 constexpr int kPanelWidthPixels = 800;
 constexpr int kPanelHeightPixels = 22;
 constexpr int kRedPixelsOfAName = 20;
+// An underline runs under a palace's and a sub-division's names; no stroke of
+// a letter is this long.
+constexpr int kUnderlinePixels = 40;
 
-int RedPixels(const QImage& image)
+bool IsRed(const QColor& c) { return c.red() > 160 && c.green() < 90 && c.blue() < 90; }
+
+// The near look's dark orange, C0 60 00, or a blend of it with the panel.
+bool IsDarkOrange(const QColor& c)
+{
+    return c.red() > 150 && c.green() > 70 && c.green() < 150 && c.blue() < 100
+           && c.red() - c.green() > 60;
+}
+
+int Pixels(const QImage& image, bool (*colour)(const QColor&))
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 160 && c.green() < 90 && c.blue() < 90)
-                ++count;
-        }
+        for (int x = 0; x < image.width(); ++x)
+            count += colour(image.pixelColor(x, y)) ? 1 : 0;
     }
     return count;
+}
+
+// The longest row of pixels of the colour side by side.
+int LongestRun(const QImage& image, bool (*colour)(const QColor&))
+{
+    int longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = colour(image.pixelColor(x, y)) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
 }
 
 window::Readouts DrawnAt(double markerMm)
@@ -73,32 +98,33 @@ void TestMarkerReading::showsTheReadingInTheLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QChar>("mark");
-    QTest::addColumn<QString>("plus");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QChar(u'.')
-                             << QStringLiteral("+");
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QChar(u',')
-                            << QStringLiteral("+");
-    // A left-to-right mark before the plus.
-    QTest::newRow("Arabic, Algeria")
-        << QLocale(QLocale::Arabic, QLocale::Algeria) << QChar(u',') << QStringLiteral("\u200E+");
+    QTest::addColumn<int>("script");
+    QTest::newRow("English, Unicode")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << QChar(u'.') << int(ruler::kUnicode);
+    QTest::newRow("German, no accents")
+        << QLocale(QLocale::German, QLocale::Germany) << QChar(u',') << int(ruler::kNoAccents);
+    QTest::newRow("Vietnamese, TCVN3")
+        << QLocale(QLocale::Vietnamese, QLocale::Vietnam) << QChar(u',') << int(ruler::kTcvn3);
 }
 
 void TestMarkerReading::showsTheReadingInTheLocale()
 {
     QFETCH(QLocale, locale);
     QFETCH(QChar, mark);
-    QFETCH(QString, plus);
+    QFETCH(int, script);
+    const auto scriptIndex = static_cast<ruler::ScriptIndex>(script);
     QLocale::setDefault(locale);
     MarkerReading reading;
-    reading.Show(DrawnAt(810), ruler::kUnicode);
-    QVERIFY(reading.Pieces() == window::ReadingPieces(810, ruler::kUnicode, mark.unicode()));
-    QCOMPARE(reading.ToolTipText(), QString::fromStdU16String(window::ReadingToolTip(
-                                        810, mark.unicode(), plus.toStdU16String())));
+    reading.Show(DrawnAt(810), scriptIndex);
+    QVERIFY(reading.Pieces() == window::ReadingPieces(810, scriptIndex, mark.unicode()));
+    QCOMPARE(reading.ToolTipText(),
+             QString::fromStdU16String(window::ReadingToolTip(810, scriptIndex, mark.unicode())));
     QCOMPARE(reading.MarkerMm().value_or(-1), 810.0);
 }
 
-// What is painted follows the verdict colours: 81 cm is good on all three
-// rulers, 66 mm bad on all three.
+// What is painted follows the verdict looks: 81 cm is good on 52.2 and 42.9
+// (red) and near an edge on 38.8 (underlined dark orange), 66 mm bad on all
+// three (black).
 void TestMarkerReading::paintsTheVerdictColours_data()
 {
     QTest::addColumn<int>("script");
@@ -112,9 +138,14 @@ void TestMarkerReading::paintsTheVerdictColours()
     MarkerReading reading;
     reading.resize(kPanelWidthPixels, kPanelHeightPixels);
     reading.Show(DrawnAt(810), static_cast<ruler::ScriptIndex>(script));
-    QVERIFY(RedPixels(reading.grab().toImage()) > kRedPixelsOfAName);
+    const QImage mixed = reading.grab().toImage();
+    QVERIFY(Pixels(mixed, IsRed) > kRedPixelsOfAName);
+    QVERIFY(LongestRun(mixed, IsRed) < kUnderlinePixels);
+    QVERIFY(LongestRun(mixed, IsDarkOrange) >= kUnderlinePixels);
     reading.Show(DrawnAt(66), static_cast<ruler::ScriptIndex>(script));
-    QCOMPARE(RedPixels(reading.grab().toImage()), 0);
+    const QImage bad = reading.grab().toImage();
+    QCOMPARE(Pixels(bad, IsRed), 0);
+    QCOMPARE(Pixels(bad, IsDarkOrange), 0);
 }
 
 void TestMarkerReading::aDrawWithoutReadoutsKeepsThePanel()

@@ -7,7 +7,7 @@
 #include "qt/PixmapSurface.h"
 #include "qt/RulerBox.h"
 
-using nox::PixmapSurface;
+using nox::qt::PixmapSurface;
 
 namespace {
 
@@ -186,10 +186,10 @@ void TestPixmapSurface::tcvn3TextIsDrawnInFull()
 {
     // 0xAD, the TCVN3 code of "ư", is a soft hyphen to Qt, which never draws it.
     const std::u16string tcvn3(1, char16_t{0xAD});
-    nox::LoadFonts();
+    nox::qt::LoadFonts();
     PixmapSurface surface(kTwipsPerPixel);
     surface.Resize(kSmallPixels, 1);
-    surface.SetFont(nox::ScriptFont(ruler::kTcvn3, kFontPixels));
+    surface.SetFont(nox::qt::ScriptFont(nox::ruler::kTcvn3, kFontPixels));
     surface.Clear();
     surface.SetTextPosition(0, 0);
     surface.DrawText(tcvn3);
@@ -211,11 +211,11 @@ void TestPixmapSurface::clearMakesWhite()
 
 void TestPixmapSurface::rulerBoxShowsTheDrawing()
 {
-    nox::RulerBox box;
+    nox::qt::RulerBox box;
     box.SetTwipsPerPixel(kTwipsPerPixel);
     box.resize(kSmallPixels);
     // Drawn before the widget is ever shown: the surface follows the widget's size.
-    nox::PixmapSurface& surface = box.Surface();
+    nox::qt::PixmapSurface& surface = box.Surface();
     QCOMPARE(surface.Width(), kSmallPixels.width() * kTwipsPerPixel);
     surface.Clear();
     surface.SetPenWidth(1);

@@ -14,6 +14,7 @@
 #include "qt/PointerTracker.h"
 
 using namespace nox;
+using namespace nox::qt;
 
 namespace {
 
@@ -31,15 +32,16 @@ std::unique_ptr<QWindow> ShownWindow()
 
 void Enter(QObject* receiver, QPoint global)
 {
-    QEnterEvent event(QPointF(global - kWindowGeometry.topLeft()), QPointF(global), QPointF(global));
+    QEnterEvent event(QPointF(global - kWindowGeometry.topLeft()), QPointF(global),
+                      QPointF(global));
     QCoreApplication::sendEvent(receiver, &event);
 }
 
 void Mouse(QObject* receiver, QEvent::Type type, QPoint global, Qt::MouseButtons held)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(global - kWindowGeometry.topLeft()), QPointF(global), button, held,
-                      Qt::NoModifier);
+    QMouseEvent event(type, QPointF(global - kWindowGeometry.topLeft()), QPointF(global), button,
+                      held, Qt::NoModifier);
     QCoreApplication::sendEvent(receiver, &event);
 }
 

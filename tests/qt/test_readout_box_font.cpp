@@ -12,6 +12,7 @@
 #include "window/ReadoutBoxPoints.h"
 
 using namespace nox;
+using namespace nox::qt;
 using namespace nox::window;
 
 namespace {

@@ -29,13 +29,14 @@
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
 #include "ruler/ScriptCodec.h"
-#include "test_main_fixture.h"
+#include "tests/qt/test_main_fixture.h"
 #include "window/SheetTexts.h"
 #include "window/StoredSettings.h"
 #include "window/VerdictLook.h"
 
 using namespace nox;
-using namespace nox::test;
+using namespace nox::qt;
+using namespace nox::qt::test;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "window/RegistryStore.h"
 #include "window/TipFileReader.h"
 
-using nox::frmTip;
+using nox::qt::frmTip;
 
 namespace {
 
@@ -29,16 +29,13 @@ const QString kNotFound = QStringLiteral(
 
 std::optional<std::string> Stored(const char* name)
 {
-    settings::Value out;
-    if (settings::ReadSetting("HKCU", kOptionsKey, name, "S", std::string(), out) != 0)
+    nox::settings::Value out;
+    if (nox::settings::ReadSetting("HKCU", kOptionsKey, name, "S", std::string(), out) != 0)
         return std::nullopt;
     return std::get<std::string>(out);
 }
 
-void DeliverDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void DeliverDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 enum class TipFile { None, Bytes, Directory };
 
@@ -64,7 +61,10 @@ private:
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QPointer<frmTip> NewTip() { return new frmTip(QIcon(), programFolder->path(), kAppName, store); }
+    QPointer<frmTip> NewTip()
+    {
+        return new frmTip(QIcon(), programFolder->path(), kAppName, store);
+    }
 
 private slots:
     void init()
@@ -92,28 +92,33 @@ private slots:
         const QByteArray three("first tip\r\nsecond tip\r\nthird tip\r\n");
         const QStringList threeTips{"first tip", "second tip", "third tip"};
         const auto none = std::optional<std::string>();
-        QTest::newRow("no tip file") << none << TipFile::None << QByteArray() << true << QStringList();
-        QTest::newRow("empty file") << none << TipFile::Bytes << QByteArray() << true << QStringList();
+        QTest::newRow("no tip file")
+            << none << TipFile::None << QByteArray() << true << QStringList();
+        QTest::newRow("empty file")
+            << none << TipFile::Bytes << QByteArray() << true << QStringList();
         QTest::newRow("three lines") << none << TipFile::Bytes << three << true << threeTips;
-        QTest::newRow("empty lines kept") << none << TipFile::Bytes << QByteArray("a\r\n\r\nb") << true
-                                          << QStringList{"a", "", "b"};
+        QTest::newRow("empty lines kept") << none << TipFile::Bytes << QByteArray("a\r\n\r\nb")
+                                          << true << QStringList{"a", "", "b"};
         QTest::newRow("binary, lone CR, long line")
             << none << TipFile::Bytes
-            << (QByteArray("bin\0\x01\xff\x80", 7) + "\rlone CR\r" + QByteArray(5000, 'x') + "\r\nend")
+            << (QByteArray("bin\0\x01\xff\x80", 7) + "\rlone CR\r" + QByteArray(5000, 'x')
+                + "\r\nend")
             << true
-            << QStringList{QStringLiteral("bin") + QChar(0) + QChar(1) + QChar(0xFF) + QChar(0x20AC),
+            << QStringList{QStringLiteral("bin") + QChar(0) + QChar(1) + QChar(0xFF)
+                               + QChar(0x20AC),
                            "lone CR", QString(kMaxTipCharacters, QLatin1Char('x')), "end"};
         QTest::newRow("a directory named TIPOFDAY.TXT")
             << none << TipFile::Directory << QByteArray() << true << QStringList();
-        QTest::newRow("next time 0") << std::optional<std::string>("0") << TipFile::Bytes << three
-                                     << false << QStringList();
-        QTest::newRow("next time 0 with spaces") << std::optional<std::string>(" 0 ") << TipFile::Bytes
-                                                 << three << false << QStringList();
-        QTest::newRow("next time rounds to 0") << std::optional<std::string>("0.4") << TipFile::Bytes
-                                               << three << false << QStringList();
+        QTest::newRow("next time 0")
+            << std::optional<std::string>("0") << TipFile::Bytes << three << false << QStringList();
+        QTest::newRow("next time 0 with spaces")
+            << std::optional<std::string>(" 0 ") << TipFile::Bytes << three << false
+            << QStringList();
+        QTest::newRow("next time rounds to 0") << std::optional<std::string>("0.4")
+                                               << TipFile::Bytes << three << false << QStringList();
         for (const char* other : {"1", "7", "-3", "0.6", "2147483647"})
-            QTest::addRow("next time %s", other)
-                << std::optional<std::string>(other) << TipFile::Bytes << three << true << threeTips;
+            QTest::addRow("next time %s", other) << std::optional<std::string>(other)
+                                                 << TipFile::Bytes << three << true << threeTips;
         for (const char* text : {"", "abc", "0abc", "1e99", "nan"})
             QTest::addRow("next time not a number '%s'", text)
                 << std::optional<std::string>(text) << TipFile::Bytes << three << true << threeTips;
@@ -126,7 +131,9 @@ private slots:
         QFETCH(bool, stays);
         QFETCH(QStringList, tips);
         if (nextTime)
-            QCOMPARE(settings::WriteSetting("HKCU", kOptionsKey, "Show Tips next Time", "S", *nextTime), 0);
+            QCOMPARE(nox::settings::WriteSetting("HKCU", kOptionsKey, "Show Tips next Time", "S",
+                                                 *nextTime),
+                     0);
         if (file == TipFile::Bytes)
             WriteTipFile(bytes);
         if (file == TipFile::Directory)
@@ -177,7 +184,8 @@ private slots:
         QVERIFY(check != nullptr && check->isChecked());
         check->setChecked(false);
         QCOMPARE(Stored("Show Tips at Startup"), std::optional<std::string>("0"));
-        QCOMPARE(Stored("Show Tips next Time"), std::nullopt);  // the key read at load is never written
+        QCOMPARE(Stored("Show Tips next Time"),
+                 std::nullopt);  // the key read at load is never written
         check->setChecked(true);
         QCOMPARE(Stored("Show Tips at Startup"), std::optional<std::string>("1"));
     }
@@ -197,7 +205,7 @@ private slots:
     {
         std::unique_ptr<frmTip> tip(NewTip());
         QCOMPARE(tip->TipText(),
-                 QString::fromStdU16String(ruler::ToTcvn3(
+                 QString::fromStdU16String(nox::ruler::ToTcvn3(
                      u"Cung Quý nhân là cung tốt; năm cung nhỏ của nó là Quyền lộc, Trung tín, "
                      u"Tác quan, Phát đạt, Thông minh.")));
         QCOMPARE(tip->windowTitle(), QStringLiteral("Thông tin"));

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ruler::testing {
+namespace nox::ruler::test {
 
 // Every letter of the alphabet that carries a mark, small and capital, with
 // the letter it becomes without its marks.
@@ -27,4 +27,4 @@ inline const MarkedLetters kAlphabet[] = {
 // The capitals that VN3 writes with codes of their own: the ones without a tone mark.
 inline const std::u16string kToneFreeCapitals = u"ĂÂÊÔƠƯĐ";
 
-}  // namespace ruler::testing
+}  // namespace nox::ruler::test

@@ -3,7 +3,7 @@
 #include "ruler/Captions.h"
 #include "ruler/ScriptCodec.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 struct CaptionCase {
@@ -13,7 +13,8 @@ struct CaptionCase {
     std::u16string unicode;
 };
 
-TEST(RulerCaptions, HaveTheLengthWithOneDecimalInEachScript) {
+TEST(RulerCaptions, HaveTheLengthWithOneDecimalInEachScript)
+{
     const CaptionCase cases[] = {
         {522, u'.', u"Thuoc Lo Ban 52.2cm: Khoang thong thuy (cua, cua so,...)",
          u"Thước Lỗ Ban 52.2cm: Khoảng thông thủy (cửa, cửa sổ,...)"},
@@ -33,10 +34,11 @@ TEST(RulerCaptions, HaveTheLengthWithOneDecimalInEachScript) {
     }
 }
 
-TEST(RulerCaptions, AreEmptyForAnUnknownRuler) {
+TEST(RulerCaptions, AreEmptyForAnUnknownRuler)
+{
     EXPECT_EQ(RulerCaptionText(500, u'.'), u"");
     EXPECT_EQ(RulerCaptionText(52.2, u'.'), u"");
 }
 
 }  // namespace
-}  // namespace ruler
+}  // namespace nox::ruler

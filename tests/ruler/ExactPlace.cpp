@@ -1,8 +1,8 @@
-#include "ExactPlace.h"
+#include "tests/ruler/ExactPlace.h"
 
 #include <cmath>
 
-namespace ruler::testing {
+namespace nox::ruler::test {
 namespace {
 
 using Wide = __int128;
@@ -10,7 +10,8 @@ using Wide = __int128;
 constexpr int kMantissaBits = 53;
 constexpr int kWideBits = 127;
 
-Wide FloorDivide(Wide numerator, Wide denominator) {
+Wide FloorDivide(Wide numerator, Wide denominator)
+{
     Wide quotient = numerator / denominator;
     if ((numerator % denominator != 0) && ((numerator < 0) != (denominator < 0))) {
         --quotient;
@@ -19,7 +20,8 @@ Wide FloorDivide(Wide numerator, Wide denominator) {
 }
 
 // numerator / denominator rounded to the nearest integer, halves to even.
-Wide RoundHalfEven(Wide numerator, Wide denominator) {
+Wide RoundHalfEven(Wide numerator, Wide denominator)
+{
     const Wide down = FloorDivide(numerator, denominator);
     const Wide twiceRest = 2 * (numerator - down * denominator);
     if (twiceRest > denominator || (twiceRest == denominator && down % 2 != 0)) {
@@ -28,7 +30,8 @@ Wide RoundHalfEven(Wide numerator, Wide denominator) {
     return down;
 }
 
-Wide PowerOfTwoModulo(int exponent, Wide modulus) {
+Wide PowerOfTwoModulo(int exponent, Wide modulus)
+{
     Wide result = 1 % modulus;
     Wide base = 2 % modulus;
     for (; exponent > 0; exponent /= 2) {
@@ -44,7 +47,8 @@ Wide Modulo(Wide value, Wide modulus) { return (value % modulus + modulus) % mod
 
 }  // namespace
 
-PalacePlace ExactPlaceAt(const ExactRuler& ruler, double position) {
+PalacePlace ExactPlaceAt(const ExactRuler& ruler, double position)
+{
     // position = mantissa * 2^exponent exactly.
     int exponent = 0;
     const double fraction = std::frexp(position, &exponent);
@@ -55,21 +59,21 @@ PalacePlace ExactPlaceAt(const ExactRuler& ruler, double position) {
     const Wide scaledMantissa = mantissa * ruler.positionScale;
     Wide scaledInCycle = 0;
     if (exponent >= 0) {
-        scaledInCycle = Modulo(Modulo(scaledMantissa, scaledCycle) *
-                                   PowerOfTwoModulo(exponent, scaledCycle),
-                               scaledCycle);
+        scaledInCycle =
+            Modulo(Modulo(scaledMantissa, scaledCycle) * PowerOfTwoModulo(exponent, scaledCycle),
+                   scaledCycle);
     } else if (-exponent < kWideBits) {
         const Wide scaled = RoundHalfEven(scaledMantissa, Wide{1} << -exponent);
         scaledInCycle = Modulo(scaled, scaledCycle);
     }
 
     // Quotient by the palace width (cycle / palaces) in units of 1 / factor palace.
-    const Wide quotient = RoundHalfEven(scaledInCycle * ruler.palaces * ruler.quotientFactor,
-                                        scaledCycle);
-    const Wide subdivision = quotient * ruler.subdivisions / ruler.quotientFactor %
-                             (ruler.palaces * ruler.subdivisions);
+    const Wide quotient =
+        RoundHalfEven(scaledInCycle * ruler.palaces * ruler.quotientFactor, scaledCycle);
+    const Wide subdivision =
+        quotient * ruler.subdivisions / ruler.quotientFactor % (ruler.palaces * ruler.subdivisions);
     return {static_cast<int>(subdivision / ruler.subdivisions),
             static_cast<int>(subdivision % ruler.subdivisions)};
 }
 
-}  // namespace ruler::testing
+}  // namespace nox::ruler::test

@@ -4,7 +4,7 @@
 
 #include "ruler/PalaceLookup.h"
 
-namespace ruler::testing {
+namespace nox::ruler::test {
 
 struct ExactRuler {
     long long cycleMm;
@@ -23,4 +23,4 @@ inline constexpr ExactRuler kExact388{388, 10, 4, 1000, 10000};
 // rounded half to even to the factor's places; a whole cycle is palace 0.
 PalacePlace ExactPlaceAt(const ExactRuler& ruler, double position);
 
-}  // namespace ruler::testing
+}  // namespace nox::ruler::test

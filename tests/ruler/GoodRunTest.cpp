@@ -10,7 +10,7 @@
 #include "ruler/PalaceLookup.h"
 #include "ruler/RulerKinds.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 using Range = std::optional<WholeMmRange>;
@@ -240,4 +240,4 @@ TEST(NearestAllowedMm, AgreesWithTheVerdictsOfWholeMillimetres)
 }
 
 }  // namespace
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -8,7 +8,7 @@
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 struct VerdictCase {
@@ -16,10 +16,11 @@ struct VerdictCase {
     bool good;
 };
 
-TEST(IsGoodVerdict, OnlyTheExactCapitalTIsGood) {
+TEST(IsGoodVerdict, OnlyTheExactCapitalTIsGood)
+{
     const VerdictCase cases[] = {
-        {u"T", true},  {u"X", false},  {u"t", false},      {u"", false},
-        {u"TT", false}, {u" T", false}, {u"T ", false},     {u"\uFF34", false},  // full-width T
+        {u"T", true},   {u"X", false},  {u"t", false},  {u"", false},
+        {u"TT", false}, {u" T", false}, {u"T ", false}, {u"\uFF34", false},  // full-width T
     };
     for (const VerdictCase& c : cases) {
         EXPECT_EQ(IsGoodVerdict(c.verdict), c.good) << testing::PrintToString(c.verdict);
@@ -27,7 +28,8 @@ TEST(IsGoodVerdict, OnlyTheExactCapitalTIsGood) {
 }
 
 // 52.2 cm ruler, palace 4.
-TEST(PalaceFieldsOf, ReadTheirPlaceInTheRecord) {
+TEST(PalaceFieldsOf, ReadTheirPlaceInTheRecord)
+{
     const std::vector<std::u16string>& fields = PalaceFields(522, kUnicode, 4);
     EXPECT_EQ(Verdict(fields), u"T");
     EXPECT_EQ(PalaceName(fields), u"Nhân lộc");
@@ -35,7 +37,8 @@ TEST(PalaceFieldsOf, ReadTheirPlaceInTheRecord) {
     EXPECT_EQ(SubdivisionName(fields, 4), u"Văn chương");
 }
 
-TEST(PalaceFieldsOf, AreEmptyWhereTheRecordHasNoSuchField) {
+TEST(PalaceFieldsOf, AreEmptyWhereTheRecordHasNoSuchField)
+{
     const std::vector<std::u16string> none;
     const std::vector<std::u16string> verdictOnly{u"T"};
     EXPECT_EQ(Verdict(none), u"");
@@ -49,12 +52,13 @@ TEST(PalaceFieldsOf, AreEmptyWhereTheRecordHasNoSuchField) {
 
 // Every palace of every ruler names each of its kind's sub-divisions, in every
 // script, and none past them.
-TEST(PalaceFieldsOf, NameEverySubdivisionOfTheKind) {
+TEST(PalaceFieldsOf, NameEverySubdivisionOfTheKind)
+{
     for (const RulerKind& kind : kRulerKinds) {
         for (ScriptIndex script = 0; script < kScriptCount; ++script) {
             for (int palace = 0; palace < kind.palaces; ++palace) {
-                SCOPED_TRACE(testing::Message() << kind.length << " script " << script
-                                                << " palace " << palace);
+                SCOPED_TRACE(testing::Message()
+                             << kind.length << " script " << script << " palace " << palace);
                 const std::vector<std::u16string>& fields =
                     PalaceFields(kind.length, script, palace);
                 EXPECT_FALSE(PalaceName(fields).empty());
@@ -68,4 +72,4 @@ TEST(PalaceFieldsOf, NameEverySubdivisionOfTheKind) {
 }
 
 }  // namespace
-}  // namespace ruler
+}  // namespace nox::ruler

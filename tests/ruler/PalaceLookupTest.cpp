@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "ExactPlace.h"
 #include "ruler/FixedScript.h"
 #include "ruler/PalaceLookup.h"
 #include "ruler/PalaceTables.h"
+#include "tests/ruler/ExactPlace.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
-using testing::ExactPlaceAt;
-using testing::ExactRuler;
+using test::ExactPlaceAt;
+using test::ExactRuler;
 
 struct LookupCase {
     const char* name;
@@ -27,7 +27,8 @@ struct LookupCase {
 
 class PalaceLookup : public ::testing::TestWithParam<LookupCase> {};
 
-TEST_P(PalaceLookup, GivesTheRecordOfThePalaceAtThePosition) {
+TEST_P(PalaceLookup, GivesTheRecordOfThePalaceAtThePosition)
+{
     const LookupCase& c = GetParam();
     const FixedScript script(c.script);
     const std::u16string& record = PalaceRecordAt(script, c.rulerLength, c.position);
@@ -58,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"TieToEvenDown522", 522, 65.2465, 0},
         LookupCase{"TieToEvenUp522", 522, 65.2475, 1},
         LookupCase{"LastBeforeCycleEnd522", 522, 521.996, 7},
-        LookupCase{"OneCycle522", 522, 522, 0},
-        LookupCase{"TwoCycles522", 522, 1044, 0},
+        LookupCase{"OneCycle522", 522, 522, 0}, LookupCase{"TwoCycles522", 522, 1044, 0},
         LookupCase{"RangeEnd522", 522, 15000, 5, kUnicode,
                    u"X;Cô độc;Bạc nghịch;Vô vọng;Ly tán;Tửu thục;Dâm dục"},
         LookupCase{"HalfMillimetreBack522", 522, -0.5, 7},
@@ -100,16 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"HairBeforeCycleEnd388", 388, 387.999, 0},
         // Beyond the 32-bit scaled range: reduced exactly, 1e12 mm is 136 mm
         // into a cycle of the 52.2 cm ruler, -1e15 mm 242 mm, and so on.
-        LookupCase{"Far1e12On522", 522, 1e12, 2},
-        LookupCase{"FarMinus1e15On522", 522, -1e15, 3},
-        LookupCase{"Far1e300On522", 522, 1e300, 1},
-        LookupCase{"Far1e12On429", 429, 1e12, 0},
-        LookupCase{"FarMinus1e15On429", 429, -1e15, 5},
-        LookupCase{"Far1e12On388", 388, 1e12, 6},
+        LookupCase{"Far1e12On522", 522, 1e12, 2}, LookupCase{"FarMinus1e15On522", 522, -1e15, 3},
+        LookupCase{"Far1e300On522", 522, 1e300, 1}, LookupCase{"Far1e12On429", 429, 1e12, 0},
+        LookupCase{"FarMinus1e15On429", 429, -1e15, 5}, LookupCase{"Far1e12On388", 388, 1e12, 6},
         LookupCase{"FarMinus1e15On388", 388, -1e15, 1}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
-TEST(PalaceLookupScript, IsAskedAtEveryCall) {
+TEST(PalaceLookupScript, IsAskedAtEveryCall)
+{
     FixedScript script(kUnicode);
     const std::u16string unicode = PalaceRecordAt(script, 429, 53.625);
     script.Select(kNoAccents);
@@ -121,7 +119,8 @@ TEST(PalaceLookupScript, IsAskedAtEveryCall) {
     EXPECT_EQ(tcvn3, PalaceRecords(429, kTcvn3)[1]);
 }
 
-TEST(PalaceLookupRejects, UnknownRulersAndPositionsThatAreNotNumbers) {
+TEST(PalaceLookupRejects, UnknownRulersAndPositionsThatAreNotNumbers)
+{
     const FixedScript script(kUnicode);
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -145,9 +144,10 @@ struct RulerUnderTest {
 };
 
 constexpr RulerUnderTest kRulers[] = {
-    {522, testing::kExact522}, {429, testing::kExact429}, {388, testing::kExact388}};
+    {522, test::kExact522}, {429, test::kExact429}, {388, test::kExact388}};
 
-void ExpectExactPlace(const RulerUnderTest& ruler, double position) {
+void ExpectExactPlace(const RulerUnderTest& ruler, double position)
+{
     const std::optional<PalacePlace> place = PlaceAt(ruler.rulerLength, position);
     const PalacePlace exact = ExactPlaceAt(ruler.exact, position);
     ASSERT_TRUE(place.has_value()) << ruler.rulerLength << " at " << position;
@@ -157,16 +157,27 @@ void ExpectExactPlace(const RulerUnderTest& ruler, double position) {
 
 // Beyond the 32-bit scaled range the position is reduced in wider arithmetic
 // and still lands in the palace where it lies.
-TEST(PalaceLookupFar, GivesThePalaceWhereThePositionLies) {
+TEST(PalaceLookupFar, GivesThePalaceWhereThePositionLies)
+{
     constexpr double kLargest = std::numeric_limits<double>::max();
-    const double far[] = {1e12,   -1e15,          1e300,
-                          -1e300, kLargest,       -kLargest,
-                          2.2e6,  -2.2e6,         21475.0,
-                          -21475.0, 21474.83648,  123456789.123456,
+    const double far[] = {1e12,
+                          -1e15,
+                          1e300,
+                          -1e300,
+                          kLargest,
+                          -kLargest,
+                          2.2e6,
+                          -2.2e6,
+                          21475.0,
+                          -21475.0,
+                          21474.83648,
+                          123456789.123456,
                           522.0 * 1099511627776.0 + 65.25,
                           429.0 * 1099511627776.0 + 53.625,
                           388.0 * 1099511627776.0 - 38.8,
-                          std::nextafter(1e15, 0.0), 4503599627370495.5, -4503599627370495.5};
+                          std::nextafter(1e15, 0.0),
+                          4503599627370495.5,
+                          -4503599627370495.5};
     for (const RulerUnderTest& ruler : kRulers) {
         for (double position : far) {
             ExpectExactPlace(ruler, position);
@@ -174,17 +185,23 @@ TEST(PalaceLookupFar, GivesThePalaceWhereThePositionLies) {
     }
 }
 
-TEST(PalaceLookupFar, AgreesWithTheStartOfThePalaceAWholeNumberOfCyclesOut) {
+TEST(PalaceLookupFar, AgreesWithTheStartOfThePalaceAWholeNumberOfCyclesOut)
+{
     constexpr double kCycles = 1099511627776.0;  // 2^40
     const FixedScript script(kUnicode);
-    EXPECT_EQ(PalaceRecordAt(script, 522, 522.0 * kCycles + 65.25), PalaceRecords(522, kUnicode)[1]);
-    EXPECT_EQ(PalaceRecordAt(script, 522, -522.0 * kCycles - 65.25), PalaceRecords(522, kUnicode)[7]);
-    EXPECT_EQ(PalaceRecordAt(script, 429, 429.0 * kCycles + 53.625), PalaceRecords(429, kUnicode)[1]);
-    EXPECT_EQ(PalaceRecordAt(script, 388, 388.0 * kCycles + 194.0), PalaceRecords(388, kUnicode)[5]);
+    EXPECT_EQ(PalaceRecordAt(script, 522, 522.0 * kCycles + 65.25),
+              PalaceRecords(522, kUnicode)[1]);
+    EXPECT_EQ(PalaceRecordAt(script, 522, -522.0 * kCycles - 65.25),
+              PalaceRecords(522, kUnicode)[7]);
+    EXPECT_EQ(PalaceRecordAt(script, 429, 429.0 * kCycles + 53.625),
+              PalaceRecords(429, kUnicode)[1]);
+    EXPECT_EQ(PalaceRecordAt(script, 388, 388.0 * kCycles + 194.0),
+              PalaceRecords(388, kUnicode)[5]);
 }
 
 // Every step of the scale over three cycles around 0 against the exact reference.
-TEST(PalaceLookupSweep, MatchesTheExactReferenceAtEveryStep) {
+TEST(PalaceLookupSweep, MatchesTheExactReferenceAtEveryStep)
+{
     constexpr int kStride429 = 37;  // the 42.9 cm ruler has 4.29e7 steps a cycle
     for (const RulerUnderTest& ruler : kRulers) {
         const long long scale = ruler.exact.positionScale;
@@ -196,7 +213,8 @@ TEST(PalaceLookupSweep, MatchesTheExactReferenceAtEveryStep) {
             const PalacePlace exact = ExactPlaceAt(ruler.exact, position);
             ASSERT_TRUE(place.has_value());
             ASSERT_EQ(place->palace, exact.palace) << ruler.rulerLength << " at " << position;
-            ASSERT_EQ(place->subdivision, exact.subdivision) << ruler.rulerLength << " at " << position;
+            ASSERT_EQ(place->subdivision, exact.subdivision)
+                << ruler.rulerLength << " at " << position;
         }
     }
 }
@@ -207,15 +225,16 @@ struct SubdivisionCase {
     PalacePlace place;
 };
 
-TEST(PlaceAtBoundaries, PalaceAndSubdivisionAgree) {
+TEST(PlaceAtBoundaries, PalaceAndSubdivisionAgree)
+{
     const SubdivisionCase cases[] = {
-        {522, 13.05, {0, 1}},       {522, 13.047, {0, 1}},  {522, 13.046, {0, 0}},
-        {522, 65.246, {0, 4}},      {522, 65.247, {1, 0}},  {522, -0.001, {0, 0}},
-        {522, 521.996, {7, 4}},     {522, 13.05 * 39, {7, 4}}, {429, 13.40625, {0, 1}},
-        {429, 13.40624, {0, 1}},    {429, 13.40622, {0, 0}}, {429, 428.99997, {7, 3}},
-        {429, 428.99998, {0, 0}},   {388, 9.7, {0, 1}},      {388, 9.699, {0, 1}},
-        {388, 9.698, {0, 0}},       {388, 387.998, {9, 3}},  {388, 387.999, {0, 0}},
-        {388, -9.7, {9, 3}},        {388, -9.703, {9, 2}},
+        {522, 13.05, {0, 1}},     {522, 13.047, {0, 1}},     {522, 13.046, {0, 0}},
+        {522, 65.246, {0, 4}},    {522, 65.247, {1, 0}},     {522, -0.001, {0, 0}},
+        {522, 521.996, {7, 4}},   {522, 13.05 * 39, {7, 4}}, {429, 13.40625, {0, 1}},
+        {429, 13.40624, {0, 1}},  {429, 13.40622, {0, 0}},   {429, 428.99997, {7, 3}},
+        {429, 428.99998, {0, 0}}, {388, 9.7, {0, 1}},        {388, 9.699, {0, 1}},
+        {388, 9.698, {0, 0}},     {388, 387.998, {9, 3}},    {388, 387.999, {0, 0}},
+        {388, -9.7, {9, 3}},      {388, -9.703, {9, 2}},
     };
     for (const SubdivisionCase& c : cases) {
         const std::optional<PalacePlace> place = PlaceAt(c.rulerLength, c.position);
@@ -226,4 +245,4 @@ TEST(PlaceAtBoundaries, PalaceAndSubdivisionAgree) {
 }
 
 }  // namespace
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -11,7 +11,7 @@
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptCodec.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 bool IsAscii(const std::u16string& text)
@@ -104,4 +104,4 @@ TEST(TraditionNote, SaysTheReadingsAreTraditionInThreeScripts)
 }
 
 }  // namespace
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -5,7 +5,7 @@
 #include "ruler/PalaceTables.h"
 #include "ruler/ScriptCodec.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
 struct TableCase {
@@ -41,7 +41,8 @@ const TableCase kTables[] = {
 
 class PalaceTables : public ::testing::TestWithParam<TableCase> {};
 
-TEST_P(PalaceTables, HaveTheirLengthRecordsAndFieldsInEveryScript) {
+TEST_P(PalaceTables, HaveTheirLengthRecordsAndFieldsInEveryScript)
+{
     const TableCase& c = GetParam();
     for (ScriptIndex script = 0; script < kScriptCount; ++script) {
         SCOPED_TRACE(script);
@@ -65,7 +66,8 @@ TEST_P(PalaceTables, HaveTheirLengthRecordsAndFieldsInEveryScript) {
     }
 }
 
-TEST_P(PalaceTables, WithoutAccentsAreTheNoAccentTable) {
+TEST_P(PalaceTables, WithoutAccentsAreTheNoAccentTable)
+{
     const TableCase& c = GetParam();
     EXPECT_EQ(PalaceTable(c.rulerLength, kNoAccents), c.noAccents);
     EXPECT_EQ(PalaceTable(c.rulerLength, kUnicode), UnicodePalaceTable(c.rulerLength));
@@ -73,7 +75,8 @@ TEST_P(PalaceTables, WithoutAccentsAreTheNoAccentTable) {
 
 // Decoding TCVN3 gives the Unicode table back, except the one capital with a
 // tone mark, which VN3 cannot write.
-TEST_P(PalaceTables, Tcvn3DecodesToTheUnicodeTableButForAnThanh) {
+TEST_P(PalaceTables, Tcvn3DecodesToTheUnicodeTableButForAnThanh)
+{
     const TableCase& c = GetParam();
     std::u16string expected(UnicodePalaceTable(c.rulerLength));
     if (c.rulerLength == 522) {
@@ -90,22 +93,26 @@ TEST_P(PalaceTables, Tcvn3DecodesToTheUnicodeTableButForAnThanh) {
 
 INSTANTIATE_TEST_SUITE_P(Rulers, PalaceTables, ::testing::ValuesIn(kTables),
                          [](const ::testing::TestParamInfo<TableCase>& info) {
-                             return "Ruler" + std::to_string(static_cast<int>(info.param.rulerLength));
+                             return "Ruler"
+                                    + std::to_string(static_cast<int>(info.param.rulerLength));
                          });
 
-TEST(PalaceTablesTcvn3, Palace1Of522DecodesWithSmallAnThanh) {
+TEST(PalaceTablesTcvn3, Palace1Of522DecodesWithSmallAnThanh)
+{
     const std::u16string& record = PalaceRecords(522, kTcvn3)[1];
     EXPECT_EQ(FromTcvn3(record), u"X;Hiểm họa;án thành;Hỗn nhân;Thất hiếu;Tai họa;Thường bệnh");
     EXPECT_EQ(PalaceFields(522, kTcvn3, 1)[2][0], 0xB8);
 }
 
-TEST(PalaceTablesTcvn3, KeepsTheCapitalsWithoutToneMarks) {
+TEST(PalaceTablesTcvn3, KeepsTheCapitalsWithoutToneMarks)
+{
     EXPECT_EQ(PalaceFields(522, kTcvn3, 6)[4][0], 0xA4);  // "Ôn tài"
     EXPECT_EQ(PalaceFields(522, kTcvn3, 7)[2][0], 0xA7);  // "Đại tài"
     EXPECT_EQ(PalaceFields(388, kTcvn3, 0)[1][0], 0xA7);  // "Đinh"
 }
 
-TEST(PalaceTablesUnknown, AreEmpty) {
+TEST(PalaceTablesUnknown, AreEmpty)
+{
     EXPECT_TRUE(UnicodePalaceTable(500).empty());
     EXPECT_TRUE(PalaceTable(52.2, kUnicode).empty());
     EXPECT_TRUE(PalaceTable(522, 3).empty());
@@ -116,4 +123,4 @@ TEST(PalaceTablesUnknown, AreEmpty) {
 }
 
 }  // namespace
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -2,26 +2,30 @@
 
 #include <string>
 
-#include "Alphabet.h"
 #include "ruler/ScriptCodec.h"
+#include "tests/ruler/Alphabet.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
-using testing::kAlphabet;
-using testing::kToneFreeCapitals;
-using testing::MarkedLetters;
+using test::kAlphabet;
+using test::kToneFreeCapitals;
+using test::MarkedLetters;
 
-TEST(WithoutAccents, StripsEveryMarkAndKeepsTheCase) {
+TEST(WithoutAccents, StripsEveryMarkAndKeepsTheCase)
+{
     for (const MarkedLetters& letters : kAlphabet) {
         const char16_t plainCapital = letters.plainSmall - u'a' + u'A';
-        EXPECT_EQ(WithoutAccents(letters.small), std::u16string(letters.small.size(), letters.plainSmall));
-        EXPECT_EQ(WithoutAccents(letters.capital), std::u16string(letters.capital.size(), plainCapital));
+        EXPECT_EQ(WithoutAccents(letters.small),
+                  std::u16string(letters.small.size(), letters.plainSmall));
+        EXPECT_EQ(WithoutAccents(letters.capital),
+                  std::u16string(letters.capital.size(), plainCapital));
     }
     EXPECT_EQ(WithoutAccents(u"Plain ASCII; #@ 0-9"), u"Plain ASCII; #@ 0-9");
 }
 
-TEST(Tcvn3Codec, ReadsBackEveryLetterItWrites) {
+TEST(Tcvn3Codec, ReadsBackEveryLetterItWrites)
+{
     for (char16_t capital : kToneFreeCapitals) {
         EXPECT_EQ(FromTcvn3(ToTcvn3(std::u16string(1, capital))), std::u16string(1, capital));
     }
@@ -37,12 +41,14 @@ TEST(Tcvn3Codec, ReadsBackEveryLetterItWrites) {
     }
 }
 
-TEST(Tcvn3Codec, MarksWhatItCannotWriteOrRead) {
+TEST(Tcvn3Codec, MarksWhatItCannotWriteOrRead)
+{
     EXPECT_EQ(ToTcvn3(u"a€b"), u"a?b");
     EXPECT_EQ(FromTcvn3(std::u16string{u'a', 0x80, 0x100}), u"a\uFFFD\uFFFD");
 }
 
-TEST(ThreeFormTexts, JoinAndSplitTheScripts) {
+TEST(ThreeFormTexts, JoinAndSplitTheScripts)
+{
     const std::u16string text = ThreeFormText(u"Đồ nội thất");
     EXPECT_EQ(FormOf(text, kNoAccents), u"Do noi that");
     EXPECT_EQ(FormOf(text, kUnicode), u"Đồ nội thất");
@@ -59,4 +65,4 @@ TEST(ThreeFormTexts, JoinAndSplitTheScripts) {
 }
 
 }  // namespace
-}  // namespace ruler
+}  // namespace nox::ruler

@@ -5,32 +5,35 @@
 #include <string>
 #include <vector>
 
-#include "Alphabet.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/ScriptCodec.h"
+#include "tests/ruler/Alphabet.h"
 
-namespace ruler {
+namespace nox::ruler {
 namespace {
 
-using testing::kAlphabet;
-using testing::kToneFreeCapitals;
-using testing::MarkedLetters;
+using test::kAlphabet;
+using test::kToneFreeCapitals;
+using test::MarkedLetters;
 
 // glibc's TCVN5712-1 is the VN1 form of the standard, which agrees with VN3
 // on every small letter and every capital without a tone mark.
 class Tcvn3AgainstIconv : public ::testing::Test {
 protected:
-    void SetUp() override {
-        converter_ = iconv_open("TCVN5712-1", "UTF-16LE");
-        ASSERT_NE(converter_, reinterpret_cast<iconv_t>(-1));
+    void SetUp() override
+    {
+        converter = iconv_open("TCVN5712-1", "UTF-16LE");
+        ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
     }
-    void TearDown() override {
-        if (converter_ != reinterpret_cast<iconv_t>(-1)) {
-            iconv_close(converter_);
+    void TearDown() override
+    {
+        if (converter != reinterpret_cast<iconv_t>(-1)) {
+            iconv_close(converter);
         }
     }
 
-    std::u16string Iconv(std::u16string_view text) {
+    std::u16string Iconv(std::u16string_view text)
+    {
         std::string input;
         for (char16_t c : text) {
             input += static_cast<char>(c & 0xFF);
@@ -41,9 +44,9 @@ protected:
         char* out = output.data();
         std::size_t inLeft = input.size();
         std::size_t outLeft = output.size();
-        iconv(converter_, nullptr, nullptr, nullptr, nullptr);
-        EXPECT_NE(iconv(converter_, &in, &inLeft, &out, &outLeft), static_cast<std::size_t>(-1));
-        EXPECT_NE(iconv(converter_, nullptr, nullptr, &out, &outLeft), static_cast<std::size_t>(-1));
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_NE(iconv(converter, &in, &inLeft, &out, &outLeft), static_cast<std::size_t>(-1));
+        EXPECT_NE(iconv(converter, nullptr, nullptr, &out, &outLeft), static_cast<std::size_t>(-1));
         std::u16string codes;
         for (const char* c = output.data(); c != out; ++c) {
             codes += static_cast<char16_t>(static_cast<unsigned char>(*c));
@@ -51,10 +54,11 @@ protected:
         return codes;
     }
 
-    iconv_t converter_ = reinterpret_cast<iconv_t>(-1);
+    iconv_t converter = reinterpret_cast<iconv_t>(-1);
 };
 
-TEST_F(Tcvn3AgainstIconv, AgreesOnSmallLettersAndToneFreeCapitals) {
+TEST_F(Tcvn3AgainstIconv, AgreesOnSmallLettersAndToneFreeCapitals)
+{
     std::u16string letters = kToneFreeCapitals;
     for (const MarkedLetters& marked : kAlphabet) {
         letters += marked.small;
@@ -65,7 +69,8 @@ TEST_F(Tcvn3AgainstIconv, AgreesOnSmallLettersAndToneFreeCapitals) {
     }
 }
 
-TEST_F(Tcvn3AgainstIconv, WritesToneCapitalsAsTheirSmallLetters) {
+TEST_F(Tcvn3AgainstIconv, WritesToneCapitalsAsTheirSmallLetters)
+{
     for (const MarkedLetters& marked : kAlphabet) {
         for (std::size_t i = 0; i < marked.capital.size(); ++i) {
             const std::u16string capital(1, marked.capital[i]);
@@ -79,7 +84,8 @@ TEST_F(Tcvn3AgainstIconv, WritesToneCapitalsAsTheirSmallLetters) {
 }
 
 // Over all tables the only place where VN3 and VN1 differ is "Án thành".
-TEST_F(Tcvn3AgainstIconv, DiffersOnTheTablesOnlyAtAnThanh) {
+TEST_F(Tcvn3AgainstIconv, DiffersOnTheTablesOnlyAtAnThanh)
+{
     for (double rulerLength : {522.0, 429.0, 388.0}) {
         const std::u16string_view unicode = UnicodePalaceTable(rulerLength);
         const std::u16string vn1 = Iconv(unicode);
@@ -99,4 +105,4 @@ TEST_F(Tcvn3AgainstIconv, DiffersOnTheTablesOnlyAtAnThanh) {
 }
 
 }  // namespace
-}  // namespace ruler
+}  // namespace nox::ruler

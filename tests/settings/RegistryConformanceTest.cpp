@@ -15,11 +15,11 @@
 #include "settings/Registry.h"
 #include "tests/settings/StoreSandbox.h"
 
-namespace settings {
+namespace nox::settings {
 namespace {
 
-using testing::StoreSandbox;
-using testing::StoreUsesAnsiCodePage;
+using test::StoreSandbox;
+using test::StoreUsesAnsiCodePage;
 
 constexpr const char* kSettingsKey = "Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox";
 constexpr const char* kSuiteKey = "Software\\NoxConformance";
@@ -33,130 +33,171 @@ constexpr std::int32_t kRegBinary = 3;
 constexpr std::int32_t kRegDword = 4;
 constexpr std::size_t kMaxValueNameChars = 16383;
 
-std::string ValueText(const Value& value) {
-  return std::visit(
-      [](const auto& held) -> std::string {
-        using Held = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<Held, std::string>) return "\"" + held + "\"";
-        if constexpr (std::is_same_v<Held, bool>) return held ? "true" : "false";
-        if constexpr (!std::is_same_v<Held, std::string> && !std::is_same_v<Held, bool>) {
-          return std::to_string(held) + " (" + typeid(Held).name() + ")";
-        }
-      },
-      value);
+std::string ValueText(const Value& value)
+{
+    return std::visit(
+        [](const auto& held) -> std::string {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::string>)
+                return "\"" + held + "\"";
+            if constexpr (std::is_same_v<Held, bool>)
+                return held ? "true" : "false";
+            if constexpr (!std::is_same_v<Held, std::string> && !std::is_same_v<Held, bool>) {
+                return std::to_string(held) + " (" + typeid(Held).name() + ")";
+            }
+        },
+        value);
 }
 
 // Table rows print as their labels.
 template <typename Case>
-  requires requires(const Case& c) { c.label; }
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.label;
-}
+requires requires(const Case& c) { c.label; }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.label; }
 
-std::size_t CodePointCount(const std::string& utf8) {
-  std::size_t count = 0;
-  for (const char byte : utf8) {
-    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++count;
-  }
-  return count;
+std::size_t CodePointCount(const std::string& utf8)
+{
+    std::size_t count = 0;
+    for (const char byte : utf8) {
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
 }
 
 class StoreTest : public ::testing::Test {
- protected:
-  std::filesystem::path IniPath(const std::string& name) const { return sandbox_.Folder() / name; }
+protected:
+    std::filesystem::path IniPath(const std::string& name) const { return sandbox.Folder() / name; }
 
-  std::string MakeIni(const std::string& name, const std::string& content) const {
-    std::ofstream(IniPath(name), std::ios::binary) << content;
-    return IniPath(name).string();
-  }
+    std::string MakeIni(const std::string& name, const std::string& content) const
+    {
+        std::ofstream(IniPath(name), std::ios::binary) << content;
+        return IniPath(name).string();
+    }
 
-  std::string FileText(const std::string& path) const {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  }
+    std::string FileText(const std::string& path) const
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    }
 
-  StoreSandbox sandbox_;
+    StoreSandbox sandbox;
 };
 
 // ---- a write followed by a read, of every kind and field type ----
 
 struct RoundTrip {
-  const char* label;
-  const char* writeHive;
-  const char* writeKind;
-  Value written;
-  std::int32_t writeResult;
-  const char* readHive;
-  const char* readKind;
-  Value deflt;  // also the caller's field type
-  std::int32_t readResult;
-  Value expected;
+    const char* label;
+    const char* writeHive;
+    const char* writeKind;
+    Value written;
+    std::int32_t writeResult;
+    const char* readHive;
+    const char* readKind;
+    Value deflt;  // also the caller's field type
+    std::int32_t readResult;
+    Value expected;
 };
 
 const Value kNan = std::numeric_limits<double>::quiet_NaN();
 
 const RoundTrip kRoundTrips[] = {
-    {"Dword", "HKCU", "D", std::int32_t{1200000}, 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{1200000}},
-    {"DwordLowerCaseHiveAndKind", "hkcu", "d", std::int32_t{77}, 0, "HkCu", "D", std::int32_t{0}, 0, std::int32_t{77}},
+    {"Dword", "HKCU", "D", std::int32_t{1200000}, 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{1200000}},
+    {"DwordLowerCaseHiveAndKind", "hkcu", "d", std::int32_t{77}, 0, "HkCu", "D", std::int32_t{0}, 0,
+     std::int32_t{77}},
     {"DwordIntoDoubleField", "HKCU", "D", std::int32_t{1200000}, 0, "HKCU", "D", 0.0, 0, 1200000.0},
-    {"DwordIntoInt16Field", "HKCU", "D", std::int32_t{2}, 0, "HKCU", "D", std::int16_t{0}, 0, std::int16_t{2}},
-    {"DwordTooLargeForInt16FieldKeepsDefault", "HKCU", "D", std::int32_t{70000}, 0, "HKCU", "D", std::int16_t{7}, 0, std::int16_t{7}},
-    {"DwordIntoTextField", "HKCU", "D", std::int32_t{-5}, 0, "HKCU", "D", std::string("x"), 0, std::string("-5")},
+    {"DwordIntoInt16Field", "HKCU", "D", std::int32_t{2}, 0, "HKCU", "D", std::int16_t{0}, 0,
+     std::int16_t{2}},
+    {"DwordTooLargeForInt16FieldKeepsDefault", "HKCU", "D", std::int32_t{70000}, 0, "HKCU", "D",
+     std::int16_t{7}, 0, std::int16_t{7}},
+    {"DwordIntoTextField", "HKCU", "D", std::int32_t{-5}, 0, "HKCU", "D", std::string("x"), 0,
+     std::string("-5")},
     {"DwordIntoBooleanField", "HKCU", "D", std::int32_t{3}, 0, "HKCU", "D", false, 0, true},
-    {"DwordHalfRoundsDownToEven", "HKCU", "D", 2.5, 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{2}},
-    {"DwordHalfRoundsUpToEven", "HKCU", "D", 3.5, 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{4}},
-    {"DwordNegativeHalfToEven", "HKCU", "D", -2.5, 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{-2}},
+    {"DwordHalfRoundsDownToEven", "HKCU", "D", 2.5, 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{2}},
+    {"DwordHalfRoundsUpToEven", "HKCU", "D", 3.5, 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{4}},
+    {"DwordNegativeHalfToEven", "HKCU", "D", -2.5, 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{-2}},
     {"DwordViewOriginRounded", "HKCU", "D", 1199999.5, 0, "HKCU", "D", 0.0, 0, 1200000.0},
-    {"DwordLargest", "HKCU", "D", 2147483647.0, 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{2147483647}},
-    {"DwordSmallest", "HKCU", "D", -2147483648.0, 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{-2147483647 - 1}},
-    {"DwordSmallestAfterRounding", "HKCU", "D", -2147483648.5, 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{-2147483647 - 1}},
-    {"DwordFromText", "HKCU", "D", std::string(" 42 "), 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{42}},
+    {"DwordLargest", "HKCU", "D", 2147483647.0, 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{2147483647}},
+    {"DwordSmallest", "HKCU", "D", -2147483648.0, 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{-2147483647 - 1}},
+    {"DwordSmallestAfterRounding", "HKCU", "D", -2147483648.5, 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{-2147483647 - 1}},
+    {"DwordFromText", "HKCU", "D", std::string(" 42 "), 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{42}},
     {"DwordFromBoolean", "HKCU", "D", true, 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{-1}},
-    {"DwordFromInt16", "HKCU", "D", std::int16_t{-300}, 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{-300}},
+    {"DwordFromInt16", "HKCU", "D", std::int16_t{-300}, 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{-300}},
     {"BooleanTrue", "HKCU", "B", true, 0, "HKCU", "B", false, 0, true},
     {"BooleanFalse", "HKCU", "b", false, 0, "HKCU", "b", true, 0, false},
     {"BooleanFromNumber", "HKCU", "B", std::int32_t{5}, 0, "HKCU", "B", false, 0, true},
     {"BooleanFromText", "HKCU", "B", std::string("true"), 0, "HKCU", "B", false, 0, true},
     {"BooleanFromFalseText", "HKCU", "B", std::string("False"), 0, "HKCU", "B", true, 0, false},
-    {"BooleanIntoInt16Field", "HKCU", "B", true, 0, "HKCU", "B", std::int16_t{0}, 0, std::int16_t{-1}},
-    {"BooleanReadAsDword", "HKCU", "B", true, 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{65535}},
-    {"TextReadAsDword", "HKCU", "S", std::string("ab"), 0, "HKCU", "D", std::int32_t{0}, 0, std::int32_t{0x6261}},
-    {"DwordReadAsText", "HKCU", "D", std::int32_t{0x00636261}, 0, "HKCU", "S", std::string(), 0, std::string("abc")},
-    {"TextTooLongForDword", "HKCU", "S", std::string("abcd"), 0, "HKCU", "D", std::int32_t{7}, kMoreData, std::int32_t{7}},
+    {"BooleanIntoInt16Field", "HKCU", "B", true, 0, "HKCU", "B", std::int16_t{0}, 0,
+     std::int16_t{-1}},
+    {"BooleanReadAsDword", "HKCU", "B", true, 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{65535}},
+    {"TextReadAsDword", "HKCU", "S", std::string("ab"), 0, "HKCU", "D", std::int32_t{0}, 0,
+     std::int32_t{0x6261}},
+    {"DwordReadAsText", "HKCU", "D", std::int32_t{0x00636261}, 0, "HKCU", "S", std::string(), 0,
+     std::string("abc")},
+    {"TextTooLongForDword", "HKCU", "S", std::string("abcd"), 0, "HKCU", "D", std::int32_t{7},
+     kMoreData, std::int32_t{7}},
     {"DwordTooLongForBoolean", "HKCU", "D", std::int32_t{0}, 0, "HKCU", "B", true, kMoreData, true},
-    {"TextTooLongForBoolean", "HKCU", "S", std::string("ab"), 0, "HKCU", "B", false, kMoreData, false},
-    {"EmptyText", "HKCU", "S", std::string(), 0, "HKCU", "S", std::string("dflt"), 0, std::string()},
-    {"TextIntoInt32Field", "HKCU", "s", std::string("123"), 0, "HKCU", "s", std::int32_t{0}, 0, std::int32_t{123}},
-    {"TextThatIsNoNumberKeepsDefault", "HKCU", "S", std::string("abc"), 0, "HKCU", "S", std::int32_t{5}, 0, std::int32_t{5}},
+    {"TextTooLongForBoolean", "HKCU", "S", std::string("ab"), 0, "HKCU", "B", false, kMoreData,
+     false},
+    {"EmptyText", "HKCU", "S", std::string(), 0, "HKCU", "S", std::string("dflt"), 0,
+     std::string()},
+    {"TextIntoInt32Field", "HKCU", "s", std::string("123"), 0, "HKCU", "s", std::int32_t{0}, 0,
+     std::int32_t{123}},
+    {"TextThatIsNoNumberKeepsDefault", "HKCU", "S", std::string("abc"), 0, "HKCU", "S",
+     std::int32_t{5}, 0, std::int32_t{5}},
     {"DoubleAsText", "HKCU", "S", 2.5, 0, "HKCU", "S", std::string(), 0, std::string("2.5")},
     {"BooleanAsText", "HKCU", "S", true, 0, "HKCU", "S", std::string(), 0, std::string("True")},
     {"TextIntoDoubleField", "HKCU", "S", std::string("-1.25"), 0, "HKCU", "S", 0.0, 0, -1.25},
-    {"UnknownKindWritesNothing", "HKCU", "X", std::int32_t{5}, 0, "HKCU", "D", std::int32_t{9}, kMissing, std::int32_t{9}},
-    {"EmptyKindWritesNothing", "HKCU", "", std::int32_t{5}, 0, "HKCU", "D", std::int32_t{9}, kMissing, std::int32_t{9}},
-    {"UnknownKindReadsNothing", "HKCU", "D", std::int32_t{5}, 0, "HKCU", "Q", std::int32_t{9}, 0, std::int32_t{9}},
-    {"LocalMachine", "HKLM", "D", std::int32_t{8}, 0, "hklm", "D", std::int32_t{0}, 0, std::int32_t{8}},
-    {"RootsAreApart", "HKLM", "D", std::int32_t{8}, 0, "HKCU", "D", std::int32_t{1}, kMissing, std::int32_t{1}},
-    {"UnknownHiveWritesNothing", "HKXX", "D", std::int32_t{8}, 99, "HKCU", "D", std::int32_t{1}, kMissing, std::int32_t{1}},
+    {"UnknownKindWritesNothing", "HKCU", "X", std::int32_t{5}, 0, "HKCU", "D", std::int32_t{9},
+     kMissing, std::int32_t{9}},
+    {"EmptyKindWritesNothing", "HKCU", "", std::int32_t{5}, 0, "HKCU", "D", std::int32_t{9},
+     kMissing, std::int32_t{9}},
+    {"UnknownKindReadsNothing", "HKCU", "D", std::int32_t{5}, 0, "HKCU", "Q", std::int32_t{9}, 0,
+     std::int32_t{9}},
+    {"LocalMachine", "HKLM", "D", std::int32_t{8}, 0, "hklm", "D", std::int32_t{0}, 0,
+     std::int32_t{8}},
+    {"RootsAreApart", "HKLM", "D", std::int32_t{8}, 0, "HKCU", "D", std::int32_t{1}, kMissing,
+     std::int32_t{1}},
+    {"UnknownHiveWritesNothing", "HKXX", "D", std::int32_t{8}, 99, "HKCU", "D", std::int32_t{1},
+     kMissing, std::int32_t{1}},
     // Values that do not convert: the key is opened, nothing is written, and
     // the failure is not the system's, so the write answers 0.
-    {"DwordPastLargest", "HKCU", "D", 2147483648.0, 0, "HKCU", "D", std::int32_t{1}, kMissing, std::int32_t{1}},
-    {"DwordRoundedPastLargest", "HKCU", "D", 2147483647.5, 0, "HKCU", "D", std::int32_t{1}, kMissing, std::int32_t{1}},
-    {"DwordPastSmallest", "HKCU", "D", -2147483649.0, 0, "HKCU", "D", std::int32_t{1}, kMissing, std::int32_t{1}},
-    {"DwordNotANumber", "HKCU", "D", kNan, 0, "HKCU", "D", std::int32_t{1}, kMissing, std::int32_t{1}},
-    {"DwordFromWord", "HKCU", "D", std::string("abc"), 0, "HKCU", "D", std::int32_t{1}, kMissing, std::int32_t{1}},
-    {"DwordFromEmptyText", "HKCU", "D", std::string(), 0, "HKCU", "D", std::int32_t{1}, kMissing, std::int32_t{1}},
+    {"DwordPastLargest", "HKCU", "D", 2147483648.0, 0, "HKCU", "D", std::int32_t{1}, kMissing,
+     std::int32_t{1}},
+    {"DwordRoundedPastLargest", "HKCU", "D", 2147483647.5, 0, "HKCU", "D", std::int32_t{1},
+     kMissing, std::int32_t{1}},
+    {"DwordPastSmallest", "HKCU", "D", -2147483649.0, 0, "HKCU", "D", std::int32_t{1}, kMissing,
+     std::int32_t{1}},
+    {"DwordNotANumber", "HKCU", "D", kNan, 0, "HKCU", "D", std::int32_t{1}, kMissing,
+     std::int32_t{1}},
+    {"DwordFromWord", "HKCU", "D", std::string("abc"), 0, "HKCU", "D", std::int32_t{1}, kMissing,
+     std::int32_t{1}},
+    {"DwordFromEmptyText", "HKCU", "D", std::string(), 0, "HKCU", "D", std::int32_t{1}, kMissing,
+     std::int32_t{1}},
     {"BooleanFromWord", "HKCU", "B", std::string("maybe"), 0, "HKCU", "B", true, kMissing, true},
 };
 
 class RoundTripTest : public StoreTest, public ::testing::WithParamInterface<RoundTrip> {};
 
-TEST_P(RoundTripTest, ReadsBackWhatWasWritten) {
-  const RoundTrip& c = GetParam();
-  EXPECT_EQ(WriteSetting(c.writeHive, kSuiteKey, "Value", c.writeKind, c.written), c.writeResult);
-  Value out = c.deflt;
-  EXPECT_EQ(ReadSetting(c.readHive, kSuiteKey, "Value", c.readKind, c.deflt, out), c.readResult);
-  EXPECT_EQ(out.index(), c.expected.index()) << ValueText(out);
-  EXPECT_EQ(out, c.expected) << ValueText(out) << " instead of " << ValueText(c.expected);
+TEST_P(RoundTripTest, ReadsBackWhatWasWritten)
+{
+    const RoundTrip& c = GetParam();
+    EXPECT_EQ(WriteSetting(c.writeHive, kSuiteKey, "Value", c.writeKind, c.written), c.writeResult);
+    Value out = c.deflt;
+    EXPECT_EQ(ReadSetting(c.readHive, kSuiteKey, "Value", c.readKind, c.deflt, out), c.readResult);
+    EXPECT_EQ(out.index(), c.expected.index()) << ValueText(out);
+    EXPECT_EQ(out, c.expected) << ValueText(out) << " instead of " << ValueText(c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RoundTripTest, ::testing::ValuesIn(kRoundTrips),
@@ -164,54 +205,60 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RoundTripTest, ::testing::ValuesIn(kRoundTrips),
 
 // ---- first run, defaults and the caller's field ----
 
-TEST_F(StoreTest, FirstRunFindsNoKeyAndKeepsTheDefault) {
-  Value out = 0.0;  // the view origin is a double
-  EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "LastOrX", "D", std::int32_t{0}, out), kMissing);
-  EXPECT_EQ(out, Value{0.0});
-  Value script = std::int16_t{3};
-  EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "Language", "D", std::int32_t{0}, script), kMissing);
-  EXPECT_EQ(script, Value{std::int16_t{0}});
+TEST_F(StoreTest, FirstRunFindsNoKeyAndKeepsTheDefault)
+{
+    Value out = 0.0;  // the view origin is a double
+    EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "LastOrX", "D", std::int32_t{0}, out), kMissing);
+    EXPECT_EQ(out, Value{0.0});
+    Value script = std::int16_t{3};
+    EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "Language", "D", std::int32_t{0}, script),
+              kMissing);
+    EXPECT_EQ(script, Value{std::int16_t{0}});
 }
 
-TEST_F(StoreTest, MissingValueInAnExistingKeyKeepsTheDefault) {
-  ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "LastOrX", "D", 1200000.0), 0);
-  Value out = std::int32_t{4};
-  EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "Language", "D", std::int32_t{4}, out), kMissing);
-  EXPECT_EQ(out, Value{std::int32_t{4}});
+TEST_F(StoreTest, MissingValueInAnExistingKeyKeepsTheDefault)
+{
+    ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "LastOrX", "D", 1200000.0), 0);
+    Value out = std::int32_t{4};
+    EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "Language", "D", std::int32_t{4}, out), kMissing);
+    EXPECT_EQ(out, Value{std::int32_t{4}});
 }
 
-TEST_F(StoreTest, DefaultIsStoredAsTheFieldsType) {
-  Value out = 0.0;
-  EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "Nothing", "D", std::int32_t{5}, out), kMissing);
-  EXPECT_EQ(out, Value{5.0});
+TEST_F(StoreTest, DefaultIsStoredAsTheFieldsType)
+{
+    Value out = 0.0;
+    EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "Nothing", "D", std::int32_t{5}, out), kMissing);
+    EXPECT_EQ(out, Value{5.0});
 }
 
-TEST_F(StoreTest, DefaultThatDoesNotFitTheFieldCallsNothing) {
-  Value out = std::int32_t{3};
-  EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "Nothing", "D", std::string("abc"), out), kNotCalled);
-  EXPECT_EQ(out, Value{std::int32_t{3}});
+TEST_F(StoreTest, DefaultThatDoesNotFitTheFieldCallsNothing)
+{
+    Value out = std::int32_t{3};
+    EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "Nothing", "D", std::string("abc"), out), kNotCalled);
+    EXPECT_EQ(out, Value{std::int32_t{3}});
 }
 
-TEST_F(StoreTest, LaterWriteReplacesTheValue) {
-  ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "LastOrX", "D", std::int32_t{1}), 0);
-  ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "LastOrX", "D", std::int32_t{2}), 0);
-  ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "Language", "D", std::int16_t{1}), 0);
-  Value position = std::int32_t{0};
-  Value script = std::int16_t{0};
-  EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "LastOrX", "D", std::int32_t{0}, position), 0);
-  EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "Language", "D", std::int32_t{0}, script), 0);
-  EXPECT_EQ(position, Value{std::int32_t{2}});
-  EXPECT_EQ(script, Value{std::int16_t{1}});
+TEST_F(StoreTest, LaterWriteReplacesTheValue)
+{
+    ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "LastOrX", "D", std::int32_t{1}), 0);
+    ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "LastOrX", "D", std::int32_t{2}), 0);
+    ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "Language", "D", std::int16_t{1}), 0);
+    Value position = std::int32_t{0};
+    Value script = std::int16_t{0};
+    EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "LastOrX", "D", std::int32_t{0}, position), 0);
+    EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "Language", "D", std::int32_t{0}, script), 0);
+    EXPECT_EQ(position, Value{std::int32_t{2}});
+    EXPECT_EQ(script, Value{std::int16_t{1}});
 }
 
 // ---- the bytes of each kind ----
 
 struct StoredBytes {
-  const char* label;
-  const char* kind;
-  Value written;
-  std::uint32_t type;
-  std::vector<std::uint8_t> bytes;
+    const char* label;
+    const char* kind;
+    Value written;
+    std::uint32_t type;
+    std::vector<std::uint8_t> bytes;
 };
 
 const StoredBytes kStoredBytes[] = {
@@ -225,13 +272,14 @@ const StoredBytes kStoredBytes[] = {
 
 class StoredBytesTest : public StoreTest, public ::testing::WithParamInterface<StoredBytes> {};
 
-TEST_P(StoredBytesTest, HasTheRegistryLayout) {
-  const StoredBytes& c = GetParam();
-  ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "Value", c.kind, c.written), 0);
-  const auto stored = sandbox_.Stored(kSettingsKey, "Value");
-  ASSERT_TRUE(stored.has_value());
-  EXPECT_EQ(stored->type, c.type);
-  EXPECT_EQ(stored->bytes, c.bytes);
+TEST_P(StoredBytesTest, HasTheRegistryLayout)
+{
+    const StoredBytes& c = GetParam();
+    ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "Value", c.kind, c.written), 0);
+    const auto stored = sandbox.Stored(kSettingsKey, "Value");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->type, c.type);
+    EXPECT_EQ(stored->bytes, c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoredBytesTest, ::testing::ValuesIn(kStoredBytes),
@@ -240,55 +288,60 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoredBytesTest, ::testing::ValuesIn(kStoredByte
 // ---- hives ----
 
 struct HiveName {
-  const char* hive;
-  std::int32_t handle;
+    const char* hive;
+    std::int32_t handle;
 };
 
 class ResolveHiveTest : public ::testing::TestWithParam<HiveName> {};
 
-TEST_P(ResolveHiveTest, KnowsTheRootNames) { EXPECT_EQ(ResolveHive(GetParam().hive), GetParam().handle); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Roots, ResolveHiveTest,
-    ::testing::Values(HiveName{"HKCU", static_cast<std::int32_t>(0x80000001u)},
-                      HiveName{"hkcu", static_cast<std::int32_t>(0x80000001u)},
-                      HiveName{"HKLM", static_cast<std::int32_t>(0x80000002u)},
-                      HiveName{"HKU", static_cast<std::int32_t>(0x80000003u)},
-                      HiveName{"HKDD", static_cast<std::int32_t>(0x80000006u)},
-                      HiveName{"hKcC", static_cast<std::int32_t>(0x80000005u)},
-                      HiveName{"HKCR", static_cast<std::int32_t>(0x80000000u)},
-                      HiveName{"HKEY_CURRENT_USER", 0}, HiveName{"HKCU ", 0}, HiveName{"", 0},
-                      HiveName{"HKXX", 0}));
-
-TEST_F(StoreTest, ResolveHiveFindsPlainFilesOnly) {
-  EXPECT_EQ(ResolveHive(MakeIni("settings.ini", "")), 1);
-  EXPECT_EQ(ResolveHive(sandbox_.Folder().string()), 0);
-  EXPECT_EQ(ResolveHive(IniPath("missing.ini").string()), 0);
-  EXPECT_EQ(ResolveHive((sandbox_.Folder() / "*.ini").string()), 0);
+TEST_P(ResolveHiveTest, KnowsTheRootNames)
+{
+    EXPECT_EQ(ResolveHive(GetParam().hive), GetParam().handle);
 }
 
-TEST_F(StoreTest, HiveThatIsNeitherRootNorFileCallsNothing) {
-  const std::vector<std::string> hives = {"HKXX", "", "HKEY_CURRENT_USER", IniPath("missing.ini").string(),
-                                          sandbox_.Folder().string()};
-  for (const std::string& hive : hives) {
-    SCOPED_TRACE(hive);
-    Value out = std::int32_t{6};
-    EXPECT_EQ(ReadSetting(hive, kSuiteKey, "Value", "D", std::int32_t{6}, out), kNotCalled);
-    EXPECT_EQ(out, Value{std::int32_t{6}});
-    EXPECT_EQ(WriteSetting(hive, kSuiteKey, "Value", "S", std::string("x")), kNotCalled);
-    EXPECT_EQ(WriteSetting(hive, kSuiteKey, "Value", "D", std::int32_t{1}), kNotCalled);
-  }
-  EXPECT_FALSE(std::filesystem::exists(IniPath("missing.ini")));
+INSTANTIATE_TEST_SUITE_P(Roots, ResolveHiveTest,
+                         ::testing::Values(HiveName{"HKCU", static_cast<std::int32_t>(0x80000001u)},
+                                           HiveName{"hkcu", static_cast<std::int32_t>(0x80000001u)},
+                                           HiveName{"HKLM", static_cast<std::int32_t>(0x80000002u)},
+                                           HiveName{"HKU", static_cast<std::int32_t>(0x80000003u)},
+                                           HiveName{"HKDD", static_cast<std::int32_t>(0x80000006u)},
+                                           HiveName{"hKcC", static_cast<std::int32_t>(0x80000005u)},
+                                           HiveName{"HKCR", static_cast<std::int32_t>(0x80000000u)},
+                                           HiveName{"HKEY_CURRENT_USER", 0}, HiveName{"HKCU ", 0},
+                                           HiveName{"", 0}, HiveName{"HKXX", 0}));
+
+TEST_F(StoreTest, ResolveHiveFindsPlainFilesOnly)
+{
+    EXPECT_EQ(ResolveHive(MakeIni("settings.ini", "")), 1);
+    EXPECT_EQ(ResolveHive(sandbox.Folder().string()), 0);
+    EXPECT_EQ(ResolveHive(IniPath("missing.ini").string()), 0);
+    EXPECT_EQ(ResolveHive((sandbox.Folder() / "*.ini").string()), 0);
+}
+
+TEST_F(StoreTest, HiveThatIsNeitherRootNorFileCallsNothing)
+{
+    const std::vector<std::string> hives = {"HKXX", "", "HKEY_CURRENT_USER",
+                                            IniPath("missing.ini").string(),
+                                            sandbox.Folder().string()};
+    for (const std::string& hive : hives) {
+        SCOPED_TRACE(hive);
+        Value out = std::int32_t{6};
+        EXPECT_EQ(ReadSetting(hive, kSuiteKey, "Value", "D", std::int32_t{6}, out), kNotCalled);
+        EXPECT_EQ(out, Value{std::int32_t{6}});
+        EXPECT_EQ(WriteSetting(hive, kSuiteKey, "Value", "S", std::string("x")), kNotCalled);
+        EXPECT_EQ(WriteSetting(hive, kSuiteKey, "Value", "D", std::int32_t{1}), kNotCalled);
+    }
+    EXPECT_FALSE(std::filesystem::exists(IniPath("missing.ini")));
 }
 
 // ---- texts of every kind of character ----
 
 struct TextCase {
-  const char* label;
-  std::string text;
-  // What comes back through the ANSI code page (1252 under Wine) where it
-  // differs: letters the code page lacks turn into "?".
-  std::optional<std::string> throughAnsi;
+    const char* label;
+    std::string text;
+    // What comes back through the ANSI code page (1252 under Wine) where it
+    // differs: letters the code page lacks turn into "?".
+    std::optional<std::string> throughAnsi;
 };
 
 const TextCase kTexts[] = {
@@ -309,28 +362,30 @@ const TextCase kTexts[] = {
 
 class TextTest : public StoreTest, public ::testing::WithParamInterface<TextCase> {};
 
-TEST_P(TextTest, ComesBackUnchanged) {
-  const TextCase& c = GetParam();
-  const std::string expected = StoreUsesAnsiCodePage() && c.throughAnsi ? *c.throughAnsi : c.text;
-  ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "Text", "S", c.text), 0);
-  Value out = std::string("default");
-  EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "Text", "S", std::string("default"), out), 0);
-  EXPECT_EQ(out, Value{expected});
-  const auto stored = sandbox_.Stored(kSuiteKey, "Text");
-  ASSERT_TRUE(stored.has_value());
-  EXPECT_EQ(stored->type, static_cast<std::uint32_t>(kRegSz));
-  // UTF-8 bytes in the hive file, one byte per character in code page 1252.
-  const std::size_t textBytes = StoreUsesAnsiCodePage() ? CodePointCount(c.text) : c.text.size();
-  EXPECT_EQ(stored->bytes.size(), textBytes + 1);
+TEST_P(TextTest, ComesBackUnchanged)
+{
+    const TextCase& c = GetParam();
+    const std::string expected = StoreUsesAnsiCodePage() && c.throughAnsi ? *c.throughAnsi : c.text;
+    ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "Text", "S", c.text), 0);
+    Value out = std::string("default");
+    EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "Text", "S", std::string("default"), out), 0);
+    EXPECT_EQ(out, Value{expected});
+    const auto stored = sandbox.Stored(kSuiteKey, "Text");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->type, static_cast<std::uint32_t>(kRegSz));
+    // UTF-8 bytes in the hive file, one byte per character in code page 1252.
+    const std::size_t textBytes = StoreUsesAnsiCodePage() ? CodePointCount(c.text) : c.text.size();
+    EXPECT_EQ(stored->bytes.size(), textBytes + 1);
 }
 
-TEST_P(TextTest, WorksAsValueName) {
-  const TextCase& c = GetParam();
-  ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, c.text, "D", std::int32_t{41}), 0);
-  ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "Other", "D", std::int32_t{42}), 0);
-  Value out = std::int32_t{0};
-  EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, c.text, "D", std::int32_t{0}, out), 0);
-  EXPECT_EQ(out, Value{std::int32_t{41}});
+TEST_P(TextTest, WorksAsValueName)
+{
+    const TextCase& c = GetParam();
+    ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, c.text, "D", std::int32_t{41}), 0);
+    ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "Other", "D", std::int32_t{42}), 0);
+    Value out = std::int32_t{0};
+    EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, c.text, "D", std::int32_t{0}, out), 0);
+    EXPECT_EQ(out, Value{std::int32_t{41}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, TextTest, ::testing::ValuesIn(kTexts),
@@ -338,144 +393,170 @@ INSTANTIATE_TEST_SUITE_P(Characters, TextTest, ::testing::ValuesIn(kTexts),
 
 // ---- names and key paths ----
 
-TEST_F(StoreTest, NamesWithOddCharactersAreTheirOwnValues) {
-  const std::string names[] = {"",       "@",        "\"quoted\"", "back\\slash", "[bracket]", "a=b",
-                               "..",     "../../x",  "/etc/passwd", "semi;colon", "line\nbreak",
-                               "dword:1"};
-  std::int32_t number = 100;
-  for (const std::string& name : names) {
-    ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, name, "D", number++), 0) << name;
-  }
-  number = 100;
-  for (const std::string& name : names) {
-    Value out = std::int32_t{0};
-    EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, name, "D", std::int32_t{0}, out), 0) << name;
-    EXPECT_EQ(out, Value{number++}) << name;
-  }
+TEST_F(StoreTest, NamesWithOddCharactersAreTheirOwnValues)
+{
+    const std::string names[] = {
+        "",   "@",       "\"quoted\"",  "back\\slash", "[bracket]",   "a=b",
+        "..", "../../x", "/etc/passwd", "semi;colon",  "line\nbreak", "dword:1"};
+    std::int32_t number = 100;
+    for (const std::string& name : names) {
+        ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, name, "D", number++), 0) << name;
+    }
+    number = 100;
+    for (const std::string& name : names) {
+        Value out = std::int32_t{0};
+        EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, name, "D", std::int32_t{0}, out), 0) << name;
+        EXPECT_EQ(out, Value{number++}) << name;
+    }
 }
 
-TEST_F(StoreTest, KeyPathsWithOddCharactersAreTheirOwnKeys) {
-  const std::string parts[] = {"..", ".", "a/b", "[x]", "q\"uote", "semi;colon", "x]y", " spaced ", "L\u1ED7"};
-  std::int32_t number = 200;
-  for (const std::string& part : parts) {
-    ASSERT_EQ(WriteSetting("HKCU", std::string(kSuiteKey) + "\\" + part, "V", "D", number++), 0) << part;
-  }
-  number = 200;
-  for (const std::string& part : parts) {
-    Value out = std::int32_t{0};
-    EXPECT_EQ(ReadSetting("HKCU", std::string(kSuiteKey) + "\\" + part, "V", "D", std::int32_t{0}, out), 0)
-        << part;
-    EXPECT_EQ(out, Value{number++}) << part;
-  }
+TEST_F(StoreTest, KeyPathsWithOddCharactersAreTheirOwnKeys)
+{
+    const std::string parts[] = {"..",         ".",   "a/b",      "[x]",    "q\"uote",
+                                 "semi;colon", "x]y", " spaced ", "L\u1ED7"};
+    std::int32_t number = 200;
+    for (const std::string& part : parts) {
+        ASSERT_EQ(WriteSetting("HKCU", std::string(kSuiteKey) + "\\" + part, "V", "D", number++), 0)
+            << part;
+    }
+    number = 200;
+    for (const std::string& part : parts) {
+        Value out = std::int32_t{0};
+        EXPECT_EQ(ReadSetting("HKCU", std::string(kSuiteKey) + "\\" + part, "V", "D",
+                              std::int32_t{0}, out),
+                  0)
+            << part;
+        EXPECT_EQ(out, Value{number++}) << part;
+    }
 }
 
-TEST_F(StoreTest, NamesMatchInAnyLetterCase) {
-  ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "LastOrX", "D", std::int32_t{1}), 0);
-  ASSERT_EQ(WriteSetting("HKCU", "SOFTWARE\\morel\\Workbenches\\UTILITIES\\SmallProject\\nox", "LASTORX", "D",
-                         std::int32_t{2}),
-            0);
-  ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "\u00D4ng", "D", std::int32_t{3}), 0);
-  Value out = std::int32_t{0};
-  EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "lastorx", "D", std::int32_t{0}, out), 0);
-  EXPECT_EQ(out, Value{std::int32_t{2}});
-  EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "\u00F4NG", "D", std::int32_t{0}, out), 0);
-  EXPECT_EQ(out, Value{std::int32_t{3}});
-  const auto stored = sandbox_.Stored(kSettingsKey, "LastOrX");
-  ASSERT_TRUE(stored.has_value());
-  EXPECT_EQ(stored->bytes, (std::vector<std::uint8_t>{2, 0, 0, 0}));
+TEST_F(StoreTest, NamesMatchInAnyLetterCase)
+{
+    ASSERT_EQ(WriteSetting("HKCU", kSettingsKey, "LastOrX", "D", std::int32_t{1}), 0);
+    ASSERT_EQ(WriteSetting("HKCU", "SOFTWARE\\morel\\Workbenches\\UTILITIES\\SmallProject\\nox",
+                           "LASTORX", "D", std::int32_t{2}),
+              0);
+    ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "\u00D4ng", "D", std::int32_t{3}), 0);
+    Value out = std::int32_t{0};
+    EXPECT_EQ(ReadSetting("HKCU", kSettingsKey, "lastorx", "D", std::int32_t{0}, out), 0);
+    EXPECT_EQ(out, Value{std::int32_t{2}});
+    EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "\u00F4NG", "D", std::int32_t{0}, out), 0);
+    EXPECT_EQ(out, Value{std::int32_t{3}});
+    const auto stored = sandbox.Stored(kSettingsKey, "LastOrX");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->bytes, (std::vector<std::uint8_t>{2, 0, 0, 0}));
 }
 
 struct KeyPathForm {
-  const char* label;
-  const char* written;
-  const char* read;
-  std::int32_t writeResult;
-  std::int32_t readResult;
+    const char* label;
+    const char* written;
+    const char* read;
+    std::int32_t writeResult;
+    std::int32_t readResult;
 };
 
 class KeyPathTest : public StoreTest, public ::testing::WithParamInterface<KeyPathForm> {};
 
-TEST_P(KeyPathTest, ReadsLikeTheRegistry) {
-  const KeyPathForm& c = GetParam();
-  EXPECT_EQ(WriteSetting("HKCU", c.written, "V", "D", std::int32_t{5}), c.writeResult);
-  Value out = std::int32_t{0};
-  EXPECT_EQ(ReadSetting("HKCU", c.read, "V", "D", std::int32_t{0}, out), c.readResult);
-  EXPECT_EQ(out, Value{std::int32_t{c.readResult == 0 ? 5 : 0}});
+TEST_P(KeyPathTest, ReadsLikeTheRegistry)
+{
+    const KeyPathForm& c = GetParam();
+    EXPECT_EQ(WriteSetting("HKCU", c.written, "V", "D", std::int32_t{5}), c.writeResult);
+    Value out = std::int32_t{0};
+    EXPECT_EQ(ReadSetting("HKCU", c.read, "V", "D", std::int32_t{0}, out), c.readResult);
+    EXPECT_EQ(out, Value{std::int32_t{c.readResult == 0 ? 5 : 0}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, KeyPathTest,
-    ::testing::Values(KeyPathForm{"TrailingBackslash", "Software\\NoxConformance\\a\\", "Software\\NoxConformance\\a", 0, 0},
-                      KeyPathForm{"DoubledBackslash", "Software\\\\NoxConformance\\\\a", "Software\\NoxConformance\\a", 0, 0},
-                      KeyPathForm{"LeadingBackslashWrite", "\\Software\\NoxConformance", "Software\\NoxConformance", kBadPathname, kMissing},
-                      KeyPathForm{"LeadingBackslashRead", "Software\\NoxConformance", "\\Software\\NoxConformance", 0, kBadPathname},
-                      KeyPathForm{"SlashIsNoSeparator", "Software\\NoxConformance/a", "Software\\NoxConformance\\a", 0, kMissing},
-                      KeyPathForm{"ParentKeyHoldsNoValue", "Software\\NoxConformance\\a\\b", "Software\\NoxConformance\\a", 0, kMissing},
-                      KeyPathForm{"ChildKeyHoldsNoValue", "Software\\NoxConformance", "Software\\NoxConformance\\a", 0, kMissing}),
+    ::testing::Values(KeyPathForm{"TrailingBackslash", "Software\\NoxConformance\\a\\",
+                                  "Software\\NoxConformance\\a", 0, 0},
+                      KeyPathForm{"DoubledBackslash", "Software\\\\NoxConformance\\\\a",
+                                  "Software\\NoxConformance\\a", 0, 0},
+                      KeyPathForm{"LeadingBackslashWrite", "\\Software\\NoxConformance",
+                                  "Software\\NoxConformance", kBadPathname, kMissing},
+                      KeyPathForm{"LeadingBackslashRead", "Software\\NoxConformance",
+                                  "\\Software\\NoxConformance", 0, kBadPathname},
+                      KeyPathForm{"SlashIsNoSeparator", "Software\\NoxConformance/a",
+                                  "Software\\NoxConformance\\a", 0, kMissing},
+                      KeyPathForm{"ParentKeyHoldsNoValue", "Software\\NoxConformance\\a\\b",
+                                  "Software\\NoxConformance\\a", 0, kMissing},
+                      KeyPathForm{"ChildKeyHoldsNoValue", "Software\\NoxConformance",
+                                  "Software\\NoxConformance\\a", 0, kMissing}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(StoreTest, ValueInTheRootKey) {
-  ASSERT_EQ(WriteSetting("HKCU", "", "NoxConformanceRootValue", "D", std::int32_t{12}), 0);
-  Value out = std::int32_t{0};
-  EXPECT_EQ(ReadSetting("HKCU", "", "NoxConformanceRootValue", "D", std::int32_t{0}, out), 0);
-  EXPECT_EQ(out, Value{std::int32_t{12}});
+TEST_F(StoreTest, ValueInTheRootKey)
+{
+    ASSERT_EQ(WriteSetting("HKCU", "", "NoxConformanceRootValue", "D", std::int32_t{12}), 0);
+    Value out = std::int32_t{0};
+    EXPECT_EQ(ReadSetting("HKCU", "", "NoxConformanceRootValue", "D", std::int32_t{0}, out), 0);
+    EXPECT_EQ(out, Value{std::int32_t{12}});
 }
 
-TEST_F(StoreTest, ValueNamesHaveTheRegistrysLengthLimit) {
-  const std::string longest(kMaxValueNameChars, 'n');
-  EXPECT_EQ(WriteSetting("HKCU", kSuiteKey, longest, "D", std::int32_t{1}), 0);
-  EXPECT_EQ(WriteSetting("HKCU", kSuiteKey, longest + "n", "D", std::int32_t{1}), kInvalidParameter);
-  Value out = std::int32_t{0};
-  EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, longest, "D", std::int32_t{0}, out), 0);
-  EXPECT_EQ(out, Value{std::int32_t{1}});
+TEST_F(StoreTest, ValueNamesHaveTheRegistrysLengthLimit)
+{
+    const std::string longest(kMaxValueNameChars, 'n');
+    EXPECT_EQ(WriteSetting("HKCU", kSuiteKey, longest, "D", std::int32_t{1}), 0);
+    EXPECT_EQ(WriteSetting("HKCU", kSuiteKey, longest + "n", "D", std::int32_t{1}),
+              kInvalidParameter);
+    Value out = std::int32_t{0};
+    EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, longest, "D", std::int32_t{0}, out), 0);
+    EXPECT_EQ(out, Value{std::int32_t{1}});
 }
 
 // ---- INI files ----
 
-const char* const kIniText =
-    "[Options]\r\n"
-    "Show Tips next Time=0\r\n"
-    "  spaced  =  v a l  \r\n"
-    "quoted=\"q v\"\r\n"
-    "single='x'\r\n"
-    "half=\"abc\r\n"
-    "num=  -42abc\r\n"
-    "hex=0x1A\r\n"
-    "big=4294967295\r\n"
-    "wraps=99999999999\r\n"
-    "plus=+7\r\n"
-    "empty=\r\n"
-    "novalue\r\n"
-    ";comment=5\r\n"
-    "first=1\r\n"
-    "FIRST=2\r\n"
-    "[ Spaced Section ]\r\n"
-    "k=1\r\n"
-    "[options]\r\n"
-    "late=2\r\n"
-    "[Trail]   junk\r\n"
-    "t=3\r\n"
-    "[NoClose\r\n"
-    "nc=4\r\n"
-    "[Long]\r\n"
-    "text=" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
-    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
-    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n"
-    "number=" "0000000000" "0000000000" "00000000" "12\r\n";  // 30 characters
+const char* const kIniText = "[Options]\r\n"
+                             "Show Tips next Time=0\r\n"
+                             "  spaced  =  v a l  \r\n"
+                             "quoted=\"q v\"\r\n"
+                             "single='x'\r\n"
+                             "half=\"abc\r\n"
+                             "num=  -42abc\r\n"
+                             "hex=0x1A\r\n"
+                             "big=4294967295\r\n"
+                             "wraps=99999999999\r\n"
+                             "plus=+7\r\n"
+                             "empty=\r\n"
+                             "novalue\r\n"
+                             ";comment=5\r\n"
+                             "first=1\r\n"
+                             "FIRST=2\r\n"
+                             "[ Spaced Section ]\r\n"
+                             "k=1\r\n"
+                             "[options]\r\n"
+                             "late=2\r\n"
+                             "[Trail]   junk\r\n"
+                             "t=3\r\n"
+                             "[NoClose\r\n"
+                             "nc=4\r\n"
+                             "[Long]\r\n"
+                             "text="
+                             "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+                             "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+                             "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+                             "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+                             "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+                             "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n"
+                             "number="
+                             "0000000000"
+                             "0000000000"
+                             "00000000"
+                             "12\r\n";  // 30 characters
 
 struct IniRead {
-  const char* label;
-  const char* section;
-  const char* key;
-  const char* kind;
-  Value deflt;
-  Value expected;
+    const char* label;
+    const char* section;
+    const char* key;
+    const char* kind;
+    Value deflt;
+    Value expected;
 };
 
 const IniRead kIniReads[] = {
     {"Text", "Options", "Show Tips next Time", "S", std::string("d"), std::string("0")},
     {"NamesInAnyCase", "OPTIONS", "show tips NEXT time", "S", std::string("d"), std::string("0")},
-    {"NamesWithBlanks", " Options ", "  Show Tips next Time  ", "S", std::string("d"), std::string("0")},
+    {"NamesWithBlanks", " Options ", "  Show Tips next Time  ", "S", std::string("d"),
+     std::string("0")},
     {"BlanksAroundValue", "Options", "spaced", "S", std::string("d"), std::string("v a l")},
     {"DoubleQuotes", "Options", "quoted", "S", std::string("d"), std::string("q v")},
     {"SingleQuotes", "Options", "single", "S", std::string("d"), std::string("x")},
@@ -485,7 +566,8 @@ const IniRead kIniReads[] = {
     {"SemicolonIsNoComment", "Options", ";comment", "S", std::string("d"), std::string("5")},
     {"FirstKeyWins", "Options", "first", "S", std::string("d"), std::string("1")},
     {"MissingKey", "Options", "missing", "S", std::string("dflt"), std::string("dflt")},
-    {"DefaultLosesTrailingSpaces", "Options", "missing", "S", std::string("dflt  "), std::string("dflt")},
+    {"DefaultLosesTrailingSpaces", "Options", "missing", "S", std::string("dflt  "),
+     std::string("dflt")},
     {"DefaultOfSpacesKeepsOne", "Options", "missing", "S", std::string("   "), std::string(" ")},
     {"DefaultLosesQuotes", "Options", "missing", "S", std::string("\"qd\""), std::string("qd")},
     {"NumericDefaultAsText", "Options", "missing", "S", std::int32_t{12}, std::string("12")},
@@ -515,31 +597,34 @@ const IniRead kIniReads[] = {
 
 class IniReadTest : public StoreTest, public ::testing::WithParamInterface<IniRead> {};
 
-TEST_P(IniReadTest, ReadsLikeTheProfileFunctions) {
-  const IniRead& c = GetParam();
-  const std::string path = MakeIni("read.ini", kIniText);
-  Value out = c.expected;  // the field has the expected value's type
-  EXPECT_EQ(ReadSetting(path, c.section, c.key, c.kind, c.deflt, out), 0);
-  EXPECT_EQ(out, c.expected) << ValueText(out);
+TEST_P(IniReadTest, ReadsLikeTheProfileFunctions)
+{
+    const IniRead& c = GetParam();
+    const std::string path = MakeIni("read.ini", kIniText);
+    Value out = c.expected;  // the field has the expected value's type
+    EXPECT_EQ(ReadSetting(path, c.section, c.key, c.kind, c.deflt, out), 0);
+    EXPECT_EQ(out, c.expected) << ValueText(out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, IniReadTest, ::testing::ValuesIn(kIniReads),
                          [](const auto& info) { return std::string(info.param.label); });
 
 struct IniWrite {
-  const char* label;
-  const char* content;
-  const char* section;
-  const char* key;
-  Value written;
-  const char* readSection;
-  const char* readKey;
-  std::string expected;
+    const char* label;
+    const char* content;
+    const char* section;
+    const char* key;
+    Value written;
+    const char* readSection;
+    const char* readKey;
+    std::string expected;
 };
 
 const IniWrite kIniWrites[] = {
-    {"NewKeyInSection", "[Options]\r\nShow Tips next Time=0\r\n", "Options", "Show Tips at Startup", std::string("1"), "Options", "Show Tips at Startup", "1"},
-    {"ExistingKeyAnyCase", "[Options]\r\nShow Tips at Startup=1\r\n", "options", "SHOW TIPS AT STARTUP", std::string("0"), "Options", "Show Tips at Startup", "0"},
+    {"NewKeyInSection", "[Options]\r\nShow Tips next Time=0\r\n", "Options", "Show Tips at Startup",
+     std::string("1"), "Options", "Show Tips at Startup", "1"},
+    {"ExistingKeyAnyCase", "[Options]\r\nShow Tips at Startup=1\r\n", "options",
+     "SHOW TIPS AT STARTUP", std::string("0"), "Options", "Show Tips at Startup", "0"},
     {"NewSection", "[Other]\nx=1\n", "Options", "k", std::string("v"), "Options", "k", "v"},
     {"EmptyFile", "", "Options", "k", std::string("v"), "Options", "k", "v"},
     {"LastLineWithoutBreak", "[A]\r\nk=v", "A", "k2", std::string("v2"), "A", "k2", "v2"},
@@ -556,56 +641,69 @@ const IniWrite kIniWrites[] = {
     {"SectionNamesTrimmed", "", " Pad ", "  kk  ", std::string("v"), "Pad", "kk", "v"},
     {"CarriageReturnLines", "[A]\rk=v\r", "A", "k2", std::string("v2"), "A", "k2", "v2"},
     {"CarriageReturnLinesKept", "[A]\rk=v\r", "A", "k2", std::string("v2"), "A", "k", "v"},
-    {"CarriageReturnTail", "[B]\r\nx=1\r\n[A]\rk=v\r", "A", "k2", std::string("v2"), "A", "k2", "v2"},
-    {"CarriageReturnTailKept", "[B]\r\nx=1\r\n[A]\rk=v\r", "A", "k2", std::string("v2"), "A", "k", "v"},
-    {"NewSectionAfterCarriageReturnTail", "[B]\nx=1\ny=2\rz=3\r", "A", "k", std::string("v"), "A", "k", "v"},
-    {"VietnameseText", "[A]\n", "A", "k", std::string("Kh\u00F4ng d\u1EA5u"), "A", "k", "Kh\u00F4ng d\u1EA5u"},
+    {"CarriageReturnTail", "[B]\r\nx=1\r\n[A]\rk=v\r", "A", "k2", std::string("v2"), "A", "k2",
+     "v2"},
+    {"CarriageReturnTailKept", "[B]\r\nx=1\r\n[A]\rk=v\r", "A", "k2", std::string("v2"), "A", "k",
+     "v"},
+    {"NewSectionAfterCarriageReturnTail", "[B]\nx=1\ny=2\rz=3\r", "A", "k", std::string("v"), "A",
+     "k", "v"},
+    {"VietnameseText", "[A]\n", "A", "k", std::string("Kh\u00F4ng d\u1EA5u"), "A", "k",
+     "Kh\u00F4ng d\u1EA5u"},
 };
 
 class IniWriteTest : public StoreTest, public ::testing::WithParamInterface<IniWrite> {};
 
-TEST_P(IniWriteTest, WritesLikeTheProfileFunctions) {
-  const IniWrite& c = GetParam();
-  const std::string path = MakeIni("write.ini", c.content);
-  EXPECT_EQ(WriteSetting(path, c.section, c.key, "S", c.written), 0);
-  std::string expected = c.expected;
-  if (StoreUsesAnsiCodePage() && c.label == std::string("VietnameseText")) expected = "Kh\u00F4ng d?u";
-  Value out = std::string();
-  EXPECT_EQ(ReadSetting(path, c.readSection, c.readKey, "S", std::string("default"), out), 0);
-  EXPECT_EQ(out, Value{expected}) << "file:\n" << FileText(path);
+TEST_P(IniWriteTest, WritesLikeTheProfileFunctions)
+{
+    const IniWrite& c = GetParam();
+    const std::string path = MakeIni("write.ini", c.content);
+    EXPECT_EQ(WriteSetting(path, c.section, c.key, "S", c.written), 0);
+    std::string expected = c.expected;
+    if (StoreUsesAnsiCodePage() && c.label == std::string("VietnameseText"))
+        expected = "Kh\u00F4ng d?u";
+    Value out = std::string();
+    EXPECT_EQ(ReadSetting(path, c.readSection, c.readKey, "S", std::string("default"), out), 0);
+    EXPECT_EQ(out, Value{expected}) << "file:\n" << FileText(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, IniWriteTest, ::testing::ValuesIn(kIniWrites),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(StoreTest, IniFileTakesNoOtherKindOfWrite) {
-  const std::string content = "[Options]\r\nShow Tips next Time=5\r\n";
-  const std::string path = MakeIni("kinds.ini", content);
-  for (const char* kind : {"D", "d", "B", "X", ""}) {
-    EXPECT_EQ(WriteSetting(path, "Options", "Show Tips next Time", kind, std::int32_t{1}), kNotCalled) << kind;
-  }
-  EXPECT_EQ(FileText(path), content);
-  Value out = std::int32_t{0};
-  EXPECT_EQ(ReadSetting(path, "Options", "Show Tips next Time", "D", std::int32_t{0}, out), 0);
-  EXPECT_EQ(out, Value{std::int32_t{5}});
+TEST_F(StoreTest, IniFileTakesNoOtherKindOfWrite)
+{
+    const std::string content = "[Options]\r\nShow Tips next Time=5\r\n";
+    const std::string path = MakeIni("kinds.ini", content);
+    for (const char* kind : {"D", "d", "B", "X", ""}) {
+        EXPECT_EQ(WriteSetting(path, "Options", "Show Tips next Time", kind, std::int32_t{1}),
+                  kNotCalled)
+            << kind;
+    }
+    EXPECT_EQ(FileText(path), content);
+    Value out = std::int32_t{0};
+    EXPECT_EQ(ReadSetting(path, "Options", "Show Tips next Time", "D", std::int32_t{0}, out), 0);
+    EXPECT_EQ(out, Value{std::int32_t{5}});
 }
 
-TEST_F(StoreTest, IniFileLowerCaseTextKind) {
-  const std::string path = MakeIni("lower.ini", "");
-  EXPECT_EQ(WriteSetting(path, "Options", "k", "s", std::string("v")), 0);
-  Value out = std::string();
-  EXPECT_EQ(ReadSetting(path, "Options", "k", "s", std::string("d"), out), 0);
-  EXPECT_EQ(out, Value{std::string("v")});
+TEST_F(StoreTest, IniFileLowerCaseTextKind)
+{
+    const std::string path = MakeIni("lower.ini", "");
+    EXPECT_EQ(WriteSetting(path, "Options", "k", "s", std::string("v")), 0);
+    Value out = std::string();
+    EXPECT_EQ(ReadSetting(path, "Options", "k", "s", std::string("d"), out), 0);
+    EXPECT_EQ(out, Value{std::string("v")});
 }
 
-TEST_F(StoreTest, MissingIniFileIsNeverMade) {
-  const std::string path = IniPath("absent.ini").string();
-  EXPECT_EQ(WriteSetting(path, "Options", "Show Tips at Startup", "S", std::string("1")), kNotCalled);
-  Value out = std::int32_t{1};
-  EXPECT_EQ(ReadSetting(path, "Options", "Show Tips next Time", "D", std::int32_t{1}, out), kNotCalled);
-  EXPECT_EQ(out, Value{std::int32_t{1}});
-  EXPECT_FALSE(std::filesystem::exists(path));
+TEST_F(StoreTest, MissingIniFileIsNeverMade)
+{
+    const std::string path = IniPath("absent.ini").string();
+    EXPECT_EQ(WriteSetting(path, "Options", "Show Tips at Startup", "S", std::string("1")),
+              kNotCalled);
+    Value out = std::int32_t{1};
+    EXPECT_EQ(ReadSetting(path, "Options", "Show Tips next Time", "D", std::int32_t{1}, out),
+              kNotCalled);
+    EXPECT_EQ(out, Value{std::int32_t{1}});
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace
-}  // namespace settings
+}  // namespace nox::settings

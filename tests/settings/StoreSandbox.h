@@ -9,33 +9,33 @@
 #include <string>
 #include <vector>
 
-namespace settings::testing {
+namespace nox::settings::test {
 
 struct StoredValue {
-  std::uint32_t type = 0;
-  std::vector<std::uint8_t> bytes;
+    std::uint32_t type = 0;
+    std::vector<std::uint8_t> bytes;
 };
 
 class StoreSandbox {
- public:
-  // Empties the store of everything the suite writes.
-  StoreSandbox();
-  ~StoreSandbox();
-  StoreSandbox(const StoreSandbox&) = delete;
-  StoreSandbox& operator=(const StoreSandbox&) = delete;
+public:
+    // Empties the store of everything the suite writes.
+    StoreSandbox();
+    ~StoreSandbox();
+    StoreSandbox(const StoreSandbox&) = delete;
+    StoreSandbox& operator=(const StoreSandbox&) = delete;
 
-  // A fresh folder for the test's own files.
-  const std::filesystem::path& Folder() const { return folder_; }
+    // A fresh folder for the test's own files.
+    const std::filesystem::path& Folder() const { return folder; }
 
-  // The value as the registry (or the hive file) holds it, under HKCU.
-  std::optional<StoredValue> Stored(const std::string& keyPath, const std::string& name) const;
+    // The value as the registry (or the hive file) holds it, under HKCU.
+    std::optional<StoredValue> Stored(const std::string& keyPath, const std::string& name) const;
 
- private:
-  std::filesystem::path folder_;
+private:
+    std::filesystem::path folder;
 };
 
 // True when the store stands on the Windows functions, whose texts pass
 // through the ANSI code page.
 bool StoreUsesAnsiCodePage();
 
-}  // namespace settings::testing
+}  // namespace nox::settings::test

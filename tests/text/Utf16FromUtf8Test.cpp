@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace text {
+namespace nox::text {
 namespace {
 
 struct Case {
@@ -32,4 +32,4 @@ TEST(Utf16FromUtf8, DecodesEveryLengthAndReplacesWhatIsNotUtf8)
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace nox::text

@@ -5,7 +5,7 @@
 
 #include "text/Utf8.h"
 
-namespace text {
+namespace nox::text {
 namespace {
 
 struct DecodeCase {
@@ -14,7 +14,8 @@ struct DecodeCase {
     Utf8Step step;  // of the code point at the start
 };
 
-TEST(DecodeUtf8, TakesValidSequencesAndOneByteOfAnyOther) {
+TEST(DecodeUtf8, TakesValidSequencesAndOneByteOfAnyOther)
+{
     const DecodeCase cases[] = {
         {"Ascii", "a", {U'a', 1, true}},
         {"TwoBytes", "\xc6\xb0", {U'ư', 2, true}},
@@ -29,7 +30,10 @@ TEST(DecodeUtf8, TakesValidSequencesAndOneByteOfAnyOther) {
         {"StrayContinuation", "\x80", {}},
         {"NoLeadByte", "\xff", {}},
         {"CutOff", "\xe1\xbb", {}},
-        {"BrokenByAscii", "\xe1" "a\x87", {}},
+        {"BrokenByAscii",
+         "\xe1"
+         "a\x87",
+         {}},
     };
     for (const DecodeCase& c : cases) {
         const Utf8Step step = DecodeUtf8(c.text, 0);
@@ -41,18 +45,22 @@ TEST(DecodeUtf8, TakesValidSequencesAndOneByteOfAnyOther) {
     }
 }
 
-TEST(DecodeUtf8, ReadsFromTheGivenByte) {
+TEST(DecodeUtf8, ReadsFromTheGivenByte)
+{
     const std::string text = "a\xc6\xb0";
     const Utf8Step step = DecodeUtf8(text, 1);
     EXPECT_TRUE(step.valid);
     EXPECT_EQ(step.codePoint, U'ư');
 }
 
-TEST(Utf8FromUtf16, WritesPairsAsOneCharacterAndLoneSurrogatesAsReplacement) {
-    EXPECT_EQ(Utf8FromUtf16(u"Nhân lộc"), "Nh\xc3\xa2n l\xe1\xbb\x99" "c");
+TEST(Utf8FromUtf16, WritesPairsAsOneCharacterAndLoneSurrogatesAsReplacement)
+{
+    EXPECT_EQ(Utf8FromUtf16(u"Nhân lộc"), "Nh\xc3\xa2n l\xe1\xbb\x99"
+                                          "c");
     EXPECT_EQ(Utf8FromUtf16(u"\U00010000\U0010FFFF"), "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf");
     const std::u16string loneLow{char16_t{0xDC00}, u'a'};
-    EXPECT_EQ(Utf8FromUtf16(loneLow), "\xef\xbf\xbd" "a");
+    EXPECT_EQ(Utf8FromUtf16(loneLow), "\xef\xbf\xbd"
+                                      "a");
     const std::u16string highAtEnd{u'a', char16_t{0xD83D}};
     EXPECT_EQ(Utf8FromUtf16(highAtEnd), "a\xef\xbf\xbd");
     const std::u16string highHighLow{char16_t{0xD83D}, char16_t{0xD83D}, char16_t{0xDE00}};
@@ -60,9 +68,11 @@ TEST(Utf8FromUtf16, WritesPairsAsOneCharacterAndLoneSurrogatesAsReplacement) {
 }
 
 // Every code point that is not a surrogate comes back from its own encoding.
-TEST(Utf8, DecodesWhatItEncodes) {
+TEST(Utf8, DecodesWhatItEncodes)
+{
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
         std::string bytes;
         AppendUtf8(bytes, c);
         const Utf8Step step = DecodeUtf8(bytes, 0);
@@ -72,4 +82,4 @@ TEST(Utf8, DecodesWhatItEncodes) {
 }
 
 }  // namespace
-}  // namespace text
+}  // namespace nox::text

@@ -5,7 +5,7 @@
 
 #include "tools/nox-lookup/LookupOptions.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 struct ArgumentCase {
@@ -21,7 +21,8 @@ struct ArgumentCase {
 
 class ParseArgumentsTest : public testing::TestWithParam<ArgumentCase> {};
 
-TEST_P(ParseArgumentsTest, ReadsWhatIsAsked) {
+TEST_P(ParseArgumentsTest, ReadsWhatIsAsked)
+{
     const ArgumentCase& c = GetParam();
     const ParsedArguments parsed = ParseArguments(c.args);
     ASSERT_EQ(parsed.error, "");
@@ -54,26 +55,104 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"OneLength", {"81"}, kUnicode, kTable, false, false, {810}, {}},
         ArgumentCase{"SeveralLengthsAndUnits",
                      {"81", "810mm", "0.81m", "81,5cm", "-6.525"},
-                     kUnicode, kTable, false, false, {810, 810, 810, 815, -65.25}, {}},
-        ArgumentCase{"ScriptPlain", {"--script", "plain", "81"}, kNoAccents, kTable, false, false, {810}, {}},
-        ArgumentCase{"ScriptUnicode", {"81", "--script", "unicode"}, kUnicode, kTable, false, false, {810}, {}},
-        ArgumentCase{"ScriptTcvn3WithEquals", {"--script=tcvn3", "81"}, kTcvn3, kTable, false, false, {810}, {}},
-        ArgumentCase{"LastScriptWins", {"--script", "tcvn3", "--script", "plain", "1"}, kNoAccents, kTable, false, false, {10}, {}},
+                     kUnicode,
+                     kTable,
+                     false,
+                     false,
+                     {810, 810, 810, 815, -65.25},
+                     {}},
+        ArgumentCase{"ScriptPlain",
+                     {"--script", "plain", "81"},
+                     kNoAccents,
+                     kTable,
+                     false,
+                     false,
+                     {810},
+                     {}},
+        ArgumentCase{"ScriptUnicode",
+                     {"81", "--script", "unicode"},
+                     kUnicode,
+                     kTable,
+                     false,
+                     false,
+                     {810},
+                     {}},
+        ArgumentCase{"ScriptTcvn3WithEquals",
+                     {"--script=tcvn3", "81"},
+                     kTcvn3,
+                     kTable,
+                     false,
+                     false,
+                     {810},
+                     {}},
+        ArgumentCase{"LastScriptWins",
+                     {"--script", "tcvn3", "--script", "plain", "1"},
+                     kNoAccents,
+                     kTable,
+                     false,
+                     false,
+                     {10},
+                     {}},
         ArgumentCase{"Tsv", {"--tsv", "81"}, kUnicode, kTsv, false, false, {810}, {}},
         ArgumentCase{"Near", {"81", "--near"}, kUnicode, kTable, true, false, {810}, {}},
-        ArgumentCase{"Good", {"--good", "52.2", "0", "1.5m"}, kUnicode, kTable, false, false, {}, {{522, 0, 1500}}},
-        ArgumentCase{"GoodNegativeFrom", {"--good", "388", "-10", "-1,5"}, kUnicode, kTable, false, false, {}, {{388, -100, -15}}},
+        ArgumentCase{"Good",
+                     {"--good", "52.2", "0", "1.5m"},
+                     kUnicode,
+                     kTable,
+                     false,
+                     false,
+                     {},
+                     {{522, 0, 1500}}},
+        ArgumentCase{"GoodNegativeFrom",
+                     {"--good", "388", "-10", "-1,5"},
+                     kUnicode,
+                     kTable,
+                     false,
+                     false,
+                     {},
+                     {{388, -100, -15}}},
         ArgumentCase{"GoodTwiceWithLengths",
                      {"--good", "429", "0", "1m", "81", "--good", "522", "5mm", "5mm"},
-                     kUnicode, kTable, false, false, {810}, {{429, 0, 1000}, {522, 5, 5}}},
-        ArgumentCase{"NegativeLengthIsNoOption", {"-65.26mm", "-,5"}, kUnicode, kTable, false, false, {-65.26, -5}, {}},
-        ArgumentCase{"DoubleDashEndsOptions", {"--tsv", "--", "81"}, kUnicode, kTsv, false, false, {810}, {}},
+                     kUnicode,
+                     kTable,
+                     false,
+                     false,
+                     {810},
+                     {{429, 0, 1000}, {522, 5, 5}}},
+        ArgumentCase{"NegativeLengthIsNoOption",
+                     {"-65.26mm", "-,5"},
+                     kUnicode,
+                     kTable,
+                     false,
+                     false,
+                     {-65.26, -5},
+                     {}},
+        ArgumentCase{"DoubleDashEndsOptions",
+                     {"--tsv", "--", "81"},
+                     kUnicode,
+                     kTsv,
+                     false,
+                     false,
+                     {810},
+                     {}},
         ArgumentCase{"Help", {"--help"}, kUnicode, kTable, false, true, {}, {}},
         ArgumentCase{"ShortHelp", {"81", "-h"}, kUnicode, kTable, false, true, {810}, {}},
-        ArgumentCase{"HelpStopsReading", {"--help", "--bogus", "abc"}, kUnicode, kTable, false, true, {}, {}},
+        ArgumentCase{"HelpStopsReading",
+                     {"--help", "--bogus", "abc"},
+                     kUnicode,
+                     kTable,
+                     false,
+                     true,
+                     {},
+                     {}},
         ArgumentCase{"Everything",
                      {"--tsv", "--near", "--script", "tcvn3", "15m", "--good", "38.8", "0", "1m"},
-                     kTcvn3, kTsv, true, false, {15000}, {{388, 0, 1000}}}),
+                     kTcvn3,
+                     kTsv,
+                     true,
+                     false,
+                     {15000},
+                     {{388, 0, 1000}}}),
     [](const testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.name); });
 
 struct ErrorCase {
@@ -84,7 +163,8 @@ struct ErrorCase {
 
 class ArgumentErrorTest : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(ArgumentErrorTest, GivesOneLine) {
+TEST_P(ArgumentErrorTest, GivesOneLine)
+{
     const ParsedArguments parsed = ParseArguments(GetParam().args);
     EXPECT_NE(parsed.error.find(GetParam().errorPart), std::string::npos) << parsed.error;
     EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
@@ -117,4 +197,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
+#include "tests/tools/ProgramRun.h"
 
-namespace lookup::test {
+namespace nox::lookup::test {
 namespace {
 
 constexpr const char* kOutputError = "nox-lookup: cannot write the output\n";
@@ -27,7 +27,8 @@ void PrintTo(const ClosedCase& c, std::ostream* out) { *out << c.name; }
 
 class ClosedOutputTest : public testing::TestWithParam<ClosedCase> {};
 
-TEST_P(ClosedOutputTest, EndsWithTheOutputErrorStatus) {
+TEST_P(ClosedOutputTest, EndsWithTheOutputErrorStatus)
+{
     const ClosedCase& c = GetParam();
     const ProgramRun run = RunLookupBinary(c.args, Stream::ClosedPipe, c.err);
     EXPECT_EQ(run.endingSignal, 0);
@@ -40,13 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ClosedCase{"ShortLookup", {"81"}, Stream::Captured, 1, kOutputError},
         // far more than a pipe holds, so the writes fail part of the way through
-        ClosedCase{"LongGoodTable", {"--good", "522", "0", "10000m"}, Stream::Captured, 1,
-                   kOutputError},
+        ClosedCase{
+            "LongGoodTable", {"--good", "522", "0", "10000m"}, Stream::Captured, 1, kOutputError},
         ClosedCase{"Help", {"--help"}, Stream::Captured, 1, kOutputError},
         ClosedCase{"ErrorOutputClosedToo", {"81"}, Stream::ClosedPipe, 1, ""},
-        ClosedCase{"UsageErrorWritesNoOutput", {"abc"}, Stream::Captured, 2,
+        ClosedCase{"UsageErrorWritesNoOutput",
+                   {"abc"},
+                   Stream::Captured,
+                   2,
                    "nox-lookup: \"abc\" is not a length\n"}),
     [](const testing::TestParamInfo<ClosedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace lookup::test
+}  // namespace nox::lookup::test

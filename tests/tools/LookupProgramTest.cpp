@@ -8,7 +8,7 @@
 #include "tools/nox-lookup/HelpText.h"
 #include "tools/nox-lookup/LookupProgram.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 struct StreamCase {
@@ -21,7 +21,8 @@ struct StreamCase {
 
 class RunLookupTest : public testing::TestWithParam<StreamCase> {};
 
-TEST_P(RunLookupTest, WritesToTheRightStream) {
+TEST_P(RunLookupTest, WritesToTheRightStream)
+{
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunLookup(GetParam().args, out, err), GetParam().exitStatus);
@@ -42,14 +43,16 @@ INSTANTIATE_TEST_SUITE_P(
                     StreamCase{"Nothing", {}, kExitUsage, false, true}),
     [](const testing::TestParamInfo<StreamCase>& info) { return std::string(info.param.name); });
 
-TEST(RunLookupHelpTest, PrintsTheWholeHelp) {
+TEST(RunLookupHelpTest, PrintsTheWholeHelp)
+{
     std::ostringstream out;
     std::ostringstream err;
     RunLookup({"--help"}, out, err);
     EXPECT_EQ(out.str(), HelpText());
 }
 
-TEST(RunLookupOutputTest, AnOutputThatFailsIsReported) {
+TEST(RunLookupOutputTest, AnOutputThatFailsIsReported)
+{
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     std::ostringstream err;
@@ -58,4 +61,4 @@ TEST(RunLookupOutputTest, AnOutputThatFailsIsReported) {
 }
 
 }  // namespace
-}  // namespace lookup
+}  // namespace nox::lookup

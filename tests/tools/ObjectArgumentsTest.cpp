@@ -7,14 +7,14 @@
 
 #include "tools/nox-lookup/LookupOptions.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 TEST(ObjectArguments, AnObjectWithItsOptionsInAnyOrder)
 {
-    const ParsedArguments parsed = ParseArguments(
-        {"900x2200mm", "--rough", "--object", "door", "--slack", "3", "--frame", "4cm", "--margin",
-         "2"});
+    const ParsedArguments parsed =
+        ParseArguments({"900x2200mm", "--rough", "--object", "door", "--slack", "3", "--frame",
+                        "4cm", "--margin", "2"});
     ASSERT_EQ(parsed.error, "");
     ASSERT_TRUE(parsed.options.object);
     const ObjectRequest& door = *parsed.options.object;
@@ -86,4 +86,4 @@ TEST(ObjectArguments, RefusedWithOneLine)
 }
 
 }  // namespace
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "tests/tools/ProgramRun.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -14,34 +14,38 @@
 
 extern char** environ;
 
-namespace lookup::test {
+namespace nox::lookup::test {
 namespace {
 
 constexpr mode_t kCaptureFileMode = 0600;
 
-std::string ReadWhole(const std::string& path) {
+std::string ReadWhole(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A fresh file name for one captured stream.
-std::string CapturePath(const char* stream) {
+std::string CapturePath(const char* stream)
+{
     static int count = 0;
     const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp ? tmp : "/tmp") + "/nox-lookup-test-" + std::to_string(getpid()) + "-" +
-           std::to_string(++count) + "." + stream;
+    return std::string(tmp ? tmp : "/tmp") + "/nox-lookup-test-" + std::to_string(getpid()) + "-"
+           + std::to_string(++count) + "." + stream;
 }
 
 // Sends the child's stream `fd` where `stream` says; the returned descriptor,
 // if any, is the write end of a pipe that the caller closes after the start.
-int Redirect(posix_spawn_file_actions_t& actions, int fd, Stream stream, const std::string& path) {
+int Redirect(posix_spawn_file_actions_t& actions, int fd, Stream stream, const std::string& path)
+{
     if (stream == Stream::Captured) {
         posix_spawn_file_actions_addopen(&actions, fd, path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          kCaptureFileMode);
         return -1;
     }
     int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+    if (pipe(ends) != 0)
+        throw std::runtime_error("cannot make a pipe");
     close(ends[0]);  // no reader: every write fails with EPIPE, or raises SIGPIPE
     posix_spawn_file_actions_adddup2(&actions, ends[1], fd);
     posix_spawn_file_actions_addclose(&actions, ends[1]);
@@ -50,14 +54,16 @@ int Redirect(posix_spawn_file_actions_t& actions, int fd, Stream stream, const s
 
 }  // namespace
 
-ProgramRun RunLookupBinary(const std::vector<std::string>& args, Stream out, Stream err) {
+ProgramRun RunLookupBinary(const std::vector<std::string>& args, Stream out, Stream err)
+{
     const std::string binary = NOX_LOOKUP_BINARY;
     const std::string outPath = CapturePath("out");
     const std::string errPath = CapturePath("err");
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(binary.c_str()));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
@@ -81,9 +87,11 @@ ProgramRun RunLookupBinary(const std::vector<std::string>& args, Stream out, Str
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     for (const int end : {outPipe, errPipe}) {
-        if (end >= 0) close(end);
+        if (end >= 0)
+            close(end);
     }
-    if (spawned != 0) throw std::runtime_error("cannot start " + binary);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " + binary);
 
     int status = 0;
     waitpid(pid, &status, 0);
@@ -97,14 +105,17 @@ ProgramRun RunLookupBinary(const std::vector<std::string>& args, Stream out, Str
     return run;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> Lines(const std::string& text)
+{
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
-std::vector<std::string> TabFields(const std::string& line) {
+std::vector<std::string> TabFields(const std::string& line)
+{
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
@@ -114,4 +125,4 @@ std::vector<std::string> TabFields(const std::string& line) {
     return fields;
 }
 
-}  // namespace lookup::test
+}  // namespace nox::lookup::test

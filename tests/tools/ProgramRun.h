@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace lookup::test {
+namespace nox::lookup::test {
 
 struct ProgramRun {
-    int exitStatus = -1;  // -1 when the program did not exit normally
+    int exitStatus = -1;   // -1 when the program did not exit normally
     int endingSignal = 0;  // the signal that ended it, 0 when it exited
     std::string out;
     std::string err;
@@ -30,4 +30,4 @@ std::vector<std::string> Lines(const std::string& text);
 // The tab-separated fields of a line.
 std::vector<std::string> TabFields(const std::string& line);
 
-}  // namespace lookup::test
+}  // namespace nox::lookup::test

@@ -6,21 +6,25 @@
 
 #include "tools/nox-lookup/QuotedArgument.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
-std::string Repeated(const std::string& piece, std::size_t times) {
+std::string Repeated(const std::string& piece, std::size_t times)
+{
     std::string text;
-    for (std::size_t i = 0; i < times; ++i) text += piece;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
     return text;
 }
 
 // What the quoting shows for a shown part of an argument, cut off or whole.
-std::string Shown(const std::string& inner, bool cut) {
+std::string Shown(const std::string& inner, bool cut)
+{
     std::string quoted = "\"";
     quoted += inner;
     quoted += '"';
-    if (cut) quoted += "…";
+    if (cut)
+        quoted += "…";
     return quoted;
 }
 
@@ -32,7 +36,8 @@ struct QuotedCase {
 
 class QuotedArgumentTest : public testing::TestWithParam<QuotedCase> {};
 
-TEST_P(QuotedArgumentTest, ShowsTheArgument) {
+TEST_P(QuotedArgumentTest, ShowsTheArgument)
+{
     EXPECT_EQ(QuotedArgument(GetParam().text), GetParam().quoted);
 }
 
@@ -41,8 +46,7 @@ const std::size_t kAll = kQuotedCharacters;
 INSTANTIATE_TEST_SUITE_P(
     Texts, QuotedArgumentTest,
     testing::Values(
-        QuotedCase{"Empty", "", "\"\""},
-        QuotedCase{"Plain", "81cm", "\"81cm\""},
+        QuotedCase{"Empty", "", "\"\""}, QuotedCase{"Plain", "81cm", "\"81cm\""},
         QuotedCase{"NulAndBell", std::string("a\0b\a", 4), R"("a\x00b\x07")"},
         QuotedCase{"AllThatFits", std::string(kAll, 'a'), Shown(std::string(kAll, 'a'), false)},
         QuotedCase{"OneMore", std::string(kAll + 1, 'a'), Shown(std::string(kAll, 'a'), true)},
@@ -62,4 +66,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<QuotedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace lookup
+}  // namespace nox::lookup

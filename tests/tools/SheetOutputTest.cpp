@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
 #include "ruler/Script.h"
+#include "tests/tools/ProgramRun.h"
 #include "text/Utf8.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "window/ObjectCatalogue.h"
 #include "window/SheetFile.h"
 #include "window/SheetRows.h"
 
-namespace lookup::test {
+namespace nox::lookup::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,7 +28,8 @@ std::string Header()
 {
     std::string header;
     for (const std::string_view column : nox::window::kSheetColumns) {
-        if (!header.empty()) header += '\t';
+        if (!header.empty())
+            header += '\t';
         header += column;
     }
     return header;
@@ -54,7 +55,8 @@ TEST(ObjectsOutput, TheWholeCatalogueByKeyNameDimensionsAndRuler)
 
     const ProgramRun table = RunLookupBinary({"--objects", "--script", "plain"});
     ASSERT_EQ(table.exitStatus, 0);
-    EXPECT_NE(table.out.find("standing-altar    Ban tho dung          Chieu rong x Chieu sau x Chieu cao"),
+    EXPECT_NE(table.out.find(
+                  "standing-altar    Ban tho dung          Chieu rong x Chieu sau x Chieu cao"),
               std::string::npos)
         << table.out;
 }
@@ -77,7 +79,9 @@ TEST(ObjectOutput, TheStandardDoorLineByLine)
     EXPECT_TRUE(lines[4].starts_with("\tdoor\tChiều cao\t2120\t522\town\t"));
 
     // The same door in other units and with the other separators.
-    for (const char* sizes : {"810x2120mm", "0.81x2.12m", "81cmx2120mm", "81\xC3\x97" "212"}) {
+    for (const char* sizes : {"810x2120mm", "0.81x2.12m", "81cmx2120mm",
+                              "81\xC3\x97"
+                              "212"}) {
         EXPECT_EQ(RunLookupBinary({"--object", "door", "--tsv", sizes}).out, run.out) << sizes;
     }
     // With no margin the width is good on 38.8 too, and every good size is allowed.
@@ -90,8 +94,8 @@ TEST(ObjectOutput, TheStandardDoorLineByLine)
 
 TEST(ObjectOutput, ARoughOpeningIsCheckedClear)
 {
-    const ProgramRun run = RunLookupBinary(
-        {"--object", "door", "--rough", "--frame", "40", "--tsv", "900x2200mm"});
+    const ProgramRun run =
+        RunLookupBinary({"--object", "door", "--rough", "--frame", "40", "--tsv", "900x2200mm"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 7u);
@@ -127,12 +131,13 @@ class SheetOutputTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() / ("nox-lookup-sheet-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder_);
+        folder = fs::temp_directory_path()
+                 / ("nox-lookup-sheet-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string Path(const char* name) const { return (folder_ / name).string(); }
-    fs::path folder_;
+    void TearDown() override { fs::remove_all(folder); }
+    std::string Path(const char* name) const { return (folder / name).string(); }
+    fs::path folder;
 };
 
 Sheet House()
@@ -156,7 +161,8 @@ TEST_F(SheetOutputTest, EveryItemOfASavedSheet)
     ASSERT_EQ(nox::window::SaveSheetFile(path, House()), nox::window::SheetFileProblem::kNone);
     for (const ruler::ScriptIndex script : {ruler::kNoAccents, ruler::kUnicode, ruler::kTcvn3}) {
         const char* names[] = {"plain", "unicode", "tcvn3"};
-        const ProgramRun run = RunLookupBinary({"--sheet", path, "--tsv", "--script", names[script]});
+        const ProgramRun run =
+            RunLookupBinary({"--sheet", path, "--tsv", "--script", names[script]});
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         const std::vector<std::string> lines = Lines(run.out);
         const std::vector<nox::window::SheetRow> rows = nox::window::SheetRows(House(), script);
@@ -169,9 +175,11 @@ TEST_F(SheetOutputTest, EveryItemOfASavedSheet)
                 EXPECT_EQ(fields[f], OutputBytes(rows[i][f], script)) << i << " " << f;
             }
         }
-        EXPECT_EQ(TabFields(lines[1])[0], OutputBytes(ruler::kUnicode == script ? u"Cửa phòng ngủ"
-                                                      : script == ruler::kNoAccents ? u"Cua phong ngu"
-                                                      : u"C\u00F6a ph\u00DFng ng\u00F1", script));
+        EXPECT_EQ(TabFields(lines[1])[0],
+                  OutputBytes(ruler::kUnicode == script     ? u"Cửa phòng ngủ"
+                              : script == ruler::kNoAccents ? u"Cua phong ngu"
+                                                            : u"C\u00F6a ph\u00DFng ng\u00F1",
+                              script));
     }
     // The sheet's margin, 3 mm, unless --margin sets another.
     const std::string own = RunLookupBinary({"--sheet", path, "--tsv"}).out;
@@ -191,8 +199,9 @@ TEST_F(SheetOutputTest, ABadSheetFileIsOneLineAndStatus2)
         {"cut.json", nox::window::SheetJson(House()).substr(0, 100), "is damaged or cut short"},
         {"list.json", "[]", "is not a Nox size sheet"},
         {"new.json", R"({"format":"nox-sheet","version":2})", "newer version"},
-        {"sofa.json", R"({"format":"nox-sheet","version":1,"title":"","margin_mm":5,)"
-                      R"("items":[{"label":"","object":"sofa","lengths_mm":[900]}]})",
+        {"sofa.json",
+         R"({"format":"nox-sheet","version":1,"title":"","margin_mm":5,)"
+         R"("items":[{"label":"","object":"sofa","lengths_mm":[900]}]})",
          "not in the catalogue"},
         {"latin1.json", "\xE9", "is not UTF-8"},
     };
@@ -202,7 +211,8 @@ TEST_F(SheetOutputTest, ABadSheetFileIsOneLineAndStatus2)
         EXPECT_EQ(run.exitStatus, 2) << c.name;
         EXPECT_EQ(run.out, "");
         ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
-        EXPECT_TRUE(run.err.starts_with("nox-lookup: --sheet \"" + Path(c.name) + "\" ")) << run.err;
+        EXPECT_TRUE(run.err.starts_with("nox-lookup: --sheet \"" + Path(c.name) + "\" "))
+            << run.err;
         EXPECT_NE(run.err.find(c.errorPart), std::string::npos) << run.err;
     }
     const ProgramRun missing = RunLookupBinary({"--sheet", Path("missing.json")});
@@ -211,4 +221,4 @@ TEST_F(SheetOutputTest, ABadSheetFileIsOneLineAndStatus2)
 }
 
 }  // namespace
-}  // namespace lookup::test
+}  // namespace nox::lookup::test

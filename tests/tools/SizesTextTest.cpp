@@ -7,7 +7,7 @@
 
 #include "tools/nox-lookup/LengthText.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 TEST(ReadSizes, APartWithoutAUnitTakesTheLastPartsUnit)
@@ -22,7 +22,9 @@ TEST(ReadSizes, APartWithoutAUnitTakesTheLastPartsUnit)
         {"0.81x2.12m", {810, 2120}},
         {"81cmx2120mm", {810, 2120}},
         {"81X212", {810, 2120}},
-        {"81\xC3\x97" "212", {810, 2120}},  // 81×212
+        {"81\xC3\x97"
+         "212",
+         {810, 2120}},  // 81×212
         {"81 x 212 cm", {810, 2120}},
         {"81,5x212", {815, 2120}},
         {"100x60x75", {1000, 600, 750}},
@@ -43,16 +45,21 @@ TEST(ReadSizes, WhatIsNoSizeIsSaidOnOneLine)
         const char* errorPart;
     };
     const Case cases[] = {
-        {"", "is not a size"},         {"x", "is not a size"},
-        {"81x", "is not a size"},      {"x212", "is not a size"},
-        {"81xx212", "is not a size"},  {"1x2x3x4", "is not a size"},
-        {"81x2ft", "unknown unit \"ft\""}, {"abcx212", "\"abc\" is not a length"},
+        {"", "is not a size"},
+        {"x", "is not a size"},
+        {"81x", "is not a size"},
+        {"x212", "is not a size"},
+        {"81xx212", "is not a size"},
+        {"1x2x3x4", "is not a size"},
+        {"81x2ft", "unknown unit \"ft\""},
+        {"abcx212", "\"abc\" is not a length"},
         {"81x1e400", "too large"},
     };
     for (const Case& c : cases) {
         const SizesReading sizes = ReadSizes(c.text);
         EXPECT_TRUE(sizes.millimetres.empty()) << c.text;
-        EXPECT_NE(sizes.error.find(c.errorPart), std::string::npos) << c.text << ": " << sizes.error;
+        EXPECT_NE(sizes.error.find(c.errorPart), std::string::npos)
+            << c.text << ": " << sizes.error;
         EXPECT_EQ(sizes.error.find('\n'), std::string::npos);
     }
     EXPECT_TRUE(HoldsSizeSeparator("81x"));
@@ -69,4 +76,4 @@ TEST(ReadMillimetres, MillimetresUnlessAUnitIsGiven)
 }
 
 }  // namespace
-}  // namespace lookup
+}  // namespace nox::lookup

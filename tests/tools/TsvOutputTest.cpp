@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
+#include "ruler/FixedScript.h"
 #include "ruler/GoodRun.h"
 #include "ruler/GoodSizes.h"
 #include "ruler/PalaceLookup.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
-#include "ruler/FixedScript.h"
+#include "tests/tools/ProgramRun.h"
 #include "tools/nox-lookup/LengthText.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "window/OneDecimal.h"
 
-namespace lookup::test {
+namespace nox::lookup::test {
 namespace {
 
 constexpr int kUnchecked = -1;
@@ -70,11 +70,13 @@ struct ScriptCase {
 
 class TsvOutputTest : public testing::TestWithParam<ScriptCase> {};
 
-TEST_P(TsvOutputTest, EachLineIsTheLibrarysAnswer) {
+TEST_P(TsvOutputTest, EachLineIsTheLibrarysAnswer)
+{
     const ruler::ScriptIndex script = GetParam().script;
     const ruler::FixedScript query(script);
     std::vector<std::string> args{"--tsv", "--script", GetParam().name};
-    for (const Position& p : kPositions) args.push_back(p.text);
+    for (const Position& p : kPositions)
+        args.push_back(p.text);
 
     const ProgramRun run = RunLookupBinary(args);
     ASSERT_EQ(run.exitStatus, 0) << run.err;
@@ -122,32 +124,37 @@ INSTANTIATE_TEST_SUITE_P(Scripts, TsvOutputTest,
 
 // The nearest good whole millimetre strictly below or above mm, found by a
 // walk; a length of zero or more has no good size below zero.
-std::string WalkToGood(double rulerLength, double mm, int step) {
+std::string WalkToGood(double rulerLength, double mm, int step)
+{
     auto m = static_cast<long long>(step < 0 ? std::ceil(mm) : std::floor(mm)) + step;
     for (; !(mm >= 0 && m < 0); m += step) {
-        if (ruler::IsGoodAt(rulerLength, static_cast<double>(m))) return std::to_string(m);
+        if (ruler::IsGoodAt(rulerLength, static_cast<double>(m)))
+            return std::to_string(m);
     }
     return "";
 }
 
 // The run's edges and distances as the table's cells: one decimal, halves away from zero.
-std::string Tenths(double mm) {
+std::string Tenths(double mm)
+{
     const std::u16string text = nox::window::OneDecimal(mm, u'.');
     return std::string(text.begin(), text.end());
 }
 
 // A good length gives its run and the distances to its edges; a bad one the
 // nearest good sizes.
-TEST(TsvNearTest, RunsOfGoodLengthsAndNearestGoodSizesOfBadOnes) {
-    const char* const lengths[] = {"81", "10cm", "0", "0.5mm", "815.5mm", "1mm", "-65.26mm", "15m", "1e9mm"};
+TEST(TsvNearTest, RunsOfGoodLengthsAndNearestGoodSizesOfBadOnes)
+{
+    const char* const lengths[] = {"81",  "10cm",     "0",   "0.5mm", "815.5mm",
+                                   "1mm", "-65.26mm", "15m", "1e9mm"};
     std::vector<std::string> args{"--tsv", "--near"};
     args.insert(args.end(), std::begin(lengths), std::end(lengths));
     const ProgramRun run = RunLookupBinary(args);
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1 + std::size(lengths) * ruler::kRulerKinds.size());
-    EXPECT_TRUE(lines[0].ends_with(
-        "\trecord\trun_from_mm\trun_to_mm\tto_lower_mm\tto_upper_mm\tgood_below_mm\tgood_above_mm"));
+    EXPECT_TRUE(lines[0].ends_with("\trecord\trun_from_mm\trun_to_mm\tto_lower_mm\tto_upper_"
+                                   "mm\tgood_below_mm\tgood_above_mm"));
     std::size_t line = 1;
     int good = 0;
     int bad = 0;
@@ -171,7 +178,8 @@ TEST(TsvNearTest, RunsOfGoodLengthsAndNearestGoodSizesOfBadOnes) {
                 EXPECT_EQ(fields[11], "");
             } else {
                 ++bad;
-                for (std::size_t f = 6; f < 10; ++f) EXPECT_EQ(fields[f], "");
+                for (std::size_t f = 6; f < 10; ++f)
+                    EXPECT_EQ(fields[f], "");
                 EXPECT_EQ(fields[10], WalkToGood(kind.length, mm, -1));
                 EXPECT_EQ(fields[11], WalkToGood(kind.length, mm, +1));
             }
@@ -182,14 +190,16 @@ TEST(TsvNearTest, RunsOfGoodLengthsAndNearestGoodSizesOfBadOnes) {
 }
 
 // TCVN3 records go out as their 8-bit codes, one byte per unit.
-TEST(TsvTcvn3Test, RecordsAreRawBytes) {
+TEST(TsvTcvn3Test, RecordsAreRawBytes)
+{
     const ProgramRun run = RunLookupBinary({"--tsv", "--script", "tcvn3", "6.525"});
     ASSERT_EQ(run.exitStatus, 0);
-    const std::u16string& record = ruler::PalaceRecordAt(ruler::FixedScript(ruler::kTcvn3), 522, 65.25);
+    const std::u16string& record =
+        ruler::PalaceRecordAt(ruler::FixedScript(ruler::kTcvn3), 522, 65.25);
     const std::string bytes(record.begin(), record.end());
     EXPECT_EQ(TabFields(Lines(run.out).at(1)).at(5), bytes);
     EXPECT_NE(bytes.find("\xB8n th\xB5nh"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace lookup::test
+}  // namespace nox::lookup::test

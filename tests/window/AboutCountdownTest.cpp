@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "NoxConfig.h"
+#include "config/NoxConfig.h"
 #include "ruler/ScriptCodec.h"
 #include "text/Utf8.h"
 
@@ -35,8 +35,8 @@ TEST(AboutCountdown, LoadTexts)
         const AboutTexts texts = AboutLoadTexts(kNoAccentCaption, c.mark);
         EXPECT_EQ(texts.caption, u"About " + kNoAccentCaption);
         EXPECT_EQ(texts.version, u"Version 1.0.0");
-        EXPECT_EQ(texts.title,
-                  kNoAccentCaption + u"\r\nTac gia: KS. " + text::Utf16FromUtf8(config::AuthorName));
+        EXPECT_EQ(texts.title, kNoAccentCaption + u"\r\nTac gia: KS. "
+                                   + text::Utf16FromUtf8(config::AuthorName));
         EXPECT_EQ(
             texts.description,
             ruler::ToTcvn3(u"Email Tac gia: " + text::Utf16FromUtf8(config::AuthorEmail)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "NoxConfig.h"
+#include "config/NoxConfig.h"
 #include "text/Utf8.h"
 
 namespace nox::window {

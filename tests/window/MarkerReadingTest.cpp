@@ -14,6 +14,7 @@
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptCodec.h"
 #include "window/RulerDrawing.h"
+#include "window/VerdictLook.h"
 
 namespace nox::window {
 namespace {
@@ -83,10 +84,14 @@ std::u16string InScript(std::u16string_view unicode, ruler::ScriptIndex script)
     return Unicode(ruler::InScript(unicode, script), script);
 }
 
+constexpr ruler::SizeVerdict kGood = ruler::SizeVerdict::kGood;
+constexpr ruler::SizeVerdict kNear = ruler::SizeVerdict::kNear;
+constexpr ruler::SizeVerdict kBad = ruler::SizeVerdict::kBad;
+
 struct Expected {
     const char16_t* palace;
     const char16_t* subdivision;
-    bool good;
+    ruler::SizeVerdict verdict;  // with the default margin of 5 mm
 };
 using ThreeRulers = std::array<Expected, 3>;
 
@@ -103,84 +108,84 @@ TEST(ReadingPieces, PalaceAndSubdivisionAtTheBoundariesInEveryScript)
     const std::array<Case, 16> cases{{
         {"0 mm",
          0,
-         {{{u"Quý nhân", u"Quyền lộc", true},
-           {u"Tài", u"Tài Đức", true},
-           {u"Đinh", u"Phúc Tinh", true}}}},
+         {{{u"Quý nhân", u"Quyền lộc", kGood},
+           {u"Tài", u"Tài Đức", kGood},
+           {u"Đinh", u"Phúc Tinh", kGood}}}},
         {"81 cm",
          810,
-         {{{u"Nhân lộc", u"Tiến bửu", true},
-           {u"Bàn", u"Tài Chí", true},
-           {u"Đinh", u"Đăng Khoa", true}}}},
+         {{{u"Nhân lộc", u"Tiến bửu", kGood},
+           {u"Bàn", u"Tài Chí", kGood},
+           {u"Đinh", u"Đăng Khoa", kNear}}}},
         {"a hair short of palace 1 of 52.2",
          65.246,
-         {{{u"Quý nhân", u"Thông minh", true},
-           {u"Bệnh", u"ThoáI Tài", false},
-           {u"Hại", u"Từ Tuyệt", false}}}},
+         {{{u"Quý nhân", u"Thông minh", kNear},
+           {u"Bệnh", u"ThoáI Tài", kBad},
+           {u"Hại", u"Từ Tuyệt", kBad}}}},
         {"palace 1 of 52.2 within its tolerance",
          65.247,
-         {{{u"Hiểm họa", u"Án thành", false},
-           {u"Bệnh", u"ThoáI Tài", false},
-           {u"Hại", u"Từ Tuyệt", false}}}},
+         {{{u"Hiểm họa", u"Án thành", kBad},
+           {u"Bệnh", u"ThoáI Tài", kBad},
+           {u"Hại", u"Từ Tuyệt", kBad}}}},
         {"a hair short of sub-division 1 of 52.2",
          13.046,
-         {{{u"Quý nhân", u"Quyền lộc", true},
-           {u"Tài", u"Tài Đức", true},
-           {u"Đinh", u"Cấp Đệ", true}}}},
+         {{{u"Quý nhân", u"Quyền lộc", kGood},
+           {u"Tài", u"Tài Đức", kGood},
+           {u"Đinh", u"Cấp Đệ", kGood}}}},
         {"sub-division 1 of 52.2 within its tolerance",
          13.047,
-         {{{u"Quý nhân", u"Trung tín", true},
-           {u"Tài", u"Tài Đức", true},
-           {u"Đinh", u"Cấp Đệ", true}}}},
+         {{{u"Quý nhân", u"Trung tín", kGood},
+           {u"Tài", u"Tài Đức", kGood},
+           {u"Đinh", u"Cấp Đệ", kGood}}}},
         {"a hair short of palace 1 of 42.9",
          53.62497,
-         {{{u"Quý nhân", u"Thông minh", true},
-           {u"Tài", u"Nghênh Phúc", true},
-           {u"Hại", u"Lâm Bệnh", false}}}},
+         {{{u"Quý nhân", u"Thông minh", kGood},
+           {u"Tài", u"Nghênh Phúc", kNear},
+           {u"Hại", u"Lâm Bệnh", kBad}}}},
         {"palace 1 of 42.9 within its tolerance",
          53.62499,
-         {{{u"Quý nhân", u"Thông minh", true},
-           {u"Bệnh", u"ThoáI Tài", false},
-           {u"Hại", u"Lâm Bệnh", false}}}},
+         {{{u"Quý nhân", u"Thông minh", kGood},
+           {u"Bệnh", u"ThoáI Tài", kBad},
+           {u"Hại", u"Lâm Bệnh", kBad}}}},
         {"a hair short of sub-division 1 of 42.9",
          13.40622,
-         {{{u"Quý nhân", u"Trung tín", true},
-           {u"Tài", u"Tài Đức", true},
-           {u"Đinh", u"Cấp Đệ", true}}}},
+         {{{u"Quý nhân", u"Trung tín", kGood},
+           {u"Tài", u"Tài Đức", kGood},
+           {u"Đinh", u"Cấp Đệ", kGood}}}},
         {"sub-division 1 of 42.9 within its tolerance",
          13.40624,
-         {{{u"Quý nhân", u"Trung tín", true},
-           {u"Tài", u"Bào Khố", true},
-           {u"Đinh", u"Cấp Đệ", true}}}},
+         {{{u"Quý nhân", u"Trung tín", kGood},
+           {u"Tài", u"Bào Khố", kGood},
+           {u"Đinh", u"Cấp Đệ", kGood}}}},
         {"a hair short of palace 1 of 38.8",
          38.798,
-         {{{u"Quý nhân", u"Tác quan", true},
-           {u"Tài", u"Lục Hợp", true},
-           {u"Đinh", u"Đăng Khoa", true}}}},
+         {{{u"Quý nhân", u"Tác quan", kGood},
+           {u"Tài", u"Lục Hợp", kGood},
+           {u"Đinh", u"Đăng Khoa", kNear}}}},
         {"palace 1 of 38.8 within its tolerance",
          38.799,
-         {{{u"Quý nhân", u"Tác quan", true},
-           {u"Tài", u"Lục Hợp", true},
-           {u"Hại", u"Khẩu Thiệt", false}}}},
+         {{{u"Quý nhân", u"Tác quan", kGood},
+           {u"Tài", u"Lục Hợp", kGood},
+           {u"Hại", u"Khẩu Thiệt", kBad}}}},
         {"a hair short of sub-division 1 of 38.8",
          9.698,
-         {{{u"Quý nhân", u"Quyền lộc", true},
-           {u"Tài", u"Tài Đức", true},
-           {u"Đinh", u"Phúc Tinh", true}}}},
+         {{{u"Quý nhân", u"Quyền lộc", kGood},
+           {u"Tài", u"Tài Đức", kGood},
+           {u"Đinh", u"Phúc Tinh", kGood}}}},
         {"sub-division 1 of 38.8 within its tolerance",
          9.699,
-         {{{u"Quý nhân", u"Quyền lộc", true},
-           {u"Tài", u"Tài Đức", true},
-           {u"Đinh", u"Cấp Đệ", true}}}},
+         {{{u"Quý nhân", u"Quyền lộc", kGood},
+           {u"Tài", u"Tài Đức", kGood},
+           {u"Đinh", u"Cấp Đệ", kGood}}}},
         {"15 m",
          15000,
-         {{{u"Cô độc", u"Dâm dục", false},
-           {u"Bàn", u"Tiến bảo", true},
-           {u"Từ", u"ThoáI Đinh", false}}}},
+         {{{u"Cô độc", u"Dâm dục", kBad},
+           {u"Bàn", u"Tiến bảo", kGood},
+           {u"Từ", u"ThoáI Đinh", kBad}}}},
         {"the far end of the view at 15 m",
          15066,
-         {{{u"Thiên tặc", u"Quang tài", false},
-           {u"Tài", u"Nghênh Phúc", true},
-           {u"Thất", u"Lap Chấp", false}}}},
+         {{{u"Thiên tặc", u"Quang tài", kBad},
+           {u"Tài", u"Nghênh Phúc", kNear},
+           {u"Thất", u"Lap Chấp", kBad}}}},
     }};
     const std::array<std::u16string, 3> lengths{u"52.2", u"42.9", u"38.8"};
     for (const ruler::ScriptIndex script : kScripts) {
@@ -196,10 +201,12 @@ TEST(ReadingPieces, PalaceAndSubdivisionAtTheBoundariesInEveryScript)
                           InScript(c.expected[r].palace, script));
                 EXPECT_EQ(Unicode(part.subdivision.text, script),
                           InScript(c.expected[r].subdivision, script));
-                const Bgr colour = c.expected[r].good ? kRed : kBlack;
-                EXPECT_EQ(part.palace.colour, colour);
-                EXPECT_EQ(part.separator.colour, colour);
-                EXPECT_EQ(part.subdivision.colour, colour);
+                const VerdictLook look = LookOf(c.expected[r].verdict);
+                for (const ReadingPiece* piece :
+                     {&part.palace, &part.separator, &part.subdivision}) {
+                    EXPECT_EQ(piece->colour, look.colour);
+                    EXPECT_EQ(piece->underline, look.underline);
+                }
                 EXPECT_EQ(part.palace.tcvn3Font, tcvn3);
                 EXPECT_EQ(part.subdivision.tcvn3Font, tcvn3);
             }
@@ -262,7 +269,8 @@ TEST(ReadingPieces, TheWholeReadingWithItsGaps)
 }
 
 // In TCVN3 only the names are in the TCVN3 font: lengths, blanks and the dot
-// between the names would read as other letters there. Lengths are black.
+// between the names would read as other letters there. Lengths are black and
+// not underlined, even beside a size near an edge (81 cm on 38.8).
 TEST(ReadingPieces, LengthsAndSeparatorsStayInTheSansFont)
 {
     const std::vector<ReadingPiece> pieces = ReadingPieces(810, ruler::kTcvn3, u'.');
@@ -277,6 +285,7 @@ TEST(ReadingPieces, LengthsAndSeparatorsStayInTheSansFont)
         const ReadingPiece& length = pieces[r * kPiecesPerRuler];
         EXPECT_FALSE(length.tcvn3Font);
         EXPECT_EQ(length.colour, kBlack);
+        EXPECT_FALSE(length.underline);
     }
 }
 
@@ -289,67 +298,128 @@ TEST(ReadingPieces, LengthsInTheDecimalMarkGiven)
     EXPECT_EQ(parts[2].length, u"38,8");
 }
 
-TEST(ReadingToolTip, NearestGoodSizesOnEachRuler)
+// A good size gives its run, the distances to the run's edges and its allowed
+// range; a near one those and the nearest good sizes; a bad one the nearest
+// good sizes only. The meanings follow; the margin and the tradition note end
+// the tooltip.
+TEST(ReadingToolTip, TheChecksOfEachRuler)
 {
     struct Case {
         const char* name;
         double markerMm;
+        ruler::ScriptIndex script;
+        char16_t decimalMark;
         std::vector<std::u16string> lines;
     };
     const Case cases[] = {
-        {"0 mm, nothing below",
-         0,
-         {u"Nearest good sizes to 0.0 cm", u"52.2 cm ruler: below none, above 0.1 cm (+0.1 cm)",
-          u"42.9 cm ruler: below none, above 0.1 cm (+0.1 cm)",
-          u"38.8 cm ruler: below none, above 0.1 cm (+0.1 cm)",
-          u"0.0 cm is good on all three rulers."}},
-        {"65 mm, the last whole millimetre of a good palace of 52.2",
-         65,
-         {u"Nearest good sizes to 6.5 cm",
-          u"52.2 cm ruler: below 6.4 cm (-0.1 cm), above 19.6 cm (+13.1 cm)",
-          u"42.9 cm ruler: below 5.3 cm (-1.2 cm), above 16.1 cm (+9.6 cm)",
-          u"38.8 cm ruler: below 3.8 cm (-2.7 cm), above 7.8 cm (+1.3 cm)"}},
-        {"66 mm, bad on all three",
-         66,
-         {u"Nearest good sizes to 6.6 cm",
-          u"52.2 cm ruler: below 6.5 cm (-0.1 cm), above 19.6 cm (+13.0 cm)",
-          u"42.9 cm ruler: below 5.3 cm (-1.3 cm), above 16.1 cm (+9.5 cm)",
-          u"38.8 cm ruler: below 3.8 cm (-2.8 cm), above 7.8 cm (+1.2 cm)"}},
-        {"81 cm, good on all three",
+        {"81 cm: good on 52.2 and 42.9, 4.8 mm from an edge on 38.8",
          810,
-         {u"Nearest good sizes to 81.0 cm",
-          u"52.2 cm ruler: below 80.9 cm (-0.1 cm), above 81.1 cm (+0.1 cm)",
-          u"42.9 cm ruler: below 80.9 cm (-0.1 cm), above 81.1 cm (+0.1 cm)",
-          u"38.8 cm ruler: below 80.9 cm (-0.1 cm), above 81.1 cm (+0.1 cm)",
-          u"81.0 cm is good on all three rulers."}},
+         ruler::kUnicode,
+         u'.',
+         {
+             u"810 mm",
+             u"52.2 cm: Nhân lộc · Tiến bửu — Tốt",
+             u"    Đoạn tốt (mm): 717.7–848.2; Cách mép dưới/trên (mm): 92.3 / 38.2",
+             u"    Cho phép (mm): 723–843",
+             u"    Ý nghĩa: Gặp may nhờ người; Của quý vào nhà",
+             u"42.9 cm: Bàn · Tài Chí — Tốt",
+             u"    Đoạn tốt (mm): 804.4–911.6; Cách mép dưới/trên (mm): 5.6 / 101.6",
+             u"    Cho phép (mm): 810–906",
+             u"    Ý nghĩa: Vững gốc vững nền; Tiền của kéo đến",
+             u"38.8 cm: Đinh · Đăng Khoa — Sát mép",
+             u"    Đoạn tốt (mm): 737.2–814.8; Cách mép dưới/trên (mm): 72.8 / 4.8",
+             u"    Cho phép (mm): 743–809; Cỡ tốt gần nhất (mm): dưới 809, trên 859",
+             u"    Ý nghĩa: Nhà đông con cháu; Thi đỗ đạt",
+             u"Tốt trên cả ba thước",
+             u"Cách mép ít nhất (mm): 5",
+             u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
+         }},
+        {"the 150 mm riser, bad on all three, with the decimal comma",
+         150,
+         ruler::kUnicode,
+         u',',
+         {
+             u"150 mm",
+             u"52,2 cm: Thiên tai · Quan tài — Xấu",
+             u"    Cỡ tốt gần nhất (mm): dưới 60, trên 201",
+             u"    Ý nghĩa: Tai ương từ trời",
+             u"42,9 cm: Ly · Thất thoát — Xấu",
+             u"    Cỡ tốt gần nhất (mm): dưới 48, trên 166",
+             u"    Ý nghĩa: Chia lìa; Mất mát của cải",
+             u"38,8 cm: Khổ · Vô Tự — Xấu",
+             u"    Cỡ tốt gần nhất (mm): dưới 111, trên 161",
+             u"    Ý nghĩa: Vất vả khổ sở; Không người nối dõi",
+             u"Cách mép ít nhất (mm): 5",
+             u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
+         }},
         // A stored origin that is no whole millimetre puts the marker between two.
-        {"195.4 mm, between two millimetres",
+        {"195.4 mm without accents, with the decimal comma",
          195.4,
-         {u"Nearest good sizes to 19.5 cm",
-          u"52.2 cm ruler: below 6.5 cm (-13.0 cm), above 19.6 cm (+0.1 cm)",
-          u"42.9 cm ruler: below 19.5 cm (0.0 cm), above 19.6 cm (+0.1 cm)",
-          u"38.8 cm ruler: below 19.5 cm (0.0 cm), above 19.6 cm (+0.1 cm)"}},
-        {"1506.6 cm, the marker at the far end",
-         15066,
-         {u"Nearest good sizes to 1506.6 cm",
-          u"52.2 cm ruler: below 1494.2 cm (-12.4 cm), above 1507.3 cm (+0.7 cm)",
-          u"42.9 cm ruler: below 1506.5 cm (-0.1 cm), above 1506.7 cm (+0.1 cm)",
-          u"38.8 cm ruler: below 1505.4 cm (-1.2 cm), above 1509.4 cm (+2.8 cm)"}},
+         ruler::kNoAccents,
+         u',',
+         {
+             u"195,4 mm",
+             u"52,2 cm: Thien tai · He qua — Xau",
+             u"    Co tot gan nhat (mm): duoi 60, tren 201",
+             u"    Y nghia: Tai uong tu troi",
+             u"42,9 cm: Nghia · Quy tu — Tot",
+             u"    Doan tot (mm): 160,9–268,1; Cach mep duoi/tren (mm): 34,5 / 72,7",
+             u"    Cho phep (mm): 166–263",
+             u"    Y nghia: Song co dao nghia; Sinh con gioi giang",
+             u"38,8 cm: Quan · Phu Quy — Tot",
+             u"    Doan tot (mm): 155,2–232,8; Cach mep duoi/tren (mm): 40,2 / 37,4",
+             u"    Cho phep (mm): 161–227",
+             u"    Y nghia: Thang quan tien chuc; Giau sang phu quy",
+             u"Cach mep it nhat (mm): 5",
+             u"Cat hung theo thuoc Lo Ban la tin nguong dan gian, khong phai tinh toan ky thuat.",
+         }},
+        // A run across the cycle's end reaches below zero; the allowed range does not.
+        {"0 mm, good on all three",
+         0,
+         ruler::kUnicode,
+         u'.',
+         {
+             u"0 mm",
+             u"52.2 cm: Quý nhân · Quyền lộc — Tốt",
+             u"    Đoạn tốt (mm): -65.3–65.2; Cách mép dưới/trên (mm): 65.3 / 65.2",
+             u"    Cho phép (mm): 0–60",
+             u"    Ý nghĩa: Có người tốt giúp đỡ; Có quyền hành và bổng lộc",
+             u"42.9 cm: Tài · Tài Đức — Tốt",
+             u"    Đoạn tốt (mm): -53.6–53.6; Cách mép dưới/trên (mm): 53.6 / 53.6",
+             u"    Cho phép (mm): 0–48",
+             u"    Ý nghĩa: Tiền của dồi dào; Có của lại có đức",
+             u"38.8 cm: Đinh · Phúc Tinh — Tốt",
+             u"    Đoạn tốt (mm): -38.8–38.8; Cách mép dưới/trên (mm): 38.8 / 38.8",
+             u"    Cho phép (mm): 0–33",
+             u"    Ý nghĩa: Nhà đông con cháu; Có sao phúc chiếu",
+             u"Tốt trên cả ba thước",
+             u"Cách mép ít nhất (mm): 5",
+             u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Lines(ReadingToolTip(c.markerMm, u'.', u"+")), c.lines);
+        EXPECT_EQ(Lines(ReadingToolTip(c.markerMm, c.script, c.decimalMark)), c.lines);
     }
 }
 
-TEST(ReadingToolTip, InTheDecimalMarkAndSignGiven)
+// Tooltips are shown in the system font, which has no TCVN3 letters: in the
+// TCVN3 script the tooltip is the Unicode one, names and meanings included.
+TEST(ReadingToolTip, TheTcvn3ScriptGivesTheUnicodeForms)
 {
-    const std::vector<std::u16string> lines = Lines(ReadingToolTip(810, u',', u"+"));
-    ASSERT_GE(lines.size(), std::size_t{2});
-    EXPECT_EQ(lines[0], u"Nearest good sizes to 81,0 cm");
-    EXPECT_EQ(lines[1], u"52,2 cm ruler: below 80,9 cm (-0,1 cm), above 81,1 cm (+0,1 cm)");
-    EXPECT_EQ(Lines(ReadingToolTip(810, u'.', u"\u2795"))[1],
-              u"52.2 cm ruler: below 80.9 cm (-0.1 cm), above 81.1 cm (\u27950.1 cm)");
+    for (const double markerMm : {0.0, 150.0, 195.4, 810.0, 15066.0}) {
+        SCOPED_TRACE(markerMm);
+        EXPECT_EQ(ReadingToolTip(markerMm, ruler::kTcvn3, u','),
+                  ReadingToolTip(markerMm, ruler::kUnicode, u','));
+    }
+    EXPECT_NE(ReadingToolTip(810, ruler::kUnicode, u'.'),
+              ReadingToolTip(810, ruler::kNoAccents, u'.'));
+}
+
+TEST(ReadingToolTip, NoneForAScriptThatIsNotOne)
+{
+    EXPECT_EQ(ReadingToolTip(810, ruler::kScriptCount, u'.'), u"");
+    EXPECT_EQ(ReadingToolTip(810, -1, u'.'), u"");
 }
 
 }  // namespace

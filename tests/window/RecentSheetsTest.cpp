@@ -50,7 +50,8 @@ TEST(RecentSheets, StoredAsFiveTextsUnderTheProgramsKey)
         ASSERT_TRUE(store.At(name));
         EXPECT_EQ(store.At(name)->kind, "S");
     }
-    EXPECT_EQ(store.At(RecentSheetName(1))->value, settings::Value(std::string("/home/an/nhà.json")));
+    EXPECT_EQ(store.At(RecentSheetName(1))->value,
+              settings::Value(std::string("/home/an/nhà.json")));
     EXPECT_EQ(store.At(RecentSheetName(3))->value, settings::Value(std::string()));
     EXPECT_EQ(ReadRecentSheets(store), (List{"/home/an/nhà.json", "C:\\Bảng\\b.json"}));
 

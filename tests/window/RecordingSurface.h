@@ -28,49 +28,47 @@ public:
         Bgr colour;
     };
 
-    RecordingSurface(double widthTwips, double heightTwips)
-        : width_(widthTwips),
-          height_(heightTwips)
+    RecordingSurface(double widthTwips, double heightTwips) : width(widthTwips), height(heightTwips)
     {}
 
     std::vector<LineCall> lines;
     std::vector<TextCall> texts;
     std::vector<int> clears;  // orders of the Clear calls
 
-    void Clear() override { clears.push_back(next_++); }
-    int PenWidth() const override { return penWidth_; }
-    void SetPenWidth(int pixels) override { penWidth_ = pixels; }
+    void Clear() override { clears.push_back(next++); }
+    int PenWidth() const override { return penWidth; }
+    void SetPenWidth(int pixels) override { penWidth = pixels; }
     void Line(double x1, double y1, double x2, double y2, Bgr colour) override
     {
-        lines.push_back({next_++, x1, y1, x2, y2, colour, penWidth_});
+        lines.push_back({next++, x1, y1, x2, y2, colour, penWidth});
     }
-    Bgr TextColour() const override { return textColour_; }
-    void SetTextColour(Bgr colour) override { textColour_ = colour; }
+    Bgr TextColour() const override { return textColour; }
+    void SetTextColour(Bgr colour) override { textColour = colour; }
     void SetTextPosition(double x, double y) override
     {
-        textX_ = x;
-        textY_ = y;
+        textX = x;
+        textY = y;
     }
     void DrawText(std::u16string_view text) override
     {
-        texts.push_back({next_++, textX_, textY_, std::u16string(text), textColour_});
+        texts.push_back({next++, textX, textY, std::u16string(text), textColour});
     }
     double TextWidth(std::u16string_view text) const override
     {
         return kCharWidthTwips * static_cast<double>(text.size());
     }
     double TextHeight(std::u16string_view) const override { return kTextHeightTwips; }
-    double Width() const override { return width_; }
-    double Height() const override { return height_; }
+    double Width() const override { return width; }
+    double Height() const override { return height; }
 
 private:
-    double width_;
-    double height_;
-    int penWidth_ = 1;
-    Bgr textColour_ = kBlack;
-    double textX_ = 0;
-    double textY_ = 0;
-    int next_ = 0;
+    double width;
+    double height;
+    int penWidth = 1;
+    Bgr textColour = kBlack;
+    double textX = 0;
+    double textY = 0;
+    int next = 0;
 };
 
 }  // namespace nox::window

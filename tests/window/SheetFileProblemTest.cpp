@@ -10,9 +10,9 @@ namespace {
 
 using P = SheetFileProblem;
 
-constexpr P kProblems[] = {P::kCannotRead,      P::kTooLarge,       P::kInvalidUtf8,
-                           P::kDamaged,         P::kNotASheet,      P::kNewerVersion,
-                           P::kInvalidContent,  P::kUnknownObject,  P::kCannotWrite};
+constexpr P kProblems[] = {P::kCannotRead,     P::kTooLarge,      P::kInvalidUtf8,
+                           P::kDamaged,        P::kNotASheet,     P::kNewerVersion,
+                           P::kInvalidContent, P::kUnknownObject, P::kCannotWrite};
 
 TEST(SheetFileMessage, EachProblemHasItsOwnLineNamingTheFileInEveryScript)
 {
@@ -35,9 +35,10 @@ TEST(SheetFileMessage, TheLineIsVietnameseInTheScriptFileNameIncluded)
     EXPECT_EQ(SheetFileMessage(P::kNotASheet, u"bảng.json", ruler::kNoAccents),
               u"Tep \"bang.json\" khong phai bang kich thuoc cua Nox.");
     // TCVN3: ệ is 0xD6, ả 0xB6, ô 0xAB, ư 0xAD, ớ 0xED, ủ 0xF1.
-    EXPECT_EQ(SheetFileMessage(P::kNotASheet, u"bảng.json", ruler::kTcvn3),
-              u"T\u00D6p \"b\u00B6ng.json\" kh\u00ABng ph\u00B6i b\u00B6ng k\u00DDch th\u00AD\u00EDc "
-              u"c\u00F1a Nox.");
+    EXPECT_EQ(
+        SheetFileMessage(P::kNotASheet, u"bảng.json", ruler::kTcvn3),
+        u"T\u00D6p \"b\u00B6ng.json\" kh\u00ABng ph\u00B6i b\u00B6ng k\u00DDch th\u00AD\u00EDc "
+        u"c\u00F1a Nox.");
 }
 
 TEST(SheetFileMessage, ANameWithALineBreakStaysOnOneLine)

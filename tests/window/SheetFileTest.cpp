@@ -18,13 +18,13 @@ class SheetFileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path()
-                  / ("nox-sheet-test-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder_);
+        folder = fs::temp_directory_path()
+                 / ("nox-sheet-test-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override { fs::remove_all(folder); }
 
-    fs::path At(const char* name) const { return folder_ / fs::path(name); }
+    fs::path At(const char* name) const { return folder / fs::path(name); }
 
     static std::string Bytes(const fs::path& path)
     {
@@ -37,10 +37,10 @@ protected:
     }
     std::size_t Entries() const
     {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
     }
 
-    fs::path folder_;
+    fs::path folder;
 };
 
 Sheet OneBed()

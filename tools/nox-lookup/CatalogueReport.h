@@ -7,8 +7,8 @@
 
 #include "tools/nox-lookup/LookupOptions.h"
 
-namespace lookup {
+namespace nox::lookup {
 
 std::u16string CatalogueReport(ruler::ScriptIndex script, OutputForm form);
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <system_error>
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 // Decimal exponents (position of the decimal point from the left of the
@@ -25,16 +25,19 @@ struct ExponentPart {
     int value;
 };
 
-std::optional<ExponentPart> ReadExponent(std::string_view text, std::size_t at) {
+std::optional<ExponentPart> ReadExponent(std::string_view text, std::size_t at)
+{
     std::size_t end = at;
-    if (end >= text.size() || (text[end] != 'e' && text[end] != 'E')) return std::nullopt;
+    if (end >= text.size() || (text[end] != 'e' && text[end] != 'E'))
+        return std::nullopt;
     ++end;
     bool negative = false;
     if (end < text.size() && (text[end] == '+' || text[end] == '-')) {
         negative = text[end] == '-';
         ++end;
     }
-    if (end >= text.size() || !IsDigit(text[end])) return std::nullopt;
+    if (end >= text.size() || !IsDigit(text[end]))
+        return std::nullopt;
     int value = 0;
     for (; end < text.size() && IsDigit(text[end]); ++end) {
         value = std::min(kLargestExponentRead, value * kDecimalBase + (text[end] - '0'));
@@ -46,7 +49,8 @@ double SignedZero(bool negative) { return negative ? -0.0 : 0.0; }
 
 }  // namespace
 
-std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view text) {
+std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view text)
+{
     DecimalNumber number;
     std::size_t at = 0;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
@@ -59,15 +63,18 @@ std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view text) {
         const char c = text[at];
         if (IsDigit(c)) {
             anyDigit = true;
-            if (!number.digits.empty() || c != '0') number.digits.push_back(c);
-            if (afterSeparator) --number.exponent;
+            if (!number.digits.empty() || c != '0')
+                number.digits.push_back(c);
+            if (afterSeparator)
+                --number.exponent;
         } else if ((c == '.' || c == ',') && !afterSeparator) {
             afterSeparator = true;
         } else {
             break;
         }
     }
-    if (!anyDigit) return std::nullopt;
+    if (!anyDigit)
+        return std::nullopt;
     if (const auto exponent = ReadExponent(text, at)) {
         number.exponent += exponent->value;
         at += exponent->length;
@@ -75,23 +82,29 @@ std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view text) {
     return DecimalPrefix{number, at};
 }
 
-std::optional<double> ToDouble(const DecimalNumber& number, int shift) {
-    if (number.digits.empty()) return SignedZero(number.negative);
+std::optional<double> ToDouble(const DecimalNumber& number, int shift)
+{
+    if (number.digits.empty())
+        return SignedZero(number.negative);
     const long exponent = static_cast<long>(number.exponent) + shift;
     const long magnitude = static_cast<long>(number.digits.size()) + exponent;
-    if (magnitude > kLargestMagnitude) return std::nullopt;
-    if (magnitude < kSmallestMagnitude) return SignedZero(number.negative);
+    if (magnitude > kLargestMagnitude)
+        return std::nullopt;
+    if (magnitude < kSmallestMagnitude)
+        return SignedZero(number.negative);
 
     const std::string text =
         (number.negative ? "-" : "") + number.digits + "e" + std::to_string(exponent);
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
-        if (magnitude > 0) return std::nullopt;
+        if (magnitude > 0)
+            return std::nullopt;
         return SignedZero(number.negative);
     }
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
-}  // namespace lookup
+}  // namespace nox::lookup

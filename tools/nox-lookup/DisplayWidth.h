@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <string_view>
 
-namespace lookup {
+namespace nox::lookup {
 
 // One column per character; combining marks take none. A TCVN3 text (one
 // unit per byte) takes one column per unit, as in a TCVN3 terminal font.
 std::size_t DisplayWidth(std::u16string_view text);
 
-}  // namespace lookup
+}  // namespace nox::lookup

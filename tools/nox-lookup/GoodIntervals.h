@@ -7,12 +7,12 @@
 
 #include "tools/nox-lookup/LookupOptions.h"
 
-namespace lookup {
+namespace nox::lookup {
 
 struct GoodInterval {
-    std::int64_t fromMm;        // first good millimetre of the run
-    std::int64_t toMm;          // last one, inclusive
-    std::vector<int> palaces;   // the palaces the run passes through, in order
+    std::int64_t fromMm;       // first good millimetre of the run
+    std::int64_t toMm;         // last one, inclusive
+    std::vector<int> palaces;  // the palaces the run passes through, in order
 };
 
 // The first and last whole millimetre of a range: from rounded up, to rounded down.
@@ -22,4 +22,4 @@ std::int64_t LastMillimetre(const GoodRange& range);
 // Every maximal run of good whole millimetres m, from <= m <= to.
 std::vector<GoodInterval> GoodIntervals(const GoodRange& range);
 
-}  // namespace lookup
+}  // namespace nox::lookup

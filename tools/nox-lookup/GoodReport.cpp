@@ -9,36 +9,42 @@
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/TextTable.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 constexpr char16_t kTab = u'\t';
 
 std::u16string PalaceNames(const GoodRange& range, ruler::ScriptIndex script,
-                           const GoodInterval& interval) {
+                           const GoodInterval& interval)
+{
     std::u16string names;
     for (const int palace : interval.palaces) {
-        if (!names.empty()) names += u", ";
+        if (!names.empty())
+            names += u", ";
         names += ruler::PalaceName(ruler::PalaceFields(range.rulerLength, script, palace));
     }
     return names;
 }
 
-std::u16string PalaceIndices(const GoodInterval& interval) {
+std::u16string PalaceIndices(const GoodInterval& interval)
+{
     std::u16string indices;
     for (const int palace : interval.palaces) {
-        if (!indices.empty()) indices += u',';
+        if (!indices.empty())
+            indices += u',';
         indices += FromAscii(std::to_string(palace));
     }
     return indices;
 }
 
 std::u16string Table(const GoodRange& range, ruler::ScriptIndex script,
-                     const std::vector<GoodInterval>& intervals) {
-    std::u16string out = FromAscii("Good sizes on the " + RulerNameText(range.rulerLength) + " ruler from " +
-                                   std::to_string(FirstMillimetre(range)) + " mm to " +
-                                   std::to_string(LastMillimetre(range)) + " mm\n");
-    if (intervals.empty()) return out + u"none\n";
+                     const std::vector<GoodInterval>& intervals)
+{
+    std::u16string out = FromAscii("Good sizes on the " + RulerNameText(range.rulerLength)
+                                   + " ruler from " + std::to_string(FirstMillimetre(range))
+                                   + " mm to " + std::to_string(LastMillimetre(range)) + " mm\n");
+    if (intervals.empty())
+        return out + u"none\n";
 
     TextTable table({Align::Right, Align::Right, Align::Left});
     table.AddRow({u"from", u"to", u"palaces"});
@@ -51,7 +57,8 @@ std::u16string Table(const GoodRange& range, ruler::ScriptIndex script,
 }
 
 std::u16string Tsv(const GoodRange& range, ruler::ScriptIndex script,
-                   const std::vector<GoodInterval>& intervals) {
+                   const std::vector<GoodInterval>& intervals)
+{
     std::u16string out = u"ruler\tfrom_mm\tto_mm\tpalaces\tnames\n";
     const std::u16string ruler = FromAscii(RulerNumberText(range.rulerLength));
     for (const GoodInterval& interval : intervals) {
@@ -66,9 +73,11 @@ std::u16string Tsv(const GoodRange& range, ruler::ScriptIndex script,
 
 }  // namespace
 
-std::u16string GoodReport(const GoodRange& range, ruler::ScriptIndex script, OutputForm form) {
+std::u16string GoodReport(const GoodRange& range, ruler::ScriptIndex script, OutputForm form)
+{
     const std::vector<GoodInterval> intervals = GoodIntervals(range);
-    return form == OutputForm::Tsv ? Tsv(range, script, intervals) : Table(range, script, intervals);
+    return form == OutputForm::Tsv ? Tsv(range, script, intervals)
+                                   : Table(range, script, intervals);
 }
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -6,8 +6,8 @@
 
 #include "tools/nox-lookup/LookupOptions.h"
 
-namespace lookup {
+namespace nox::lookup {
 
 std::u16string GoodReport(const GoodRange& range, ruler::ScriptIndex script, OutputForm form);
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -1,8 +1,9 @@
 #include "tools/nox-lookup/HelpText.h"
 
-namespace lookup {
+namespace nox::lookup {
 
-std::string_view HelpText() {
+std::string_view HelpText()
+{
     return R"(Usage: nox-lookup [OPTIONS] LENGTH...
        nox-lookup [OPTIONS] --good RULER FROM TO
        nox-lookup [OPTIONS] --objects
@@ -110,4 +111,4 @@ on standard error), 1 when the output cannot be written.
 )";
 }
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-namespace lookup {
+namespace nox::lookup {
 
 std::string_view HelpText();
 
-}  // namespace lookup
+}  // namespace nox::lookup

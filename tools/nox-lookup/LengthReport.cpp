@@ -12,19 +12,22 @@
 #include "tools/nox-lookup/TextTable.h"
 #include "window/OneDecimal.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 constexpr char16_t kTab = u'\t';
 
 std::u16string VerdictText(bool good) { return good ? u"good" : u"bad"; }
 
-std::u16string NearestText(const std::optional<int>& goodMm, double mm) {
-    if (!goodMm) return u"-";
+std::u16string NearestText(const std::optional<int>& goodMm, double mm)
+{
+    if (!goodMm)
+        return u"-";
     return FromAscii(CentimetreText(*goodMm) + " cm (" + DifferenceText(*goodMm - mm) + " mm)");
 }
 
-std::u16string NearestTsv(const std::optional<int>& goodMm) {
+std::u16string NearestTsv(const std::optional<int>& goodMm)
+{
     return goodMm ? FromAscii(std::to_string(*goodMm)) : std::u16string();
 }
 
@@ -36,31 +39,37 @@ struct RunTexts {
     std::u16string from, to, toLower, toUpper;
 };
 
-RunTexts RunOf(const PlaceReading& reading, double mm) {
-    if (!reading.run) return {};
+RunTexts RunOf(const PlaceReading& reading, double mm)
+{
+    if (!reading.run)
+        return {};
     return {Tenths(reading.run->lowerEdgeMm), Tenths(reading.run->upperEdgeMm),
             Tenths(mm - reading.run->lowerEdgeMm), Tenths(reading.run->upperEdgeMm - mm)};
 }
 
-std::u16string OrDash(const std::u16string& text, std::u16string_view unit = u"") {
+std::u16string OrDash(const std::u16string& text, std::u16string_view unit = u"")
+{
     return text.empty() ? u"-" : text + std::u16string(unit);
 }
 
-std::vector<PlaceReading> Readings(const LookupOptions& options, double mm) {
+std::vector<PlaceReading> Readings(const LookupOptions& options, double mm)
+{
     const ruler::FixedScript script(options.script);
     std::vector<PlaceReading> readings;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds) {
         auto reading = ReadPlace(script, kind.length, mm, options.near);
-        if (reading) readings.push_back(*reading);
+        if (reading)
+            readings.push_back(*reading);
     }
     return readings;
 }
 
-std::u16string Table(const LookupOptions& options) {
+std::u16string Table(const LookupOptions& options)
+{
     std::vector<Align> columns{Align::Left, Align::Right, Align::Left,
                                Align::Left, Align::Left,  Align::Left};
-    std::vector<std::u16string> header{u"length", u"mm", u"ruler", u"palace", u"sub-division",
-                                       u"verdict"};
+    std::vector<std::u16string> header{u"length", u"mm",           u"ruler",
+                                       u"palace", u"sub-division", u"verdict"};
     if (options.near) {
         columns.insert(columns.end(),
                        {Align::Left, Align::Left, Align::Left, Align::Right, Align::Right});
@@ -95,7 +104,8 @@ std::u16string Table(const LookupOptions& options) {
     return table.Render();
 }
 
-std::u16string Tsv(const LookupOptions& options) {
+std::u16string Tsv(const LookupOptions& options)
+{
     std::u16string out = u"length\truler\tpalace\tsubdivision\tverdict\trecord";
     if (options.near) {
         out += u"\trun_from_mm\trun_to_mm\tto_lower_mm\tto_upper_mm\tgood_below_mm\tgood_above_mm";
@@ -111,7 +121,8 @@ std::u16string Tsv(const LookupOptions& options) {
             out += *reading.record;
             if (options.near) {
                 const RunTexts run = RunOf(reading, length.millimetres);
-                for (const std::u16string* field : {&run.from, &run.to, &run.toLower, &run.toUpper}) {
+                for (const std::u16string* field :
+                     {&run.from, &run.to, &run.toLower, &run.toUpper}) {
                     out += kTab + *field;
                 }
                 out += kTab + NearestTsv(reading.goodBelowMm);
@@ -125,8 +136,9 @@ std::u16string Tsv(const LookupOptions& options) {
 
 }  // namespace
 
-std::u16string LengthReport(const LookupOptions& options) {
+std::u16string LengthReport(const LookupOptions& options)
+{
     return options.form == OutputForm::Tsv ? Tsv(options) : Table(options);
 }
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -6,8 +6,8 @@
 
 #include "tools/nox-lookup/LookupOptions.h"
 
-namespace lookup {
+namespace nox::lookup {
 
 std::u16string LengthReport(const LookupOptions& options);
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -8,15 +8,17 @@
 #include "tools/nox-lookup/DecimalNumber.h"
 #include "tools/nox-lookup/QuotedArgument.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 constexpr int kDecimalBase = 10;
 
 // The exponent of a power of ten: units are changed by moving the decimal point.
-constexpr int DecimalShift(int powerOfTen) {
+constexpr int DecimalShift(int powerOfTen)
+{
     int shift = 0;
-    for (; powerOfTen > 1; powerOfTen /= kDecimalBase) ++shift;
+    for (; powerOfTen > 1; powerOfTen /= kDecimalBase)
+        ++shift;
     return shift;
 }
 
@@ -34,9 +36,12 @@ constexpr std::array<Unit, 4> kUnits{{
     {"m", 3},
 }};
 
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+std::string_view TrimSpaces(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     return text;
 }
 
@@ -45,54 +50,67 @@ bool IsRuler(double length) { return ruler::FindRulerKind(length) != nullptr; }
 constexpr std::size_t kMostSizes = 3;  // width, height, depth
 
 // The unit's power of ten, or the default one when the text names none.
-std::optional<int> ShiftOfUnit(std::string_view unitName, int defaultShift) {
-    if (unitName.empty()) return defaultShift;
+std::optional<int> ShiftOfUnit(std::string_view unitName, int defaultShift)
+{
+    if (unitName.empty())
+        return defaultShift;
     for (const Unit& unit : kUnits) {
-        if (unit.name == unitName) return unit.millimetreShift;
+        if (unit.name == unitName)
+            return unit.millimetreShift;
     }
     return std::nullopt;
 }
 
-std::string_view UnitName(std::string_view trimmed, const DecimalPrefix& prefix) {
+std::string_view UnitName(std::string_view trimmed, const DecimalPrefix& prefix)
+{
     return TrimSpaces(trimmed.substr(prefix.length));
 }
 
 // The shift of the unit a length names; none when it names none (or is no length).
-std::optional<int> UnitShift(std::string_view text) {
+std::optional<int> UnitShift(std::string_view text)
+{
     const std::string_view trimmed = TrimSpaces(text);
     const auto prefix = ReadDecimalPrefix(trimmed);
-    if (!prefix || UnitName(trimmed, *prefix).empty()) return std::nullopt;
+    if (!prefix || UnitName(trimmed, *prefix).empty())
+        return std::nullopt;
     return ShiftOfUnit(UnitName(trimmed, *prefix), 0);
 }
 
-LengthReading ReadLengthIn(std::string_view text, int defaultShift) {
+LengthReading ReadLengthIn(std::string_view text, int defaultShift)
+{
     const std::string_view trimmed = TrimSpaces(text);
     const auto prefix = ReadDecimalPrefix(trimmed);
-    if (!prefix) return {std::nullopt, QuotedArgument(text) + " is not a length"};
+    if (!prefix)
+        return {std::nullopt, QuotedArgument(text) + " is not a length"};
 
     const std::string_view unitName = UnitName(trimmed, *prefix);
     const std::optional<int> shift = ShiftOfUnit(unitName, defaultShift);
     if (!shift) {
-        return {std::nullopt, QuotedArgument(text) + ": unknown unit " + QuotedArgument(unitName) +
-                                  " (use mm, cm or m)"};
+        return {std::nullopt, QuotedArgument(text) + ": unknown unit " + QuotedArgument(unitName)
+                                  + " (use mm, cm or m)"};
     }
     const auto millimetres = ToDouble(prefix->number, *shift);
-    if (!millimetres) return {std::nullopt, QuotedArgument(text) + " is too large a length"};
+    if (!millimetres)
+        return {std::nullopt, QuotedArgument(text) + " is too large a length"};
     return {millimetres, {}};
 }
 
 // The parts of "81x212", split at x, X or the multiplication sign.
-std::vector<std::string_view> SizeParts(std::string_view text) {
+std::vector<std::string_view> SizeParts(std::string_view text)
+{
     constexpr std::string_view kTimes = "\xC3\x97";  // U+00D7 in UTF-8
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     for (std::size_t at = 0; at <= text.size();) {
         std::size_t separator = 0;
-        if (at < text.size() && (text[at] == 'x' || text[at] == 'X')) separator = 1;
-        if (text.substr(at).starts_with(kTimes)) separator = kTimes.size();
+        if (at < text.size() && (text[at] == 'x' || text[at] == 'X'))
+            separator = 1;
+        if (text.substr(at).starts_with(kTimes))
+            separator = kTimes.size();
         if (at == text.size() || separator > 0) {
             parts.push_back(text.substr(start, at - start));
-            if (at == text.size()) break;
+            if (at == text.size())
+                break;
             at += separator;
             start = at;
         } else {
@@ -108,19 +126,23 @@ LengthReading ReadLength(std::string_view text) { return ReadLengthIn(text, kCen
 
 LengthReading ReadMillimetres(std::string_view text) { return ReadLengthIn(text, 0); }
 
-SizesReading ReadSizes(std::string_view text) {
+SizesReading ReadSizes(std::string_view text)
+{
     const std::string notSizes =
         QuotedArgument(text) + " is not a size W[xH[xD]] (such as 81x212, 810x2120mm)";
     const std::vector<std::string_view> parts = SizeParts(text);
-    if (parts.empty() || parts.size() > kMostSizes) return {{}, notSizes};
+    if (parts.empty() || parts.size() > kMostSizes)
+        return {{}, notSizes};
     for (const std::string_view part : parts) {
-        if (TrimSpaces(part).empty()) return {{}, notSizes};
+        if (TrimSpaces(part).empty())
+            return {{}, notSizes};
     }
     const std::optional<int> lastShift = UnitShift(parts.back());
     SizesReading sizes;
     for (const std::string_view part : parts) {
         const LengthReading length = ReadLengthIn(part, lastShift.value_or(kCentimetreShift));
-        if (!length.millimetres) return {{}, notSizes + ": " + length.error};
+        if (!length.millimetres)
+            return {{}, notSizes + ": " + length.error};
         sizes.millimetres.push_back(*length.millimetres);
     }
     return sizes;
@@ -128,17 +150,20 @@ SizesReading ReadSizes(std::string_view text) {
 
 bool HoldsSizeSeparator(std::string_view text) { return SizeParts(text).size() > 1; }
 
-RulerChoice ReadRuler(std::string_view text) {
+RulerChoice ReadRuler(std::string_view text)
+{
     const std::string error =
         QuotedArgument(text) + " is not a ruler (use 522, 429 or 388, or 52.2, 42.9 or 38.8)";
     const auto prefix = ReadDecimalPrefix(text);
-    if (!prefix || prefix->length != text.size()) return {std::nullopt, error};
+    if (!prefix || prefix->length != text.size())
+        return {std::nullopt, error};
     // A ruler named by its length in centimetres is that many tenths of its cycle in mm.
     for (const int shift : {0, kCentimetreShift}) {
         const auto length = ToDouble(prefix->number, shift);
-        if (length && IsRuler(*length)) return {length, {}};
+        if (length && IsRuler(*length))
+            return {length, {}};
     }
     return {std::nullopt, error};
 }
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lookup {
+namespace nox::lookup {
 
 struct LengthReading {
     std::optional<double> millimetres;
@@ -41,4 +41,4 @@ struct RulerChoice {
 // "522", "429", "388" or their lengths in centimetres "52.2", "42.9", "38.8".
 RulerChoice ReadRuler(std::string_view text);
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -9,7 +9,7 @@
 
 #include "ruler/Script.h"
 
-namespace lookup {
+namespace nox::lookup {
 
 struct LengthArgument {
     std::string text;    // as given
@@ -43,10 +43,10 @@ struct LookupOptions {
     bool help = false;
     std::vector<LengthArgument> lengths;
     std::vector<GoodRange> goodRanges;
-    bool listObjects = false;             // --objects
-    std::optional<ObjectRequest> object;  // --object
+    bool listObjects = false;              // --objects
+    std::optional<ObjectRequest> object;   // --object
     std::optional<std::string> sheetPath;  // --sheet
-    std::optional<double> marginMm;       // --margin; the sheet's own or the default otherwise
+    std::optional<double> marginMm;        // --margin; the sheet's own or the default otherwise
 };
 
 // --good ranges are scanned one millimetre at a time and must stay where whole
@@ -63,4 +63,4 @@ struct ParsedArguments {
 // shown whatever follows.
 ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
-}  // namespace lookup
+}  // namespace nox::lookup

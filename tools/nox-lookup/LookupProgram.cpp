@@ -13,14 +13,15 @@
 #include "tools/nox-lookup/SheetReport.h"
 #include "window/SheetFile.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 constexpr std::string_view kProgramName = "nox-lookup";
 
 using nox::window::SheetFileProblem;
 
-std::string_view ProblemText(SheetFileProblem problem) {
+std::string_view ProblemText(SheetFileProblem problem)
+{
     switch (problem) {
     case SheetFileProblem::kNone:
         break;
@@ -46,7 +47,8 @@ std::string_view ProblemText(SheetFileProblem problem) {
     return "";
 }
 
-nox::window::Sheet ObjectSheet(const ObjectRequest& object, double marginMm) {
+nox::window::Sheet ObjectSheet(const ObjectRequest& object, double marginMm)
+{
     nox::window::SheetItem item;
     item.objectKey = object.key;
     item.lengthsMm = object.lengthsMm;
@@ -58,23 +60,26 @@ nox::window::Sheet ObjectSheet(const ObjectRequest& object, double marginMm) {
 
 // The sheet that --object or --sheet asks for; the error line when its file
 // cannot be read.
-std::optional<nox::window::Sheet> RequestedSheet(const LookupOptions& options, std::string& error) {
+std::optional<nox::window::Sheet> RequestedSheet(const LookupOptions& options, std::string& error)
+{
     if (options.object) {
         return ObjectSheet(*options.object, options.marginMm.value_or(ruler::kDefaultMarginMm));
     }
     nox::window::SheetReading reading = nox::window::OpenSheetFile(*options.sheetPath);
     if (reading.problem != SheetFileProblem::kNone) {
-        error = "--sheet " + QuotedArgument(*options.sheetPath, kQuotedPathCharacters) + " " +
-                std::string(ProblemText(reading.problem));
+        error = "--sheet " + QuotedArgument(*options.sheetPath, kQuotedPathCharacters) + " "
+                + std::string(ProblemText(reading.problem));
         return std::nullopt;
     }
-    if (options.marginMm) reading.sheet.marginMm = *options.marginMm;
+    if (options.marginMm)
+        reading.sheet.marginMm = *options.marginMm;
     return reading.sheet;
 }
 
 }  // namespace
 
-int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
     const ParsedArguments parsed = ParseArguments(args);
     if (!parsed.error.empty()) {
         err << kProgramName << ": " << parsed.error << '\n';
@@ -95,9 +100,11 @@ int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << OutputBytes(SheetReport(*sheet, options.script, options.form), options.script);
     } else {
         std::u16string report;
-        if (!options.lengths.empty()) report = LengthReport(options);
+        if (!options.lengths.empty())
+            report = LengthReport(options);
         for (const GoodRange& range : options.goodRanges) {
-            if (!report.empty()) report += u'\n';
+            if (!report.empty())
+                report += u'\n';
             report += GoodReport(range, options.script, options.form);
         }
         out << OutputBytes(report, options.script);
@@ -110,4 +117,4 @@ int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return kExitSuccess;
 }
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace lookup {
+namespace nox::lookup {
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitOutputFailed = 1;
@@ -15,4 +15,4 @@ inline constexpr int kExitUsage = 2;
 // err; returns the exit status.
 int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace lookup {
+namespace nox::lookup {
 
 // The shortest decimal text that reads back as the same double: 810, 812.3.
 std::string MillimetreText(double mm);
@@ -22,4 +22,4 @@ std::string RulerNumberText(double rulerLength);
 // A ruler as people name it: "52.2 cm".
 std::string RulerNameText(double rulerLength);
 
-}  // namespace lookup
+}  // namespace nox::lookup

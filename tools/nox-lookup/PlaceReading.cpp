@@ -7,7 +7,7 @@
 #include "ruler/GoodSizes.h"
 #include "ruler/PalaceTables.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 // Every cycle holds a good palace, so the nearest good size is always closer
@@ -19,8 +19,10 @@ constexpr int kAbove = +1;
 
 // Strictly below or above mm. A non-negative length is
 // never given a negative neighbour: there is no size below zero.
-std::optional<int> NearestGoodSize(double rulerLength, double mm, int direction) {
-    if (!(std::fabs(mm) < kNearestLimitMm)) return std::nullopt;
+std::optional<int> NearestGoodSize(double rulerLength, double mm, int direction)
+{
+    if (!(std::fabs(mm) < kNearestLimitMm))
+        return std::nullopt;
     const int from = ruler::SearchStartMm(mm, direction);
     const int lowest = from - kNearestSearchMm;
     return ruler::NearestGoodMillimetre(rulerLength, from, direction,
@@ -31,9 +33,11 @@ std::optional<int> NearestGoodSize(double rulerLength, double mm, int direction)
 }  // namespace
 
 std::optional<PlaceReading> ReadPlace(const ruler::ScriptQuery& script, double rulerLength,
-                                      double mm, bool withNear) {
+                                      double mm, bool withNear)
+{
     const auto place = ruler::PlaceAt(rulerLength, mm);
-    if (!place) return std::nullopt;
+    if (!place)
+        return std::nullopt;
     PlaceReading reading{rulerLength,
                          *place,
                          ruler::IsGoodAt(rulerLength, mm),
@@ -51,4 +55,4 @@ std::optional<PlaceReading> ReadPlace(const ruler::ScriptQuery& script, double r
     return reading;
 }
 
-}  // namespace lookup
+}  // namespace nox::lookup

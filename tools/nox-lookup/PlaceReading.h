@@ -10,7 +10,7 @@
 #include "ruler/GoodRun.h"
 #include "ruler/PalaceLookup.h"
 
-namespace lookup {
+namespace nox::lookup {
 
 struct PlaceReading {
     double rulerLength;
@@ -27,4 +27,4 @@ struct PlaceReading {
 std::optional<PlaceReading> ReadPlace(const ruler::ScriptQuery& script, double rulerLength,
                                       double mm, bool withNear);
 
-}  // namespace lookup
+}  // namespace nox::lookup

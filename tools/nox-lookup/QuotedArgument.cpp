@@ -4,7 +4,7 @@
 
 #include "text/Utf8.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 constexpr char32_t kEllipsis = U'\u2026';
@@ -34,12 +34,14 @@ constexpr std::array<NamedEscape, 5> kNamedEscapes{{
 // on screen: the Arabic letter mark, the left-to-right and right-to-left marks,
 // the line and paragraph separators, and the bidirectional embeddings,
 // overrides and isolates.
-bool BreaksOrReorders(char32_t c) {
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
+bool BreaksOrReorders(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E)
+           || (c >= 0x2066 && c <= 0x2069);
 }
 
-void AppendHex(std::string& out, std::string_view prefix, char32_t value, int digits) {
+void AppendHex(std::string& out, std::string_view prefix, char32_t value, int digits)
+{
     out += prefix;
     for (int shift = kHexDigitBits * (digits - 1); shift >= 0; shift -= kHexDigitBits) {
         out += kHexDigits[(value >> shift) & 0xF];
@@ -47,7 +49,8 @@ void AppendHex(std::string& out, std::string_view prefix, char32_t value, int di
 }
 
 // One character of the argument, given by its bytes and their decoding.
-void AppendShown(std::string& out, std::string_view bytes, const text::Utf8Step& step) {
+void AppendShown(std::string& out, std::string_view bytes, const text::Utf8Step& step)
+{
     if (!step.valid) {
         AppendHex(out, "\\x", static_cast<unsigned char>(bytes.front()), kByteHexDigits);
         return;
@@ -70,7 +73,8 @@ void AppendShown(std::string& out, std::string_view bytes, const text::Utf8Step&
 
 }  // namespace
 
-std::string QuotedArgument(std::string_view text, std::size_t maxCharacters) {
+std::string QuotedArgument(std::string_view text, std::size_t maxCharacters)
+{
     std::string quoted = "\"";
     std::size_t at = 0;
     for (std::size_t shown = 0; at < text.size() && shown < maxCharacters; ++shown) {
@@ -79,8 +83,9 @@ std::string QuotedArgument(std::string_view text, std::size_t maxCharacters) {
         at += step.length;
     }
     quoted += '"';
-    if (at < text.size()) text::AppendUtf8(quoted, kEllipsis);
+    if (at < text.size())
+        text::AppendUtf8(quoted, kEllipsis);
     return quoted;
 }
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace lookup {
+namespace nox::lookup {
 
 // Enough to recognise any length, option or script name.
 inline constexpr std::size_t kQuotedCharacters = 40;
@@ -21,4 +21,4 @@ inline constexpr std::size_t kQuotedPathCharacters = 300;
 // out and "…" follows the closing quote.
 std::string QuotedArgument(std::string_view text, std::size_t maxCharacters = kQuotedCharacters);
 
-}  // namespace lookup
+}  // namespace nox::lookup

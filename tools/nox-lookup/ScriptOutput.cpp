@@ -2,13 +2,14 @@
 
 #include "text/Utf8.h"
 
-namespace lookup {
+namespace nox::lookup {
 namespace {
 
 constexpr char kUnencodable = '?';
 constexpr char16_t kLargestByte = 0xFF;
 
-std::string Bytes(std::u16string_view text) {
+std::string Bytes(std::u16string_view text)
+{
     std::string out;
     out.reserve(text.size());
     for (const char16_t unit : text) {
@@ -19,10 +20,11 @@ std::string Bytes(std::u16string_view text) {
 
 }  // namespace
 
-std::string OutputBytes(std::u16string_view text, ruler::ScriptIndex script) {
+std::string OutputBytes(std::u16string_view text, ruler::ScriptIndex script)
+{
     return script == ruler::kTcvn3 ? Bytes(text) : text::Utf8FromUtf16(text);
 }
 
 std::u16string FromAscii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -7,7 +7,7 @@
 
 #include "ruler/Script.h"
 
-namespace lookup {
+namespace nox::lookup {
 
 std::string OutputBytes(std::u16string_view text, ruler::ScriptIndex script);
 
@@ -15,4 +15,4 @@ std::string OutputBytes(std::u16string_view text, ruler::ScriptIndex script);
 // which hold ASCII characters only once they have been read).
 std::u16string FromAscii(std::string_view text);
 
-}  // namespace lookup
+}  // namespace nox::lookup

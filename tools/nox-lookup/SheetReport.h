@@ -8,10 +8,10 @@
 #include "tools/nox-lookup/LookupOptions.h"
 #include "window/Sheet.h"
 
-namespace lookup {
+namespace nox::lookup {
 
 // Every item of the sheet can be checked (as a sheet file's items can).
 std::u16string SheetReport(const nox::window::Sheet& sheet, ruler::ScriptIndex script,
                            OutputForm form);
 
-}  // namespace lookup
+}  // namespace nox::lookup

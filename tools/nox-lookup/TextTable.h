@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace lookup {
+namespace nox::lookup {
 
 enum class Align { Left, Right };
 
@@ -20,8 +20,8 @@ public:
     std::u16string Render() const;
 
 private:
-    std::vector<Align> columns_;
-    std::vector<std::vector<std::u16string>> rows_;
+    std::vector<Align> aligns;
+    std::vector<std::vector<std::u16string>> rows;
 };
 
-}  // namespace lookup
+}  // namespace nox::lookup

@@ -21,5 +21,5 @@ int main(int argc, char* argv[])
     SetConsoleOutputCP(CP_UTF8);
 #endif
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return lookup::RunLookup(args, std::cout, std::cerr);
+    return nox::lookup::RunLookup(args, std::cout, std::cerr);
 }

@@ -1,0 +1,242 @@
+// SheetWindow: saving, opening, the files used last, the CSV export and the
+// closing question, through the system's file dialogs and the sheet file
+// layer. A refused file is told in the current script and changes nothing.
+#include "win32/PlainWindows.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <string>
+
+#include "win32/SheetWindow.h"
+#include "win32/WideText.h"
+#include "window/AccessibleText.h"
+#include "window/RecentSheets.h"
+#include "window/SheetFile.h"
+#include "window/StoredSettings.h"
+
+namespace nox::win32 {
+
+namespace {
+
+constexpr UINT kFirstRecentId = 1;
+constexpr std::size_t kLongestPath = 32768;
+
+std::string Utf8Path(const std::filesystem::path& path)
+{
+    const std::u8string utf8 = path.u8string();
+    return {utf8.begin(), utf8.end()};
+}
+
+std::filesystem::path FromUtf8(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// The file as the system names it, so that one file is one entry of the list.
+std::filesystem::path Whole(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(path, error);
+    return error ? path : whole;
+}
+
+// Boxes and file dialogs are drawn in the system's font, which shows a TCVN3
+// text's codes as other letters: they are given its Unicode form.
+std::wstring SystemText(const std::u16string& text, ruler::ScriptIndex script)
+{
+    return WideString(window::AccessibleText(text, script));
+}
+
+// A filter of one kind of file: "Bảng kích thước (*.json)" and its pattern.
+std::wstring Filter(const std::u16string& name, ruler::ScriptIndex script, const wchar_t* pattern)
+{
+    std::wstring filter = SystemText(name, script);
+    filter += L'\0';
+    filter += pattern;
+    filter += L'\0';
+    return filter;
+}
+
+// A file the user picks, or the empty path when they cancel.
+std::filesystem::path Pick(HWND owner, bool toWrite, const std::u16string& title,
+                           const std::wstring& filter, const wchar_t* suffix,
+                           ruler::ScriptIndex script)
+{
+    std::wstring file(kLongestPath, L'\0');
+    const std::wstring caption = SystemText(title, script);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrTitle = caption.c_str();
+    dialog.lpstrDefExt = suffix;
+    dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST
+                   | (toWrite ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    const BOOL picked = toWrite ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    if (!picked)
+        return {};
+    file.resize(wcslen(file.c_str()));
+    return std::filesystem::path(file);
+}
+
+}  // namespace
+
+void SheetWindow::Remember(const std::filesystem::path& file)
+{
+    window::WriteRecentSheets(
+        settingsStore,
+        window::WithRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
+}
+
+void SheetWindow::Forget(const std::filesystem::path& file)
+{
+    window::WriteRecentSheets(
+        settingsStore,
+        window::WithoutRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
+}
+
+// The layer's one line for a problem.
+void SheetWindow::Tell(window::SheetFileProblem problem, const std::filesystem::path& file)
+{
+    const std::u16string message =
+        window::SheetFileMessage(problem, file.filename().u16string(), shownScript);
+    MessageBoxW(hwnd, SystemText(message, shownScript).c_str(),
+                SystemText(window::SheetTextsIn(shownScript).title, shownScript).c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
+bool SheetWindow::Save()
+{
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const std::filesystem::path file =
+        sheetFile.empty()
+            ? Pick(hwnd, true, texts.save, Filter(texts.sheetFiles, shownScript, L"*.json"),
+                   L"json", shownScript)
+            : sheetFile;
+    if (file.empty())
+        return false;
+    const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
+    if (problem != window::SheetFileProblem::kNone) {
+        Tell(problem, file);
+        return false;
+    }
+    sheetFile = Whole(file);
+    Remember(sheetFile);
+    modified = false;
+    FollowScript();
+    return true;
+}
+
+// chosen: a file of the recent list; empty to let the user pick one.
+void SheetWindow::Open(const std::filesystem::path& chosen)
+{
+    if (modified) {
+        const Answer answer = AskAboutChanges();
+        if (answer == Answer::kCancel || (answer == Answer::kSave && !Save()))
+            return;
+    }
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    std::filesystem::path file =
+        chosen.empty()
+            ? Pick(hwnd, false, texts.open, Filter(texts.sheetFiles, shownScript, L"*.json"),
+                   nullptr, shownScript)
+            : chosen;
+    if (file.empty())
+        return;
+    window::SheetReading reading = window::OpenSheetFile(file);
+    if (reading.problem != window::SheetFileProblem::kNone) {
+        Tell(reading.problem, file);
+        // A file that is gone, or no sheet, is offered no more.
+        Forget(Whole(file));
+        return;
+    }
+    Remember(Whole(file));
+    Replace(std::move(reading.sheet), Whole(file));
+}
+
+// The files used last, under the button, the most recent first.
+void SheetWindow::ShowRecent()
+{
+    const std::vector<std::string> recent = window::ReadRecentSheets(settingsStore);
+    HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        const std::wstring path = FromUtf8(recent[i]).wstring();
+        AppendMenuW(menu, MF_STRING, kFirstRecentId + i, path.c_str());
+    }
+    RECT button{};
+    GetWindowRect(recentButton, &button);
+    const UINT chosen =
+        static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN,
+                                         button.left, button.bottom, 0, hwnd, nullptr));
+    DestroyMenu(menu);
+    if (chosen >= kFirstRecentId && chosen - kFirstRecentId < recent.size())
+        Open(FromUtf8(recent[chosen - kFirstRecentId]));
+}
+
+void SheetWindow::Export()
+{
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const std::filesystem::path file =
+        Pick(hwnd, true, texts.exportCsv, Filter(texts.csvFiles, shownScript, L"*.csv"), L"csv",
+             shownScript);
+    if (file.empty())
+        return;
+    const window::SheetFileProblem problem = window::ExportSheetCsv(file, sheet);
+    if (problem != window::SheetFileProblem::kNone)
+        Tell(problem, file);
+}
+
+void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path replacementFile)
+{
+    sheet = std::move(replacement);
+    sheetFile = std::move(replacementFile);
+    modified = false;
+    filling = true;
+    marginBox->SetValue(sheet.marginMm);
+    filling = false;
+    ListView_DeleteAllItems(list);  // no current line to keep
+    lines.clear();
+    FollowScript();
+}
+
+// Save, Discard or Cancel, in the layer's words.
+SheetWindow::Answer SheetWindow::AskAboutChanges()
+{
+    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const std::wstring title = SystemText(texts.title, shownScript);
+    const std::wstring question = SystemText(texts.unsavedQuestion, shownScript);
+    const std::wstring save = SystemText(texts.saveAnswer, shownScript);
+    const std::wstring discard = SystemText(texts.discardAnswer, shownScript);
+    const std::wstring cancel = SystemText(texts.cancelAnswer, shownScript);
+    const std::array<TASKDIALOG_BUTTON, 3> buttons{{
+        {IDYES, save.c_str()},
+        {IDNO, discard.c_str()},
+        {IDCANCEL, cancel.c_str()},
+    }};
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof(config);
+    config.hwndParent = hwnd;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    config.pszWindowTitle = title.c_str();
+    config.pszMainIcon = TD_WARNING_ICON;
+    config.pszContent = question.c_str();
+    config.cButtons = static_cast<UINT>(buttons.size());
+    config.pButtons = buttons.data();
+    config.nDefaultButton = IDYES;
+    int pressed = IDCANCEL;
+    if (FAILED(TaskDialogIndirect(&config, &pressed, nullptr, nullptr)))
+        return Answer::kCancel;
+    switch (pressed) {
+    case IDYES:
+        return Answer::kSave;
+    case IDNO:
+        return Answer::kDiscard;
+    default:
+        return Answer::kCancel;
+    }
+}
+
+}  // namespace nox::win32

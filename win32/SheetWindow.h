@@ -1,0 +1,143 @@
+// The size sheet: a project's items, each dimension checked on its object's
+// ruler, with the verdict in colour, the distances to the good run's edges,
+// the allowed range and the nearest good sizes; the margin; a summary. It
+// follows the main window's script, and a dimension chosen in it is shown in
+// the main window's view. Made at its first opening, then hidden and shown
+// again; an unsaved sheet is never dropped without asking.
+#pragma once
+
+#include "win32/PlainWindows.h"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ruler/Script.h"
+#include "win32/GdiHandle.h"
+#include "win32/NumberBox.h"
+#include "win32/WindowBase.h"
+#include "window/ObjectCheck.h"
+#include "window/SettingsStore.h"
+#include "window/Sheet.h"
+#include "window/SheetFileProblem.h"
+#include "window/SheetTexts.h"
+
+namespace nox::win32 {
+
+class SheetItemDialog;
+
+class SheetWindow final : public WindowBase {
+public:
+    // The script is asked afresh at every FollowScript; the store keeps the
+    // files used last. lengthChosen gets the clear length (mm) of a
+    // dimension the user chose.
+    SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuery& script,
+                window::SettingsStore& store, std::function<void(double)> lengthChosen);
+    ~SheetWindow() override;
+
+    void Show();
+    // Sets every text in the current script and shows the sheet in it.
+    void FollowScript();
+    // Hides the window, after the question when the sheet has unsaved
+    // changes; false when the user kept it open.
+    bool Close();
+
+    // Tab among the controls, Enter on a line to edit it, and the item dialog's keys.
+    bool PreviewMessage(MSG& message);
+
+private:
+    enum class Answer { kSave, kDiscard, kCancel };  // to the closing question
+
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(int id, int code);
+    LRESULT OnListNotice(NMHDR& notice);
+
+    // SheetWindow.cpp: the controls, their fonts and places.
+    void CreateControls(HINSTANCE instance);
+    void CreateFonts(ruler::ScriptIndex script);
+    void LayOut();
+    void EnableButtons();
+
+    // SheetList.cpp: the lines of the sheet, their looks and the chosen line.
+    void CreateList(HINSTANCE instance);
+    void SetHeadings();
+    void Fill();
+    void AddLine(const window::SheetLine& texts, std::size_t item, int dimension,
+                 std::optional<ruler::SizeVerdict> verdict);
+    HFONT CellFont(std::size_t line, std::size_t column) const;
+    void FitColumns();
+    LRESULT DrawLine(NMLVCUSTOMDRAW& draw);
+    void LineChosen(int line);
+    std::optional<std::size_t> CurrentIndex() const;
+    void Select(std::size_t item, int dimension);
+
+    // SheetItems.cpp: adding, changing, removing and moving items; the margin.
+    void AddItem();
+    void EditItem();
+    void ItemEntered(window::SheetItem item);
+    void RemoveItem();
+    void MoveItem(int step);
+    void MarginTyped();
+    void Changed();
+
+    // SheetFiles.cpp: saving, opening, the files used last, exporting, the
+    // closing question.
+    bool Save();
+    void Open(const std::filesystem::path& chosen);
+    void ShowRecent();
+    void Export();
+    Answer AskAboutChanges();
+    void Replace(window::Sheet replacement, std::filesystem::path replacementFile);
+    void Tell(window::SheetFileProblem problem, const std::filesystem::path& file);
+    void Remember(const std::filesystem::path& file);
+    void Forget(const std::filesystem::path& file);
+
+    // A line of the list: what it shows and how its verdict looks.
+    struct Line {
+        std::size_t item;
+        int dimension;  // -1 on an item's own line
+        std::optional<ruler::SizeVerdict> verdict;
+    };
+
+    HINSTANCE moduleInstance;
+    const ruler::ScriptQuery& scriptQuery;
+    window::SettingsStore& settingsStore;
+    std::function<void(double)> onLengthChosen;
+    ruler::ScriptIndex shownScript = ruler::kUnicode;
+
+    window::Sheet sheet;
+    std::filesystem::path sheetFile;  // where the sheet was opened or saved; empty for a new one
+    std::vector<std::optional<window::ObjectCheck>> checks;
+    std::vector<Line> lines;
+    bool modified = false;
+    bool filling = false;                // the window's own changes of its list and boxes
+    std::optional<std::size_t> editing;  // the item in the dialog; none for a new one
+    HWND lastFocus = nullptr;            // the control that had the focus when the window was left
+
+    HWND list = nullptr;
+    HWND addButton = nullptr;
+    HWND editButton = nullptr;
+    HWND removeButton = nullptr;
+    HWND upButton = nullptr;
+    HWND downButton = nullptr;
+    HWND openButton = nullptr;
+    HWND recentButton = nullptr;
+    HWND saveButton = nullptr;
+    HWND exportButton = nullptr;
+    HWND marginCaption = nullptr;
+    std::unique_ptr<NumberBox> marginBox;
+    HWND summaryLabel = nullptr;
+    HWND note = nullptr;
+    std::unique_ptr<SheetItemDialog> dialog;
+
+    // The script's font, and its looks for a verdict: bold on an item's
+    // line, underlined near an edge.
+    FontHandle textFont;
+    std::array<FontHandle, 4> verdictFonts;  // [bold * 2 + underline]
+};
+
+}  // namespace nox::win32
