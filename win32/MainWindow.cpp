@@ -20,6 +20,13 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"NoxMain";
 
+bool IsInput(UINT message)
+{
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST)
+           || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+           || (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
@@ -212,6 +219,9 @@ void MainWindow::Close()
 
 bool MainWindow::PreviewMessage(MSG& message)
 {
+    // Typed or clicked ahead of the first frame, input still finds them loaded.
+    if (IsInput(message.message))
+        LoadHiddenWindows();
     if (sheet && sheet->PreviewMessage(message))
         return true;
     if (AboutDialog* about = LoadedAbout();
@@ -267,6 +277,18 @@ void MainWindow::Load()
 
 void MainWindow::Activate()
 {
+    // The hidden windows wait until this window is drawn (LoadHiddenWindows).
+    hiddenWindowsPending = true;
+    Ruler();
+    SetFocus(tbDim);
+    SendMessageW(tbDim, EM_SETSEL, 0, -1);  // typing replaces the position shown
+}
+
+void MainWindow::LoadHiddenWindows()
+{
+    if (!hiddenWindowsPending)
+        return;
+    hiddenWindowsPending = false;
     // A window that unloaded itself is made again, as it was at the first activation.
     if (tip && !tip->Loaded())
         tip.reset();
@@ -284,9 +306,6 @@ void MainWindow::Activate()
     if (LoadedAbout() == nullptr)
         aboutDialog = std::make_unique<AboutDialog>(instance, hwnd, WindowText(hwnd));
     aboutDialog->Hide();
-    Ruler();
-    SetFocus(tbDim);
-    SendMessageW(tbDim, EM_SETSEL, 0, -1);  // typing replaces the position shown
 }
 
 void MainWindow::Unload()

@@ -50,6 +50,11 @@ public:
     // dispatched: true when the message was taken here.
     bool PreviewMessage(MSG& message);
 
+    // Loads the tip window and the About dialog hidden once an activation has
+    // asked for them. The message loop calls it when its queue is empty, so
+    // they are made after the first frame and before any input is handled.
+    void LoadHiddenWindows();
+
     // 0 if the first option is checked, else 1 if the second, else 2; asked
     // afresh at every call.
     ruler::ScriptIndex SelectedScript() const override;
@@ -175,6 +180,7 @@ private:
 
     std::unique_ptr<TipWindow> tip;
     std::unique_ptr<AboutDialog> aboutDialog;
+    bool hiddenWindowsPending = false;
 
     std::u16string sheetMenuText;  // with its '&' mnemonic
     FontHandle sheetMenuFont;

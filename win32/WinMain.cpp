@@ -40,7 +40,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     window.Show();
 
     MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+        // An empty queue: everything is drawn (and Wine has shown it).
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            window.LoadHiddenWindows();
+            if (GetMessageW(&message, nullptr, 0, 0) <= 0)
+                break;
+        } else if (message.message == WM_QUIT) {
+            break;
+        }
         if (window.PreviewMessage(message))
             continue;
         TranslateMessage(&message);
