@@ -25,13 +25,7 @@ void SheetWindow::EditItem()
 
 void SheetWindow::ItemEntered(window::SheetItem item)
 {
-    std::size_t index = sheet.items.size();
-    if (editing && *editing < sheet.items.size()) {
-        index = *editing;
-        sheet.items[index] = std::move(item);
-    } else {
-        sheet.items.push_back(std::move(item));
-    }
+    const std::size_t index = window::PutSheetItem(sheet, std::move(item), editing);
     Changed();
     Select(index, -1);
 }
@@ -41,10 +35,10 @@ void SheetWindow::RemoveItem()
     const std::optional<std::size_t> current = CurrentIndex();
     if (!current)
         return;
-    sheet.items.erase(sheet.items.begin() + std::ptrdiff_t(*current));
+    const std::optional<std::size_t> next = window::RemoveSheetItem(sheet, *current);
     Changed();
-    if (!sheet.items.empty())
-        Select(std::min(*current, sheet.items.size() - 1), -1);
+    if (next)
+        Select(*next, -1);
 }
 
 void SheetWindow::MoveItem(int step)
@@ -52,12 +46,11 @@ void SheetWindow::MoveItem(int step)
     const std::optional<std::size_t> current = CurrentIndex();
     if (!current)
         return;
-    const std::ptrdiff_t target = std::ptrdiff_t(*current) + step;
-    if (target < 0 || target >= std::ptrdiff_t(sheet.items.size()))
+    const std::optional<std::size_t> moved = window::MoveSheetItem(sheet, *current, step);
+    if (!moved)
         return;
-    std::swap(sheet.items[*current], sheet.items[std::size_t(target)]);
     Changed();
-    Select(std::size_t(target), -1);
+    Select(*moved, -1);
 }
 
 // A margin typed within its bounds is taken at once; any other text waits

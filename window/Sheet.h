@@ -2,6 +2,8 @@
 // are checked with, and the title the sheet is saved and printed under.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,5 +29,13 @@ struct Sheet {
 
 // What CheckObject takes for an item; its object is null for an unknown key.
 ObjectEntry EntryOf(const SheetItem& item);
+
+// The edits of the sheet window, each giving the item to select after it.
+// An entered item takes the place of the one edited, or goes at the end.
+std::size_t PutSheetItem(Sheet& sheet, SheetItem item, std::optional<std::size_t> editing);
+// Nothing to select once the sheet is empty.
+std::optional<std::size_t> RemoveSheetItem(Sheet& sheet, std::size_t index);
+// step -1 up, +1 down; nothing when the item cannot move that way.
+std::optional<std::size_t> MoveSheetItem(Sheet& sheet, std::size_t index, int step);
 
 }  // namespace nox::window
