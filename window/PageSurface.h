@@ -1,0 +1,50 @@
+// What printed pages need beyond the ruler view's surface: filled and framed
+// rectangles, a font chosen by its role on the page, and page breaks. The
+// page's Width() and Height() are its printable area in twips, with (0, 0) at
+// its top-left corner; each shell gives one on a printer or a PDF writer, so
+// both print the same pages.
+#pragma once
+
+#include "window/DrawingSurface.h"
+
+namespace nox::window {
+
+// The kinds of text on a page; PageFontPoints gives each one's size, so the
+// pages measure the same in every shell. The face is the shell's: DejaVu Sans,
+// or its TCVN3 variant for TCVN3 texts.
+enum class PageFont { Title, Heading, Body, Small, RulerCaption };
+
+struct PageFontLook {
+    double points;
+    bool bold;
+};
+
+constexpr PageFontLook PageFontPoints(PageFont font)
+{
+    switch (font) {
+    case PageFont::Title:
+        return {16, true};
+    case PageFont::Heading:
+        return {11, true};
+    case PageFont::Body:
+        return {9, false};
+    case PageFont::Small:
+        return {7.5, false};
+    case PageFont::RulerCaption:
+        return {6.5, false};
+    }
+    return {9, false};
+}
+
+class PageSurface : public DrawingSurface {
+public:
+    virtual void FillRectangle(double x, double y, double width, double height, Bgr colour) = 0;
+    // Outlined with the current pen width.
+    virtual void FrameRectangle(double x, double y, double width, double height, Bgr colour) = 0;
+    virtual void SetFont(PageFont font) = 0;
+    // Ends the current page and starts the next, white; the font, pen width
+    // and text colour carry over.
+    virtual void NewPage() = 0;
+};
+
+}  // namespace nox::window
