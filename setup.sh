@@ -10,7 +10,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # What building and starting the program needs, and what the tests add to it.
 run_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev nlohmann-json3-dev
   googletest libbenchmark-dev
   python3-fonttools fonts-dejavu-core
   x11-utils
@@ -18,7 +18,7 @@ run_packages=(
 windows_packages=(
   cmake ninja-build g++ g++-mingw-w64-x86-64
   python3-fonttools fonts-dejavu-core
-  nsis zip
+  nlohmann-json3-dev nsis zip
 )
 test_packages=(
   xvfb xauth xdotool imagemagick desktop-file-utils
