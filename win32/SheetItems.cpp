@@ -63,6 +63,8 @@ void SheetWindow::MarginTyped()
     if (!margin || *margin == sheet.marginMm)
         return;
     sheet.marginMm = *margin;
+    programMargin = *margin;
+    onMarginChosen(*margin);
     Changed();
 }
 

@@ -73,12 +73,17 @@ int TextWidth(HWND control)
 }  // namespace
 
 SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuery& script,
-                         window::SettingsStore& store, std::function<void(double)> lengthChosen)
+                         window::SettingsStore& store, double programMarginMm,
+                         std::function<void(double)> lengthChosen,
+                         std::function<void(double)> marginChosen)
     : moduleInstance(instance),
       scriptQuery(script),
       settingsStore(store),
-      onLengthChosen(std::move(lengthChosen))
+      onLengthChosen(std::move(lengthChosen)),
+      onMarginChosen(std::move(marginChosen)),
+      programMargin(programMarginMm)
 {
+    sheet.marginMm = programMargin;
     WNDCLASSEXW sheetClass{};
     sheetClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     sheetClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -343,7 +348,7 @@ bool SheetWindow::Close()
                 return false;
             break;
         case Answer::kDiscard:
-            Replace({}, {});
+            Replace({.marginMm = programMargin}, {});
             break;
         case Answer::kCancel:
             return false;

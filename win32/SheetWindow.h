@@ -34,9 +34,12 @@ class SheetWindow final : public WindowBase {
 public:
     // The script is asked afresh at every FollowScript; the store keeps the
     // files used last. lengthChosen gets the clear length (mm) of a
-    // dimension the user chose.
+    // dimension the user chose. A new sheet is checked with the program's
+    // margin, given here; marginChosen gets the one the user sets in the
+    // margin box, the program's margin from then on.
     SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuery& script,
-                window::SettingsStore& store, std::function<void(double)> lengthChosen);
+                window::SettingsStore& store, double programMarginMm,
+                std::function<void(double)> lengthChosen, std::function<void(double)> marginChosen);
     ~SheetWindow() override;
 
     void Show();
@@ -107,6 +110,8 @@ private:
     const ruler::ScriptQuery& scriptQuery;
     window::SettingsStore& settingsStore;
     std::function<void(double)> onLengthChosen;
+    std::function<void(double)> onMarginChosen;
+    double programMargin;
     ruler::ScriptIndex shownScript = ruler::kUnicode;
 
     window::Sheet sheet;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,12 +25,15 @@
 
 #include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
+#include "qt/LocaleDecimalMark.h"
+#include "qt/MarkerReading.h"
 #include "qt/QtText.h"
 #include "qt/SheetItemDialog.h"
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
 #include "ruler/ScriptCodec.h"
 #include "tests/qt/test_main_fixture.h"
+#include "window/MarkerReading.h"
 #include "window/SheetTexts.h"
 #include "window/StoredSettings.h"
 #include "window/VerdictLook.h"
@@ -134,6 +138,15 @@ QStringList DrawingCodesHeard(QWidget& window)
     return heard;
 }
 
+// Typed as a keyboard would, letters beyond ASCII too.
+void Type(QWidget& widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &press);
+    }
+}
+
 // Answers the closing question when it comes, with the button of that name;
 // heard gets what a screen reader would hear of it in drawing codes.
 void AnswerWhenAsked(const char* answer, bool* asked, QStringList* heard = nullptr)
@@ -209,12 +222,14 @@ private slots:
     void editingChangesTheItem();
     void itemsAreRemovedAndMoved();
     void theSummaryAndTheMargin();
+    void theMarginBoxSetsTheProgramsMargin();
     void theSheetFollowsTheMainWindowsScript_data();
     void theSheetFollowsTheMainWindowsScript();
     void choosingADimensionMovesTheMainView();
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
     void savingFromTheQuestion();
+    void saveAsAlwaysAsksAndTheTitleIsEdited();
     void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
 
@@ -357,6 +372,38 @@ void TestSheetWindow::theSummaryAndTheMargin()
     QCOMPARE(summary->text(), u"4 hạng mục: 2 tốt, 0 sát mép, 2 xấu"_qs);
 }
 
+// The margin box sets the margin the reading under the marker is checked
+// with, and that a new sheet starts with, at this start and the next.
+void TestSheetWindow::theMarginBoxSetsTheProgramsMargin()
+{
+    QVERIFY(sheet->close());
+    main.reset();
+    window::WriteMargin(Main::RealStore(), 4);
+    main = ShownMain();
+    auto* reading = Control<MarkerReading>(*main, "STTPanel1");
+    QCOMPARE(reading->Margin(), 4.0);
+    sheet = OpenSheet(*main);
+    auto* margin = Child<QDoubleSpinBox>(*sheet, "marginBox");
+    QCOMPARE(margin->value(), 4.0);
+    QCOMPARE(sheet->CurrentSheet().marginMm, 4.0);
+
+    margin->setValue(7.5);
+    QCOMPARE(window::ReadMargin(Main::RealStore()), 7.5);
+    QCOMPARE(reading->Margin(), 7.5);
+    QVERIFY(reading->MarkerMm().has_value());
+    QVERIFY(
+        reading->Pieces()
+        == window::ReadingPieces(*reading->MarkerMm(), 7.5, ruler::kUnicode, LocaleDecimalMark()));
+
+    // Its changes dropped, the sheet starts again with the program's margin.
+    bool asked = false;
+    AnswerWhenAsked("discardAnswer", &asked);
+    QVERIFY(sheet->close());
+    QVERIFY(asked);
+    QCOMPARE(sheet->CurrentSheet().marginMm, 7.5);
+    QCOMPARE(margin->value(), 7.5);
+}
+
 void TestSheetWindow::theSheetFollowsTheMainWindowsScript_data()
 {
     QTest::addColumn<int>("script");
@@ -468,7 +515,7 @@ void TestSheetWindow::savingFromTheQuestion()
         return "sheet.json";
     };
     const ruler::FixedScript script(ruler::kUnicode);
-    SheetWindow own(script, files);
+    SheetWindow own(script, files, ruler::kDefaultMarginMm);
     own.show();
     Add(own, "door", {810, 2120});
 
@@ -490,6 +537,46 @@ void TestSheetWindow::savingFromTheQuestion()
     QVERIFY(!own.IsModified());
     QCOMPARE(own.CurrentSheet().items.size(), 1u);  // kept as saved
     QCOMPARE(own.File(), std::filesystem::path("sheet.json"));
+}
+
+void TestSheetWindow::saveAsAlwaysAsksAndTheTitleIsEdited()
+{
+    std::vector<std::filesystem::path> asked;  // the file each save was given
+    SheetFiles files;
+    files.save = [&](QWidget&, const window::Sheet&,
+                     const std::filesystem::path& to) -> std::optional<std::filesystem::path> {
+        asked.push_back(to);
+        return to.empty() ? std::filesystem::path(asked.size() == 1 ? "a.json" : "b.json") : to;
+    };
+    const ruler::FixedScript script(ruler::kUnicode);
+    SheetWindow own(script, files, ruler::kDefaultMarginMm);
+    own.show();
+    QCOMPARE(own.windowTitle(), u"Bảng kích thước"_qs);
+
+    auto* title = Child<QLineEdit>(own, "titleEdit");
+    Type(*title, u"Nhà ông Ba"_qs);
+    QCOMPARE(own.CurrentSheet().title, std::u16string(u"Nhà ông Ba"));
+    QVERIFY(own.IsModified());
+    QCOMPARE(own.windowTitle(), u"*Nhà ông Ba - Bảng kích thước"_qs);
+
+    Click(own, "saveButton");    // no file yet: it asks
+    Click(own, "saveButton");    // to the sheet's file
+    Click(own, "saveAsButton");  // asks, although the sheet has a file
+    QCOMPARE(asked, (std::vector<std::filesystem::path>{{}, "a.json", {}}));
+    QCOMPARE(own.File(), std::filesystem::path("b.json"));
+    QVERIFY(!own.IsModified());
+    QCOMPARE(own.windowTitle(), u"Nhà ông Ba - Bảng kích thước"_qs);
+
+    title->selectAll();
+    Type(*title, u" "_qs);
+    QCOMPARE(own.windowTitle(), u"*b.json - Bảng kích thước"_qs);
+    bool questioned = false;
+    AnswerWhenAsked("cancelAnswer", &questioned);
+    QVERIFY(!own.close());
+    QVERIFY(questioned);
+    questioned = false;
+    AnswerWhenAsked("discardAnswer", &questioned);
+    QVERIFY(own.close());
 }
 
 void TestSheetWindow::savedOpenedAgainAndADamagedFile()
@@ -524,6 +611,7 @@ void TestSheetWindow::savedOpenedAgainAndADamagedFile()
     QVERIFY(asked);
     QCOMPARE(Labels(*sheet), QStringList{u"Cửa phòng ngủ 1"_qs});
     QCOMPARE(sheet->CurrentSheet().marginMm, 6.0);
+    QCOMPARE(sheet->windowTitle(), u"nhà.json - Bảng kích thước"_qs);
     QCOMPARE(Child<QDoubleSpinBox>(*sheet, "marginBox")->value(), 6.0);
 
     // A damaged file is told about and changes nothing.
