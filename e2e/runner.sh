@@ -13,8 +13,14 @@ stop_xvfb() {
 # start_xvfb: Xvfb on a free display number, which it writes to fd 3 once it
 # accepts clients; exports DISPLAY. Returns 1 with the server's last words in
 # "why" when it does not start.
+# E2E_DISPLAY (such as :91) asks for that display number, for machines where
+# several runs share the numbers out.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  if [ -n "${E2E_DISPLAY:-}" ]; then
+    Xvfb "$E2E_DISPLAY" -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  else
+    Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  fi
   xvfb_pid=$!
   local i
   for ((i = 0; i < XVFB_START_SECONDS * 10; i++)); do

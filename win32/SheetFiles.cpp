@@ -7,6 +7,7 @@
 #include <commdlg.h>
 
 #include <string>
+#include <utility>
 
 #include "win32/SheetWindow.h"
 #include "win32/WideText.h"
@@ -130,6 +131,18 @@ bool SheetWindow::Save()
     return true;
 }
 
+// To a file the user picks, even when the sheet is in one: Save without a
+// file to keep it in, which picks one. The sheet stays in its file when
+// they cancel or saving fails.
+bool SheetWindow::SaveAs()
+{
+    std::filesystem::path kept = std::exchange(sheetFile, {});
+    if (Save())
+        return true;
+    sheetFile = std::move(kept);
+    return false;
+}
+
 // chosen: a file of the recent list; empty to let the user pick one.
 void SheetWindow::Open(const std::filesystem::path& chosen)
 {
@@ -196,6 +209,7 @@ void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path repla
     modified = false;
     filling = true;
     marginBox->SetValue(sheet.marginMm);
+    SetWindowTextU16(titleEdit, sheet.title);
     filling = false;
     ListView_DeleteAllItems(list);  // no current line to keep
     lines.clear();

@@ -41,8 +41,10 @@ enum : int {
     kOpenId,
     kRecentId,
     kSaveId,
+    kSaveAsId,
     kExportId,
     kMarginId,
+    kTitleId,
 };
 
 HWND Make(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id = 0)
@@ -125,11 +127,16 @@ void SheetWindow::CreateControls(HINSTANCE instance)
     openButton = Button(hwnd, instance, kOpenId);
     recentButton = Button(hwnd, instance, kRecentId);
     saveButton = Button(hwnd, instance, kSaveId);
+    saveAsButton = Button(hwnd, instance, kSaveAsId);
     exportButton = Button(hwnd, instance, kExportId);
     marginCaption = Make(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX | SS_CENTERIMAGE);
     marginBox = std::make_unique<NumberBox>(hwnd, instance, kMarginId, ruler::kMinMarginMm,
                                             ruler::kMaxMarginMm);
     marginBox->SetValue(sheet.marginMm);
+    titleCaption = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE);
+    titleEdit = CreateWindowExW(
+        WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
+        0, 0, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTitleId)), instance, nullptr);
     CreateList(instance);
     summaryLabel = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
     note = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
@@ -139,6 +146,7 @@ void SheetWindow::CreateFonts(ruler::ScriptIndex script)
 {
     const UINT dpi = WindowDpi(hwnd);
     textFont = ScriptFont(script, kPoints, dpi);
+    unicodeFont = ScriptFont(ruler::kUnicode, kPoints, dpi);
     for (std::size_t i = 0; i < verdictFonts.size(); ++i)
         verdictFonts[i] =
             ScriptFont(script, kPoints, dpi, {.bold = i >= 2, .underline = i % 2 == 1});
@@ -158,15 +166,10 @@ void SheetWindow::FollowScript()
     const window::SheetTexts texts = window::SheetTextsIn(shownScript);
     // The controls let go of the old fonts before they go.
     FontHandle oldFont = std::move(textFont);
+    FontHandle oldUnicodeFont = std::move(unicodeFont);
     std::array<FontHandle, 4> oldVerdictFonts = std::move(verdictFonts);
     CreateFonts(shownScript);
-    // A title bar keeps the system font, as the main window's does.
-    std::u16string title = texts.title;
-    if (!sheetFile.empty())
-        title += u" - " + sheetFile.filename().u16string();
-    if (modified)
-        title += u" *";
-    SetWindowTextU16(hwnd, title);
+    ShowTitle();
     const auto caption = [this](HWND control, const std::u16string& text) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
         SetWindowTextU16(control, text);
@@ -180,9 +183,12 @@ void SheetWindow::FollowScript()
     caption(openButton, texts.open);
     caption(recentButton, texts.recent);
     caption(saveButton, texts.save);
+    caption(saveAsButton, texts.saveAs);
     caption(exportButton, texts.exportCsv);
     caption(marginCaption, texts.margin);
     caption(note, texts.traditionNote);
+    caption(titleCaption, texts.sheetTitle);
+    SendMessageW(titleEdit, WM_SETFONT, reinterpret_cast<WPARAM>(unicodeFont.get()), FALSE);
     SendMessageW(summaryLabel, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
     marginBox->SetFont(textFont.get());
     SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
@@ -202,8 +208,14 @@ void SheetWindow::LayOut()
     RECT client{};
     GetClientRect(hwnd, &client);
     const int rowHeight = px(kRowHeight);
+    // The title's row, then the buttons' row.
+    const int titleWidth = TextWidth(titleCaption);
+    MoveWindow(titleCaption, px(kMargin), px(kMargin), titleWidth, rowHeight, TRUE);
+    const int titleLeft = px(kMargin + kGap) + titleWidth;
+    MoveWindow(titleEdit, titleLeft, px(kMargin),
+               std::max(0, int(client.right) - px(kMargin) - titleLeft), rowHeight, TRUE);
     int x = px(kMargin);
-    const int top = px(kMargin);
+    const int top = px(kMargin + kGap) + rowHeight;
     const auto place = [&](HWND button) {
         const int width = TextWidth(button) + px(kButtonPadding);
         MoveWindow(button, x, top, width, rowHeight, TRUE);
@@ -212,7 +224,7 @@ void SheetWindow::LayOut()
     for (HWND button : {addButton, editButton, removeButton, upButton, downButton})
         place(button);
     x += px(kGroupGap);
-    for (HWND button : {openButton, recentButton, saveButton, exportButton})
+    for (HWND button : {openButton, recentButton, saveButton, saveAsButton, exportButton})
         place(button);
     const int boxLeft = std::max(x, int(client.right) - px(kMargin + kMarginBoxWidth));
     marginBox->Place(boxLeft, top, px(kMarginBoxWidth), rowHeight);
@@ -239,6 +251,14 @@ void SheetWindow::EnableButtons()
     EnableWindow(upButton, current && *current > 0);
     EnableWindow(downButton, current && *current + 1 < sheet.items.size());
     EnableWindow(exportButton, !sheet.items.empty());
+}
+
+// A button that an edit disabled (Up at the top) lost the focus: it passes
+// to the next control, as the Tab key would, rather than nowhere.
+void SheetWindow::PassFocusOn(HWND from)
+{
+    if (IsWithin(from, hwnd) && from != hwnd && !IsWindowEnabled(from))
+        SetFocus(GetNextDlgTabItem(hwnd, from, FALSE));
 }
 
 bool SheetWindow::PreviewMessage(MSG& message)
@@ -323,6 +343,13 @@ void SheetWindow::OnCommand(int id, int code)
         break;
     case kSaveId:
         Save();
+        break;
+    case kSaveAsId:
+        SaveAs();
+        break;
+    case kTitleId:
+        if (code == EN_CHANGE)
+            TitleEdited();
         break;
     case kExportId:
         Export();

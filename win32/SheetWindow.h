@@ -64,6 +64,11 @@ private:
     void CreateFonts(ruler::ScriptIndex script);
     void LayOut();
     void EnableButtons();
+    void PassFocusOn(HWND from);
+
+    // SheetTitle.cpp: the sheet's title as typed, and the window's title.
+    void ShowTitle();
+    void TitleEdited();
 
     // SheetList.cpp: the lines of the sheet, their looks and the chosen line.
     void CreateList(HINSTANCE instance);
@@ -90,6 +95,7 @@ private:
     // SheetFiles.cpp: saving, opening, the files used last, exporting, the
     // closing question.
     bool Save();
+    bool SaveAs();
     void Open(const std::filesystem::path& chosen);
     void ShowRecent();
     void Export();
@@ -132,9 +138,12 @@ private:
     HWND openButton = nullptr;
     HWND recentButton = nullptr;
     HWND saveButton = nullptr;
+    HWND saveAsButton = nullptr;
     HWND exportButton = nullptr;
     HWND marginCaption = nullptr;
     std::unique_ptr<NumberBox> marginBox;
+    HWND titleCaption = nullptr;
+    HWND titleEdit = nullptr;
     HWND summaryLabel = nullptr;
     HWND note = nullptr;
     std::unique_ptr<SheetItemDialog> dialog;
@@ -142,6 +151,7 @@ private:
     // The script's font, and its looks for a verdict: bold on an item's
     // line, underlined near an edge.
     FontHandle textFont;
+    FontHandle unicodeFont;                  // the title's, kept as typed
     std::array<FontHandle, 4> verdictFonts;  // [bold * 2 + underline]
 };
 
