@@ -12,6 +12,7 @@
 #include "qt/RulerBox.h"
 #include "qt/ScriptText.h"
 #include "qt/SheetWindow.h"
+#include "qt/SpokenMenuItem.h"
 #include "window/MainTexts.h"
 #include "window/SheetTexts.h"
 
@@ -56,6 +57,8 @@ void Main::CaptionForScript(ruler::ScriptIndex script)
     const window::SheetTexts sheetTexts = window::SheetTextsIn(script);
     mnSheet->setText(ShownText(sheetTexts.menu, script));
     mnSheet->setFont(ScriptFont(script, menuBar()->font().pointSizeF()));
+    // Read from the caption, its name would be the drawing codes; the mnemonic's '&' is not said.
+    SetSpokenName(*mnSheet, SpokenText(sheetTexts.menu, script).remove(QLatin1Char('&')));
     FitOptions();
 }
 

@@ -181,6 +181,10 @@ void SheetWindow::FollowScript()
     for (const std::u16string& heading : texts.headings)
         headings << ShownText(heading, script);
     tree->setHeaderLabels(headings);
+    // Header cells, too, would be named by their drawing codes.
+    for (std::size_t column = 0; column < texts.headings.size(); ++column)
+        tree->headerItem()->setData(int(column), Qt::AccessibleTextRole,
+                                    SpokenText(texts.headings[column], script));
     if (dialog->isVisible())
         dialog->FollowScript(script);
     Fill();
