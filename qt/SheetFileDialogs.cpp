@@ -61,7 +61,7 @@ void Tell(QWidget& parent, window::SheetFileProblem problem, const std::filesyst
     box.setObjectName(QStringLiteral("sheetFileProblem"));
     box.setIcon(QMessageBox::Warning);
     box.setFont(ScriptFont(script, kPoints));
-    box.setWindowTitle(ToQString(window::SheetTextsIn(script).title));
+    box.setWindowTitle(SpokenText(window::SheetTextsIn(script).title, script));
     box.setText(ShownText(message, script));
     box.setAccessibleName(SpokenText(message, script));
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))

@@ -448,7 +448,7 @@ SheetWindow::Answer SheetWindow::AskAboutChanges()
     box.setObjectName(QStringLiteral("unsavedQuestion"));
     box.setFont(ScriptFont(script, kPoints));
     box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(ToQString(texts.title));
+    box.setWindowTitle(SpokenText(texts.title, script));
     box.setText(ShownText(texts.unsavedQuestion, script));
     box.setAccessibleName(SpokenText(texts.unsavedQuestion, script));
     // The box's own label would give a screen reader the drawing codes.

@@ -125,25 +125,6 @@ installer() {
 # with a star in front while there are unsaved changes.
 readonly SHEET_TITLE='Bang kich thuoc'
 
-# wait_window TITLE: the visible window of that exact title, given the focus.
-wait_window() {
-  local pattern found="" tries=0
-  pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
-  while [ -z "$found" ] && [ $tries -lt $((WINDOW_WAIT_SECONDS * 10)) ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
-  done
-  [ -n "$found" ] || fail "no window titled \"$1\"; visible: $(xdotool search --onlyvisible --name . \
-    getwindowname %@ 2>/dev/null | tr '\n' '|')"
-  for ((tries = 0; tries < FOCUS_WAIT_SECONDS * 10; tries++)); do
-    xdotool windowfocus "$found" 2>/dev/null
-    sleep 0.1
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$found" ] && break
-  done
-  echo "$found"
-}
-
 # close_sheet WINDOW: Alt+F4 hides the sheet window, which holds no changes.
 close_sheet() {
   xdotool key alt+F4
@@ -153,12 +134,6 @@ close_sheet() {
     sleep 0.1
     tries=$((tries + 1))
   done
-}
-
-# red_pixels WINDOW: how many of its pixels are the red of a good verdict.
-red_pixels() {
-  import -window "$1" png:- 2>/dev/null | convert png:- -format %c histogram:info:- |
-    awk -F: '/#FF0000 / { gsub(/ /, "", $1); n = $1 } END { print n + 0 }'
 }
 
 # pick_file DIALOG_TITLE FILE: the file typed into a file dialog of that title.

@@ -159,10 +159,13 @@ void TestAccessibleNames::theSheetsMenuItemAndWindowInPlainUnicode()
     auto* dialog = sheet->findChild<QDialog*>(QStringLiteral("sheetItemDialog"));
     QVERIFY(dialog != nullptr && dialog->isVisible());
     DrawingCodesUnder(QAccessible::queryAccessibleInterface(dialog), heard);
+    // Title bars have the system font, which has no TCVN3 letters.
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Hạng mục"));
     dialog->findChild<QDoubleSpinBox*>(QStringLiteral("lengthBox0"))->setValue(810);
     dialog->findChild<QDoubleSpinBox*>(QStringLiteral("lengthBox1"))->setValue(2120);
     dialog->accept();
     QCOMPARE(sheet->findChild<QTreeWidget*>(QStringLiteral("sheetTree"))->topLevelItemCount(), 1);
+    QCOMPARE(sheet->windowTitle(), QStringLiteral("*Bảng kích thước"));
     DrawingCodesUnder(QAccessible::queryAccessibleInterface(sheet), heard);
     QVERIFY2(heard.isEmpty(), qPrintable(heard.join(QStringLiteral(" | "))));
 }
