@@ -298,6 +298,43 @@ sheet_files() {
   shot titled
 }
 
+# The program's margin, stored as text: 81 cm is 38.2 mm from an edge on
+# 52.2, so with a 50 mm margin the reading under the marker shows it near an
+# edge, and a new sheet checks the door with 50 mm; a damaged value reads as
+# the default 5 mm.
+reading_at_81() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  type_dimension 81
+  status_bar_shot "$1"
+}
+
+margin_setting() {
+  reading_at_81 default
+  close_with_esc
+  store_value Margin REG_SZ 'five'
+  reading_at_81 damaged
+  close_with_esc
+  same_picture default damaged || fail "a damaged margin does not read as the default"
+  store_value Margin REG_SZ 50
+  reading_at_81 margin-50
+  same_picture default margin-50 && fail "the stored 50 mm margin does not change the reading"
+  xdotool key alt+b
+  wait_window "$SHEET_TITLE" >/dev/null
+  xdotool key space
+  wait_window 'Hang muc' >/dev/null
+  xdotool key Tab Tab
+  xdotool type 810
+  xdotool key Tab
+  xdotool type 2120
+  xdotool key Return
+  local window
+  window=$(wait_window "*$SHEET_TITLE")
+  sleep 0.5
+  shot sheet-margin-50
+  [ "$(red_pixels "$window")" -eq 0 ] || fail "a new sheet does not check with the stored 50 mm margin"
+}
+
 clean_home
 fresh_prefix "$program"
 case $E2E_NAME in
@@ -310,6 +347,7 @@ case $E2E_NAME in
   damaged-key) damaged_key ;;
   sheet) sheet ;;
   sheet-files) sheet_files ;;
+  margin-setting) margin_setting ;;
   installer) installer ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac
