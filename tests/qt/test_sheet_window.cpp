@@ -29,6 +29,7 @@
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
 #include "ruler/ScriptCodec.h"
+#include "tests/qt/FileDialogAnswer.h"
 #include "tests/qt/test_main_fixture.h"
 #include "window/SheetTexts.h"
 #include "window/StoredSettings.h"
@@ -148,21 +149,6 @@ void AnswerWhenAsked(const char* answer, bool* asked, QStringList* heard = nullp
         if (heard != nullptr)
             *heard = DrawingCodesHeard(*box);
         box->findChild<QPushButton*>(QString::fromLatin1(answer))->click();
-    });
-}
-
-// Picks file in the file dialog when it comes.
-void PickWhenAsked(const QString& file, bool* picked)
-{
-    QTimer::singleShot(0, [file, picked] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            PickWhenAsked(file, picked);
-            return;
-        }
-        *picked = true;
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();  // as its Save or Open button does
     });
 }
 
