@@ -7,17 +7,22 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "fonts/Fonts.h"
 #include "qt/GoodTableDialog.h"
+#include "qt/PagePrinting.h"
 #include "qt/QtText.h"
 #include "qt/SheetWindow.h"
 #include "ruler/ScriptCodec.h"
+#include "tests/qt/ControlLookup.h"
 #include "tests/qt/FileDialogAnswer.h"
 #include "tests/qt/test_main_fixture.h"
+#include "window/GoodSizePages.h"
 #include "window/PageTexts.h"
 #include "window/SheetJson.h"
 
@@ -26,20 +31,6 @@ using namespace nox::qt;
 using namespace nox::qt::test;
 
 namespace {
-
-template <typename T> T* Child(const QObject& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr)
-        qFatal("no child %s", name);
-    return child;
-}
-
-QString Shown(std::u16string_view unicode, ruler::ScriptIndex script)
-{
-    const std::u16string text = ruler::InScript(unicode, script);
-    return script == ruler::kTcvn3 ? Tcvn3DrawingText(ToQString(text)) : ToQString(text);
-}
 
 QString PdfText(const QString& pdf)
 {
@@ -190,7 +181,47 @@ private slots:
         QVERIFY(text.contains(u"Nhân lộc"_qs));
     }
 
+    // "In..." shows the preview, with the pages the layer lays out; it
+    // prints from there through the system's print dialog.
+    void printingShowsThePreview()
+    {
+        GoodTableDialog* table = OpenTable(*main);
+        Child<QComboBox>(*table, "rulerBox")->setCurrentIndex(3);  // all three
+        Child<QLineEdit>(*table, "fromBox")->setText(u"0"_qs);
+        Child<QLineEdit>(*table, "toBox")->setText(u"15000"_qs);
+        int pages = -1;
+        QTimer::singleShot(0, [&pages] { ClosePreview(&pages); });
+        QTest::mouseClick(Child<QPushButton>(*table, "printButton"), Qt::LeftButton);
+        // As many as the same pages written as PDF, on the same A4 layout.
+        QTemporaryDir folder;
+        int written = 0;
+        QVERIFY(WritePdf(folder.filePath(u"t.pdf"_qs), u"t"_qs, ruler::kUnicode,
+                         [&](window::PageSurface& surface) {
+                             written = window::DrawGoodSizePages(
+                                 {window::TableRuler::kAll, 0, 15000},
+                                 TodaysPageOptions(ruler::kUnicode), surface);
+                             return written;
+                         }));
+        QVERIFY(written > 1);
+        QCOMPARE(pages, written);
+    }
+
 private:
+    // Counts the preview's pages once it shows, and closes it.
+    static void ClosePreview(int* pages)
+    {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview == nullptr) {
+            QTimer::singleShot(10, [pages] { ClosePreview(pages); });
+            return;
+        }
+        QVERIFY(preview->objectName() == u"printPreview"_qs);
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(widget != nullptr);
+        *pages = widget->pageCount();
+        preview->reject();
+    }
+
     std::unique_ptr<PrivateHive> hive;
     std::unique_ptr<Main> main;
 };
