@@ -1,8 +1,12 @@
 // Nox: a look-up of the three Lo Ban rulers.
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "qt/Main.h"
+#include "window/ProgramArguments.h"
 
 namespace {
 
@@ -18,6 +22,13 @@ bool HasDisplay()
 
 int main(int argc, char* argv[])
 {
+    const nox::window::ProgramRequest request =
+        nox::window::ReadProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (request.action != nox::window::ProgramAction::kRun) {
+        const nox::window::ProgramReply reply = nox::window::ReplyTo(request, "nox");
+        std::fputs(reply.text.c_str(), reply.isError ? stderr : stdout);
+        return reply.exitStatus;
+    }
     if (!HasDisplay()) {
         std::fputs("nox: no display found (DISPLAY is not set); to run without one, start it under "
                    "Xvfb: xvfb-run -s '-screen 0 1280x800x24' nox\n",
@@ -28,5 +39,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("nox"));
     nox::qt::Main window;
     window.show();
+    if (!request.sheetFile.empty())
+        window.ShowSheetFile(std::filesystem::path(request.sheetFile));
     return app.exec();
 }

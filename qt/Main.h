@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
 
     // Opens the size sheet, made at its first opening.
     void ShowSheet();
+    // Opens the size sheet with the sheet in file (nox FILE).
+    void ShowSheetFile(const std::filesystem::path& file);
 
     // Moves the view by a shift in drawing units, wrapping once into the range.
     void ShiftView(double shift);

@@ -1,0 +1,40 @@
+#include "win32/CommandLine.h"
+
+#include "win32/PlainWindows.h"
+
+#include <shellapi.h>
+
+#include "text/Utf8.h"
+#include "win32/WideText.h"
+
+namespace nox::win32 {
+
+std::vector<std::string> CommandLineArguments()
+{
+    int count = 0;
+    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> utf8;
+    for (int i = 1; args != nullptr && i < count; ++i)
+        utf8.push_back(text::Utf8FromUtf16(reinterpret_cast<const char16_t*>(args[i])));
+    LocalFree(args);
+    return utf8;
+}
+
+int ShowReply(const window::ProgramReply& reply)
+{
+    HANDLE stream = GetStdHandle(reply.isError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    const DWORD type = stream == nullptr || stream == INVALID_HANDLE_VALUE ? FILE_TYPE_UNKNOWN
+                                                                           : GetFileType(stream);
+    if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) {
+        DWORD written = 0;
+        WriteFile(stream, reply.text.data(), static_cast<DWORD>(reply.text.size()), &written,
+                  nullptr);
+    } else {
+        const std::wstring text = WideString(text::Utf16FromUtf8(reply.text));
+        MessageBoxW(nullptr, text.c_str(), L"Nox",
+                    MB_OK | (reply.isError ? MB_ICONERROR : MB_ICONINFORMATION));
+    }
+    return reply.exitStatus;
+}
+
+}  // namespace nox::win32

@@ -1,0 +1,82 @@
+#include "window/ProgramArguments.h"
+
+#include "config/NoxConfig.h"
+
+namespace nox::window {
+
+ProgramRequest ReadProgramArguments(const std::vector<std::string>& args)
+{
+    ProgramRequest request;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && (arg == "--help" || arg == "-h"))
+            return {ProgramAction::kHelp, {}, {}};
+        if (!optionsEnded && arg == "--version")
+            return {ProgramAction::kVersion, {}, {}};
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+            return {ProgramAction::kUsageError, {}, "unknown option \"" + arg + "\" (see --help)"};
+        } else if (!request.sheetFile.empty() || arg.empty()) {
+            return {ProgramAction::kUsageError,
+                    {},
+                    arg.empty() ? "an empty file name" : "give one sheet file at most"};
+        } else {
+            request.sheetFile = arg;
+        }
+    }
+    return request;
+}
+
+std::string_view ProgramHelpText()
+{
+    return R"(Usage: nox [FILE]
+       nox --help | --version
+
+Shows the three Lo Ban rulers (52.2 cm for clear openings such as doors and
+windows, 42.9 cm for built masses such as kitchens, platforms and steps,
+38.8 cm for furniture and altars) over one millimetre axis, with the palace
+and the sub-division under the marker.
+
+FILE     a size sheet saved by Nox (.noxsheet, or a .json file of an earlier
+         version): the size sheet window opens with it. A file that cannot
+         be read or is no size sheet is told about in a message box.
+
+Options:
+  -h, --help
+           shows this text.
+  --version
+           shows the program's version.
+  --       ends the options: the next argument is the FILE even when it
+           starts with '-'.
+
+Exit status: 0 when the window was closed (or the text shown), 2 for an
+unknown option or more than one file (with one line on standard error).
+)";
+}
+
+std::string VersionLine(std::string_view program)
+{
+    return std::string(program) + " " + config::Version;
+}
+
+}  // namespace nox::window
+
+namespace nox::window {
+
+ProgramReply ReplyTo(const ProgramRequest& request, std::string_view program)
+{
+    switch (request.action) {
+    case ProgramAction::kHelp:
+        return {std::string(ProgramHelpText()), false, 0};
+    case ProgramAction::kVersion:
+        return {VersionLine(program) + "\n", false, 0};
+    case ProgramAction::kUsageError:
+        return {std::string(program) + ": " + request.error + "\n", true, kProgramUsageStatus};
+    case ProgramAction::kRun:
+        break;
+    }
+    return {};
+}
+
+}  // namespace nox::window
