@@ -26,9 +26,12 @@ int ShowReply(const window::ProgramReply& reply)
     const DWORD type = stream == nullptr || stream == INVALID_HANDLE_VALUE ? FILE_TYPE_UNKNOWN
                                                                            : GetFileType(stream);
     if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) {
+        // With Windows line ends, as nox-lookup.exe writes them.
+        std::string text;
+        for (const char c : reply.text)
+            text += c == '\n' ? std::string("\r\n") : std::string(1, c);
         DWORD written = 0;
-        WriteFile(stream, reply.text.data(), static_cast<DWORD>(reply.text.size()), &written,
-                  nullptr);
+        WriteFile(stream, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     } else {
         const std::wstring text = WideString(text::Utf16FromUtf8(reply.text));
         MessageBoxW(nullptr, text.c_str(), L"Nox",
