@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/NoxConfig.h"
 #include "qt/Main.h"
 #include "window/ProgramArguments.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nox"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(nox::config::AppId));
     nox::qt::Main window;
     window.show();
     if (!request.sheetFile.empty())

@@ -53,8 +53,9 @@ for file in bin/nox bin/nox-lookup bin/TIPOFDAY.TXT \
 done
 [ -z "$(find "$root" -mindepth 1 -maxdepth 1 ! -name usr)" ] || fail "the package installs outside /usr"
 
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.nox.metainfo.xml" >"$work/appstream.log" 2>&1 ||
-  fail "appstreamcli validate: $(cat "$work/appstream.log")"
+# The metadata with the desktop entry and icon it names, as a software centre reads them.
+appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 ||
+  fail "appstreamcli validate-tree: $(cat "$work/appstream.log")"
 problems=$(desktop-file-validate "$root/usr/share/applications/org.example.nox.desktop")
 [ -z "$problems" ] || fail "desktop-file-validate: $problems"
 for program in nox nox-lookup; do
