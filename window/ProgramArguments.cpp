@@ -60,10 +60,6 @@ std::string VersionLine(std::string_view program)
     return std::string(program) + " " + config::Version;
 }
 
-}  // namespace nox::window
-
-namespace nox::window {
-
 ProgramReply ReplyTo(const ProgramRequest& request, std::string_view program)
 {
     switch (request.action) {
