@@ -6,6 +6,7 @@
 
 #include "text/Utf8.h"
 #include "win32/WideText.h"
+#include "window/UnwrappedText.h"
 
 namespace nox::win32 {
 
@@ -33,7 +34,9 @@ int ShowReply(const window::ProgramReply& reply)
         DWORD written = 0;
         WriteFile(stream, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     } else {
-        const std::wstring text = WideString(text::Utf16FromUtf8(reply.text));
+        // The box wraps lines itself, narrower than the terminal the text is written for.
+        const std::wstring text =
+            WideString(text::Utf16FromUtf8(window::UnwrappedText(reply.text)));
         MessageBoxW(nullptr, text.c_str(), L"Nox",
                     MB_OK | (reply.isError ? MB_ICONERROR : MB_ICONINFORMATION));
     }
