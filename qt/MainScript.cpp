@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "qt/GoodTableDialog.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
 #include "qt/MarkerReading.h"
@@ -14,6 +15,7 @@
 #include "qt/SheetWindow.h"
 #include "qt/SpokenMenuItem.h"
 #include "window/MainTexts.h"
+#include "window/PageTexts.h"
 #include "window/SheetTexts.h"
 
 namespace nox::qt {
@@ -59,6 +61,11 @@ void Main::CaptionForScript(ruler::ScriptIndex script)
     mnSheet->setFont(ScriptFont(script, menuBar()->font().pointSizeF()));
     // Read from the caption, its name would be the drawing codes; the mnemonic's '&' is not said.
     SetSpokenName(*mnSheet, SpokenText(sheetTexts.menu, script).remove(QLatin1Char('&')));
+    mnTable->setText(ShownText(window::PageTextsIn(script).tableMenu, script));
+    mnTable->setFont(mnSheet->font());
+    SetSpokenName(
+        *mnTable,
+        SpokenText(window::PageTextsIn(script).tableMenu, script).remove(QLatin1Char('&')));
     FitOptions();
 }
 
@@ -67,6 +74,8 @@ void Main::SwitchScript()
     CaptionForScript(SelectedScript());
     if (sheet)
         sheet->FollowScript();
+    if (table)
+        table->FollowScript();
     Ruler();
 }
 

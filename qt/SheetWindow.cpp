@@ -17,8 +17,10 @@
 #include "qt/BgrColour.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/NamedControl.h"
+#include "qt/ScriptCaption.h"
 #include "qt/ScriptText.h"
 #include "qt/SheetItemDialog.h"
+#include "window/PageTexts.h"
 #include "window/SheetCheck.h"
 #include "window/SheetWindowTitle.h"
 #include "window/VerdictLook.h"
@@ -43,15 +45,6 @@ QPushButton* Button(const char* name, QWidget* parent)
     auto* button = NamedControl<QPushButton>(name, parent);
     button->setAutoDefault(false);
     return button;
-}
-
-void Caption(QWidget& widget, const std::u16string& text, ruler::ScriptIndex script)
-{
-    if (auto* label = qobject_cast<QLabel*>(&widget))
-        label->setText(ShownText(text, script));
-    else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
-        button->setText(ShownText(text, script));
-    widget.setAccessibleName(SpokenText(text, script));
 }
 
 }  // namespace
@@ -89,6 +82,8 @@ void SheetWindow::CreateControls()
     saveButton = Button("saveButton", this);
     saveAsButton = Button("saveAsButton", this);
     exportButton = Button("exportButton", this);
+    printButton = Button("printButton", this);
+    pdfButton = Button("pdfButton", this);
     marginCaption = NamedControl<QLabel>("marginCaption", this);
     marginBox = NamedControl<QDoubleSpinBox>("marginBox", this);
     marginBox->setRange(ruler::kMinMarginMm, ruler::kMaxMarginMm);
@@ -119,7 +114,8 @@ void SheetWindow::CreateControls()
     for (QWidget* w : {addButton, editButton, removeButton, upButton, downButton})
         buttons->addWidget(w);
     buttons->addSpacing(24);
-    for (QWidget* w : {openButton, recentButton, saveButton, saveAsButton, exportButton})
+    for (QWidget* w :
+         {openButton, recentButton, saveButton, saveAsButton, exportButton, printButton, pdfButton})
         buttons->addWidget(w);
     buttons->addStretch();
     buttons->addWidget(marginCaption);
@@ -148,6 +144,8 @@ void SheetWindow::ConnectControls()
     connect(saveAsButton, &QPushButton::clicked, this, &SheetWindow::SaveAs);
     connect(titleEdit, &QLineEdit::textEdited, this, &SheetWindow::TitleEdited);
     connect(exportButton, &QPushButton::clicked, this, &SheetWindow::Export);
+    connect(printButton, &QPushButton::clicked, this, [this] { PrintPages(false); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] { PrintPages(true); });
     connect(marginBox, &QDoubleSpinBox::valueChanged, this, &SheetWindow::MarginChanged);
     connect(tree, &QTreeWidget::currentItemChanged, this, &SheetWindow::CurrentChanged);
     connect(tree, &QTreeWidget::itemActivated, this, &SheetWindow::EditItem);
@@ -171,6 +169,9 @@ void SheetWindow::FollowScript()
     Caption(*saveButton, texts.save, script);
     Caption(*saveAsButton, texts.saveAs, script);
     Caption(*exportButton, texts.exportCsv, script);
+    const window::PageTexts pageTexts = window::PageTextsIn(script);
+    Caption(*printButton, pageTexts.print, script);
+    Caption(*pdfButton, pageTexts.exportPdf, script);
     Caption(*marginCaption, texts.margin, script);
     // A field's name would otherwise be read from its caption's drawing codes.
     marginBox->setAccessibleName(SpokenText(texts.margin, script));

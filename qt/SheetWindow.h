@@ -46,6 +46,10 @@ public:
     const std::filesystem::path& File() const { return file; }
     bool IsModified() const { return modified; }
 
+    // The sheet in chosen, or in a file the user picks when chosen is empty;
+    // a refused file is told about and leaves the sheet as it was.
+    void Open(const std::filesystem::path& chosen);
+
 signals:
     // The clear length of the dimension the user chose, in millimetres.
     void lengthChosen(double mm);
@@ -85,9 +89,9 @@ private:
     bool Save();
     bool SaveAs();
     bool SaveTo(const std::filesystem::path& to);  // empty: to a file the user picks
-    void Open(const std::filesystem::path& chosen);
     void ListRecent();
     void Export();
+    void PrintPages(bool toPdf);  // SheetWindowPrinting.cpp
     Answer AskAboutChanges();
     void Replace(window::Sheet replacement, std::filesystem::path replacementFile);
 
@@ -114,6 +118,8 @@ private:
     QPushButton* saveButton = nullptr;
     QPushButton* saveAsButton = nullptr;
     QPushButton* exportButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* pdfButton = nullptr;
     QLabel* marginCaption = nullptr;
     QDoubleSpinBox* marginBox = nullptr;
     QLabel* titleCaption = nullptr;

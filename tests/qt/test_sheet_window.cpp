@@ -32,6 +32,8 @@
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
 #include "ruler/ScriptCodec.h"
+#include "tests/qt/ControlLookup.h"
+#include "tests/qt/FileDialogAnswer.h"
 #include "tests/qt/test_main_fixture.h"
 #include "window/MarkerReading.h"
 #include "window/SheetTexts.h"
@@ -45,14 +47,6 @@ using namespace nox::qt::test;
 namespace {
 
 constexpr double kMarkerOffsetMm = 66;  // at the designed window width
-
-template <typename T> T* Child(const QObject& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr)
-        qFatal("no child %s", name);
-    return child;
-}
 
 SheetWindow* OpenSheet(Main& main)
 {
@@ -98,12 +92,6 @@ void Add(const SheetWindow& sheet, const char* key, const std::vector<double>& l
     Click(sheet, "addButton");
     Enter(sheet, key, lengths, label);
     QTest::mouseClick(OkButton(sheet), Qt::LeftButton);
-}
-
-QString Shown(std::u16string_view unicode, ruler::ScriptIndex script)
-{
-    const std::u16string text = ruler::InScript(unicode, script);
-    return script == ruler::kTcvn3 ? Tcvn3DrawingText(ToQString(text)) : ToQString(text);
 }
 
 bool HasDrawingCodes(const QString& text)
@@ -164,21 +152,6 @@ void AnswerWhenAsked(const char* answer, bool* asked, QStringList* heard = nullp
     });
 }
 
-// Picks file in the file dialog when it comes.
-void PickWhenAsked(const QString& file, bool* picked)
-{
-    QTimer::singleShot(0, [file, picked] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            PickWhenAsked(file, picked);
-            return;
-        }
-        *picked = true;
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();  // as its Save or Open button does
-    });
-}
-
 // Closes the message about a file that was refused, once it shows.
 void DismissProblem(bool* told)
 {
@@ -232,6 +205,7 @@ private slots:
     void saveAsAlwaysAsksAndTheTitleIsEdited();
     void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
+    void aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine();
 
 private:
     std::unique_ptr<PrivateHive> hive;
@@ -642,6 +616,40 @@ void TestSheetWindow::theMainWindowDoesNotCloseOverAnUnsavedSheet()
     QVERIFY(asked);
     QVERIFY(main->isVisible());
     QVERIFY(sheet->isVisible());
+}
+
+// A name typed without a suffix is saved as .noxsheet; nox FILE opens a sheet
+// in the sheet window, and tells about a damaged one as Open does.
+void TestSheetWindow::aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine()
+{
+    QTemporaryDir folder;
+    Add(*sheet, "door", {810, 2120}, u"Cửa chính"_qs);
+    bool picked = false;
+    PickWhenAsked(folder.filePath(u"nhà"_qs), &picked);
+    Click(*sheet, "saveButton");
+    QVERIFY(picked);
+    const QString saved = folder.filePath(u"nhà.noxsheet"_qs);
+    QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
+    sheet->close();
+    main.reset();
+
+    main = ShownMain();
+    main->ShowSheetFile(std::filesystem::path(saved.toStdU16String()));
+    sheet = main->findChild<SheetWindow*>();
+    QVERIFY(sheet != nullptr && sheet->isVisible());
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
+    QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
+
+    const QString damaged = folder.filePath(u"hỏng.noxsheet"_qs);
+    QFile bad(damaged);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("{\"format\": ");
+    bad.close();
+    bool told = false;
+    QTimer::singleShot(0, [&told] { DismissProblem(&told); });
+    main->ShowSheetFile(std::filesystem::path(damaged.toStdU16String()));
+    QVERIFY(told);
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
 }
 
 QTEST_MAIN(TestSheetWindow)
