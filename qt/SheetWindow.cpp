@@ -118,11 +118,13 @@ void SheetWindow::CreateControls()
          {openButton, recentButton, saveButton, saveAsButton, exportButton, printButton, pdfButton})
         buttons->addWidget(w);
     buttons->addStretch();
-    buttons->addWidget(marginCaption);
-    buttons->addWidget(marginBox);
+    // What the whole sheet is checked and saved with: its title and margin.
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(titleCaption);
     titleRow->addWidget(titleEdit, 1);
+    titleRow->addSpacing(24);
+    titleRow->addWidget(marginCaption);
+    titleRow->addWidget(marginBox);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(titleRow);
     layout->addLayout(buttons);

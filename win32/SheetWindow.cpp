@@ -208,12 +208,19 @@ void SheetWindow::LayOut()
     RECT client{};
     GetClientRect(hwnd, &client);
     const int rowHeight = px(kRowHeight);
-    // The title's row, then the buttons' row.
+    // What the whole sheet is checked and saved with, its title and margin,
+    // then the buttons' row.
     const int titleWidth = TextWidth(titleCaption);
     MoveWindow(titleCaption, px(kMargin), px(kMargin), titleWidth, rowHeight, TRUE);
     const int titleLeft = px(kMargin + kGap) + titleWidth;
+    const int captionWidth = TextWidth(marginCaption);
+    const int boxLeft = std::max(titleLeft + captionWidth + px(kGroupGap + kGap),
+                                 int(client.right) - px(kMargin + kMarginBoxWidth));
+    marginBox->Place(boxLeft, px(kMargin), px(kMarginBoxWidth), rowHeight);
+    const int captionLeft = boxLeft - px(kGap) - captionWidth;
+    MoveWindow(marginCaption, captionLeft, px(kMargin), captionWidth, rowHeight, TRUE);
     MoveWindow(titleEdit, titleLeft, px(kMargin),
-               std::max(0, int(client.right) - px(kMargin) - titleLeft), rowHeight, TRUE);
+               std::max(0, captionLeft - px(kGroupGap) - titleLeft), rowHeight, TRUE);
     int x = px(kMargin);
     const int top = px(kMargin + kGap) + rowHeight;
     const auto place = [&](HWND button) {
@@ -226,11 +233,6 @@ void SheetWindow::LayOut()
     x += px(kGroupGap);
     for (HWND button : {openButton, recentButton, saveButton, saveAsButton, exportButton})
         place(button);
-    const int boxLeft = std::max(x, int(client.right) - px(kMargin + kMarginBoxWidth));
-    marginBox->Place(boxLeft, top, px(kMarginBoxWidth), rowHeight);
-    const int captionWidth = TextWidth(marginCaption);
-    MoveWindow(marginCaption, boxLeft - px(kGap) - captionWidth, top, captionWidth, rowHeight,
-               TRUE);
 
     const int lineHeight = px(kRowHeight - 6);
     const int noteTop = client.bottom - px(kMargin) - lineHeight;
