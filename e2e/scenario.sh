@@ -177,7 +177,7 @@ sheet() {
       # From Add past Edit and Remove (Up and Down are disabled for one item),
       # Open and Mở lại to Save, which asks for a file: its name field has the focus.
       xdotool key Tab Tab Tab Tab Tab space
-      wait_window 'Lưu' >/dev/null
+      wait_window 'Lưu thành...' >/dev/null
       xdotool type --delay 20 "$saved"
       xdotool key Return
       wait_window "sheet.json - ${titles[script]}" >/dev/null

@@ -123,7 +123,7 @@ bool SheetWindow::Save()
 {
     const window::SheetTexts texts = window::SheetTextsIn(shownScript);
     const std::filesystem::path file =
-        sheetFile.empty() ? Pick(hwnd, true, texts.save,
+        sheetFile.empty() ? Pick(hwnd, true, texts.saveAs,
                                  Filter(texts.sheetFiles, shownScript, SheetPatterns().c_str()),
                                  Wide(window::kSheetFileSuffix).data(), shownScript)
                           : sheetFile;

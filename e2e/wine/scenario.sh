@@ -199,7 +199,7 @@ sheet() {
 
   # From Add past Edit and Remove (Up and Down are disabled for one item), Open and Mo lai to Save.
   xdotool key Tab Tab Tab Tab Tab space
-  pick_file Luu "$saved"
+  pick_file 'Luu thanh...' "$saved"
   wait_window "sheet.json - $SHEET_TITLE" >/dev/null
   grep -q '"object": "door"' "$saved" && grep -q '2120' "$saved" ||
     fail "the saved file lacks the door: $(head -c 300 "$saved")"
@@ -277,7 +277,7 @@ sheet_files() {
   sleep 0.3
   shot moved-up
   xdotool key Tab Tab Tab space
-  pick_file Luu "$first"
+  pick_file 'Luu thanh...' "$first"
   wait_window "first.json - $SHEET_TITLE" >/dev/null
   [ "$(object_order "$first")" = "window door " ] || fail "Up did not move the window first: $(object_order "$first")"
   sleep 0.3
@@ -294,7 +294,7 @@ sheet_files() {
 
   # Save as asks although the sheet is in a file, and the sheet is in the new one after it.
   xdotool key Tab space
-  pick_file Luu "$second"
+  pick_file 'Luu thanh...' "$second"
   window=$(wait_window "second.json - $SHEET_TITLE")
   cmp -s "$first" "$E2E_SCRATCH/first-before" || fail "Save as changed the first file"
   [ "$(object_order "$second")" = "door window " ] || fail "Save as wrote $(object_order "$second")"

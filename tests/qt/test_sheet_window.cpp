@@ -152,6 +152,20 @@ void AnswerWhenAsked(const char* answer, bool* asked, QStringList* heard = nullp
     });
 }
 
+// Cancels the file dialog when it comes; described gets its title and filters.
+void CancelWhenAsked(QStringList* described)
+{
+    QTimer::singleShot(0, [described] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            CancelWhenAsked(described);
+            return;
+        }
+        *described = QStringList{dialog->windowTitle()} + dialog->nameFilters();
+        dialog->reject();
+    });
+}
+
 // Closes the message about a file that was refused, once it shows.
 void DismissProblem(bool* told)
 {
@@ -203,6 +217,7 @@ private slots:
     void closingWithChangesAsks();
     void savingFromTheQuestion();
     void saveAsAlwaysAsksAndTheTitleIsEdited();
+    void fileDialogsInUnicodeInTheTcvn3Script();
     void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
     void aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine();
@@ -551,6 +566,25 @@ void TestSheetWindow::saveAsAlwaysAsksAndTheTitleIsEdited()
     questioned = false;
     AnswerWhenAsked("discardAnswer", &questioned);
     QVERIFY(own.close());
+}
+
+// A file dialog has the system's font, which has no TCVN3 letters; a file to
+// save to is asked for as "Save as" asks, as desktop programs do.
+void TestSheetWindow::fileDialogsInUnicodeInTheTcvn3Script()
+{
+    QTest::mouseClick(Option(*main, ruler::kTcvn3), Qt::LeftButton);
+    Add(*sheet, "door", {810, 2120});
+    QStringList described;
+    CancelWhenAsked(&described);
+    Click(*sheet, "saveButton");
+    QCOMPARE(described.value(0), u"Lưu thành..."_qs);
+    QVERIFY2(described.value(1).startsWith(u"Bảng kích thước ("_qs),
+             qPrintable(described.join('|')));
+    described.clear();
+    CancelWhenAsked(&described);
+    Click(*sheet, "exportButton");
+    QCOMPARE(described, (QStringList{u"Xuất CSV..."_qs, u"Bảng tính CSV (*.csv)"_qs}));
+    QVERIFY(sheet->File().empty());
 }
 
 void TestSheetWindow::savedOpenedAgainAndADamagedFile()
