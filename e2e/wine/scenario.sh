@@ -129,7 +129,8 @@ installer() {
   cp "$e2e/../tests/packages/house.noxsheet" "$E2E_SCRATCH/house.noxsheet"
   timeout "$REG_WAIT_SECONDS" "$WINE" start /unix "$E2E_SCRATCH/house.noxsheet" >/dev/null 2>&1 ||
     fail "start house.noxsheet failed"
-  wait_window "$SHEET_TITLE - house.noxsheet" >/dev/null
+  # The window is named by the sheet's title.
+  wait_window "Nhà anh Minh - $SHEET_TITLE" >/dev/null
   shot opened-by-type
   # This nox.exe is not start_nox's: the sheet window hides, Esc closes the
   # main window, and the prefix is left with no process.
