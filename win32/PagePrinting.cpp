@@ -8,8 +8,12 @@
 #include <cstring>
 #include <string>
 
+#include "win32/DecimalMark.h"
 #include "win32/GdiHandle.h"
 #include "win32/GdiPageSurface.h"
+#include "win32/WideText.h"
+#include "window/AccessibleText.h"
+#include "window/PageTexts.h"
 
 namespace nox::win32 {
 
@@ -95,14 +99,32 @@ PrintResult PrintPages(HWND owner, std::u16string_view documentName, ruler::Scri
     DOCINFOW document{};
     document.cbSize = sizeof(document);
     document.lpszDocName = name.c_str();
-    // The PDF printer asks for its file here, and cancelling it fails the start.
+    // The PDF printer asks for its file here; cancelling it fails the start.
     if (StartDocW(dc.get(), &document) <= 0)
-        return PrintResult::kFailed;
+        return GetLastError() == ERROR_CANCELLED ? PrintResult::kCancelled : PrintResult::kFailed;
     if (!PrintOn(dc.get(), script, draw)) {
         AbortDoc(dc.get());
         return PrintResult::kFailed;
     }
     return EndDoc(dc.get()) > 0 ? PrintResult::kPrinted : PrintResult::kFailed;
+}
+
+window::PageOptions PageOptionsNow(ruler::ScriptIndex script)
+{
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
+    return {.script = script,
+            .decimalMark = UserDecimalMark(),
+            .date = {today.wYear, today.wMonth, today.wDay}};
+}
+
+void TellPrintFailure(HWND owner, ruler::ScriptIndex script)
+{
+    // A box is drawn in the system's font, which shows TCVN3 codes as other
+    // letters: it is given the Unicode form.
+    const std::wstring message =
+        WideString(window::AccessibleText(window::PageTextsIn(script).cannotPrint, script));
+    MessageBoxW(owner, message.c_str(), L"Nox", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace nox::win32

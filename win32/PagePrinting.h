@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ruler/Script.h"
+#include "window/PagePlan.h"
 #include "window/PageSurface.h"
 
 namespace nox::win32 {
@@ -24,5 +25,11 @@ using DrawPages = std::function<void(window::PageSurface&)>;
 // as one document of that name.
 PrintResult PrintPages(HWND owner, std::u16string_view documentName, ruler::ScriptIndex script,
                        const DrawPages& draw, const wchar_t* printer = nullptr);
+
+// Pages in script, with the user's decimal mark, dated today.
+window::PageOptions PageOptionsNow(ruler::ScriptIndex script);
+
+// The box that says the pages could not be printed.
+void TellPrintFailure(HWND owner, ruler::ScriptIndex script);
 
 }  // namespace nox::win32
