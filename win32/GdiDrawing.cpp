@@ -61,6 +61,12 @@ void GdiDrawing::SetTwipsPerUnit(double x, double y)
     twipsPerUnitY = y;
 }
 
+void GdiDrawing::SetOrigin(int x, int y)
+{
+    originX = x;
+    originY = y;
+}
+
 void GdiDrawing::SetPenScale(double unitsPerPixel) { penScale = unitsPerPixel; }
 
 void GdiDrawing::SetTextPosition(double x, double y)
@@ -87,9 +93,9 @@ double GdiDrawing::TextWidth(std::u16string_view text) const { return ToTwipsX(E
 
 double GdiDrawing::TextHeight(std::u16string_view text) const { return ToTwipsY(Extent(text).cy); }
 
-int GdiDrawing::ToUnitsX(double twips) const { return ToUnits(twips, twipsPerUnitX); }
+int GdiDrawing::ToUnitsX(double twips) const { return originX + ToUnits(twips, twipsPerUnitX); }
 
-int GdiDrawing::ToUnitsY(double twips) const { return ToUnits(twips, twipsPerUnitY); }
+int GdiDrawing::ToUnitsY(double twips) const { return originY + ToUnits(twips, twipsPerUnitY); }
 
 int GdiDrawing::PenUnits() const
 {

@@ -31,6 +31,8 @@ public:
     // transparent text background and top-left alignment.
     void UseDc(HDC next);
     void SetTwipsPerUnit(double x, double y);
+    // Where twip 0 falls, in device units.
+    void SetOrigin(int x, int y);
     // Device units per pixel of the layer's pen widths.
     void SetPenScale(double unitsPerPixel);
 
@@ -48,6 +50,7 @@ public:
 
     int ToUnitsX(double twips) const;
     int ToUnitsY(double twips) const;
+    // A length in device units, in twips.
     double ToTwipsX(int units) const { return units * twipsPerUnitX; }
     double ToTwipsY(int units) const { return units * twipsPerUnitY; }
     // The current pen width in device units, at least one.
@@ -72,6 +75,8 @@ private:
     std::array<CachedPen, kPenCacheSize> pens{};
     std::size_t nextPen = 0;
     HPEN selectedPen = nullptr;
+    int originX = 0;
+    int originY = 0;
     double twipsPerUnitX = 15;
     double twipsPerUnitY = 15;
     double penScale = 1;

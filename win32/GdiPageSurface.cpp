@@ -1,5 +1,7 @@
 #include "win32/GdiPageSurface.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "win32/EmbeddedFonts.h"
@@ -7,10 +9,34 @@
 
 namespace nox::win32 {
 
+PageGeometry PageWithin(const PaperArea& area, int dotsPerInchX, int dotsPerInchY)
+{
+    constexpr double kMmPerInch = 25.4;
+    const int marginX =
+        static_cast<int>(std::nearbyint(window::kPageMarginMm / kMmPerInch * dotsPerInchX));
+    const int marginY =
+        static_cast<int>(std::nearbyint(window::kPageMarginMm / kMmPerInch * dotsPerInchY));
+    const int left = std::max<int>(0, marginX - area.printableOffset.x);
+    const int top = std::max<int>(0, marginY - area.printableOffset.y);
+    const int right =
+        std::min<int>(area.printable.cx, area.paper.cx - marginX - area.printableOffset.x);
+    const int bottom =
+        std::min<int>(area.printable.cy, area.paper.cy - marginY - area.printableOffset.y);
+    return {dotsPerInchX,
+            dotsPerInchY,
+            left,
+            top,
+            std::max(1, right - left),
+            std::max(1, bottom - top)};
+}
+
 PageGeometry PrinterGeometry(HDC printer)
 {
-    return {GetDeviceCaps(printer, LOGPIXELSX), GetDeviceCaps(printer, LOGPIXELSY),
-            GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)};
+    const PaperArea area{
+        {GetDeviceCaps(printer, PHYSICALWIDTH), GetDeviceCaps(printer, PHYSICALHEIGHT)},
+        {GetDeviceCaps(printer, PHYSICALOFFSETX), GetDeviceCaps(printer, PHYSICALOFFSETY)},
+        {GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)}};
+    return PageWithin(area, GetDeviceCaps(printer, LOGPIXELSX), GetDeviceCaps(printer, LOGPIXELSY));
 }
 
 GdiPageSurface::GdiPageSurface(HDC first, PageGeometry geometry, ruler::ScriptIndex script,
@@ -23,7 +49,8 @@ GdiPageSurface::GdiPageSurface(HDC first, PageGeometry geometry, ruler::ScriptIn
 {
     drawing.SetTwipsPerUnit(window::TwipsPerPixelAt(page.dotsPerInchX),
                             window::TwipsPerPixelAt(page.dotsPerInchY));
-    drawing.SetPenScale(page.dotsPerInchX / window::kStandardDpi);
+    drawing.SetOrigin(page.left, page.top);
+    drawing.SetPenScale(page.dotsPerInchX / window::kPagePenPixelsPerInch);
     // Texts drawn before any SetFont are in the body font, not GDI's system font.
     SelectCurrentFont();
 }
@@ -68,7 +95,10 @@ void GdiPageSurface::NewPage()
     SelectCurrentFont();
 }
 
-void GdiPageSurface::Clear() { PatBlt(drawing.Dc(), 0, 0, page.width, page.height, WHITENESS); }
+void GdiPageSurface::Clear()
+{
+    PatBlt(drawing.Dc(), page.left, page.top, page.width, page.height, WHITENESS);
+}
 
 int GdiPageSurface::PenWidth() const { return drawing.PenWidth(); }
 

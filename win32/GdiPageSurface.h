@@ -1,11 +1,11 @@
 // Printed pages drawn with GDI on a printer's device context, or on an
 // enhanced metafile's, at the device's own resolution: twips become device
-// units by its dots per inch on each axis, and the page is its printable area.
-// Pen widths, given in pixels of a 96-DPI screen, become as many device units
-// as cover the same length on paper (1 px = 1/96 in), so that lines are as
-// thick on paper as they look on the screen. Texts are in the embedded
-// DejaVu Sans, or its TCVN3 variant for the TCVN3 script, at the page font's
-// point size.
+// units by its dots per inch on each axis, and the page is the paper less the
+// pages' margin. Pen widths, in the layer's pixels, become as many device
+// units as cover kPagePenPixelsPerInch of them per inch (at least one), the
+// same thickness on every printer and in the Qt shell's pages. Texts are in
+// the embedded DejaVu Sans, or its TCVN3 variant for the TCVN3 script, at the
+// page font's point size.
 #pragma once
 
 #include <windows.h>
@@ -20,16 +20,30 @@
 
 namespace nox::win32 {
 
-// The printable area in device units and the device's dots per inch.
+// The device's dots per inch, and where the page's printable area lies, in
+// device units from the device context's origin.
 struct PageGeometry {
     int dotsPerInchX;
     int dotsPerInchY;
+    int left;
+    int top;
     int width;
     int height;
 };
 
-// A printer's: its resolution and its printable area (HORZRES, VERTRES),
-// whose top-left corner is the device context's origin.
+// What a device prints on, in its units: the whole paper, and the part of it
+// the device can print on, which is where its device context's origin lies.
+struct PaperArea {
+    SIZE paper;
+    POINT printableOffset;
+    SIZE printable;
+};
+
+// The paper less kPageMarginMm on each side, and never beyond what the
+// device can print on.
+PageGeometry PageWithin(const PaperArea& area, int dotsPerInchX, int dotsPerInchY);
+
+// A printer's page: its resolution and paper (GetDeviceCaps).
 PageGeometry PrinterGeometry(HDC printer);
 
 class GdiPageSurface final : public window::PageSurface {
