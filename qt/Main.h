@@ -32,6 +32,7 @@ namespace nox::qt {
 
 class MarkerReading;
 class RulerBox;
+class GoodTableDialog;
 class SheetWindow;
 class frmAbout;
 class frmTip;
@@ -63,6 +64,8 @@ public:
 
     // Opens the size sheet, made at its first opening.
     void ShowSheet();
+    // Opens the good-size table's dialog, made at its first opening.
+    void ShowTable();
 
     // Moves the view by a shift in drawing units, wrapping once into the range.
     void ShiftView(double shift);
@@ -161,6 +164,8 @@ private:
 
     QAction* mnSheet = nullptr;
     QPointer<SheetWindow> sheet;
+    QAction* mnTable = nullptr;
+    QPointer<GoodTableDialog> table;
     QPointer<frmTip> tip;
     QPointer<frmAbout> about;
 };

@@ -18,6 +18,7 @@
 #include "qt/NamedControl.h"
 #include "qt/ScriptText.h"
 #include "qt/SheetItemDialog.h"
+#include "window/PageTexts.h"
 #include "window/SheetCheck.h"
 #include "window/VerdictLook.h"
 
@@ -83,6 +84,8 @@ void SheetWindow::CreateControls()
     recentButton->setMenu(recentMenu);
     saveButton = Button("saveButton", this);
     exportButton = Button("exportButton", this);
+    printButton = Button("printButton", this);
+    pdfButton = Button("pdfButton", this);
     marginCaption = NamedControl<QLabel>("marginCaption", this);
     marginBox = NamedControl<QDoubleSpinBox>("marginBox", this);
     marginBox->setRange(ruler::kMinMarginMm, ruler::kMaxMarginMm);
@@ -108,7 +111,7 @@ void SheetWindow::CreateControls()
     for (QWidget* w : {addButton, editButton, removeButton, upButton, downButton})
         buttons->addWidget(w);
     buttons->addSpacing(24);
-    for (QWidget* w : {openButton, recentButton, saveButton, exportButton})
+    for (QWidget* w : {openButton, recentButton, saveButton, exportButton, printButton, pdfButton})
         buttons->addWidget(w);
     buttons->addStretch();
     buttons->addWidget(marginCaption);
@@ -131,6 +134,8 @@ void SheetWindow::ConnectControls()
     connect(recentMenu, &QMenu::aboutToShow, this, &SheetWindow::ListRecent);
     connect(saveButton, &QPushButton::clicked, this, &SheetWindow::Save);
     connect(exportButton, &QPushButton::clicked, this, &SheetWindow::Export);
+    connect(printButton, &QPushButton::clicked, this, [this] { PrintPages(false); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] { PrintPages(true); });
     connect(marginBox, &QDoubleSpinBox::valueChanged, this, &SheetWindow::MarginChanged);
     connect(tree, &QTreeWidget::currentItemChanged, this, &SheetWindow::CurrentChanged);
     connect(tree, &QTreeWidget::itemActivated, this, &SheetWindow::EditItem);
@@ -157,6 +162,9 @@ void SheetWindow::FollowScript()
     Caption(*recentButton, texts.recent, script);
     Caption(*saveButton, texts.save, script);
     Caption(*exportButton, texts.exportCsv, script);
+    const window::PageTexts pageTexts = window::PageTextsIn(script);
+    Caption(*printButton, pageTexts.print, script);
+    Caption(*pdfButton, pageTexts.exportPdf, script);
     Caption(*marginCaption, texts.margin, script);
     // A field's name would otherwise be read from its caption's drawing codes.
     marginBox->setAccessibleName(SpokenText(texts.margin, script));

@@ -79,6 +79,7 @@ private:
     void Open(const std::filesystem::path& chosen);
     void ListRecent();
     void Export();
+    void PrintPages(bool toPdf);  // SheetWindowPrinting.cpp
     Answer AskAboutChanges();
     void Replace(window::Sheet replacement, std::filesystem::path replacementFile);
 
@@ -103,6 +104,8 @@ private:
     QMenu* recentMenu = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* exportButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* pdfButton = nullptr;
     QLabel* marginCaption = nullptr;
     QDoubleSpinBox* marginBox = nullptr;
     QLabel* summary = nullptr;

@@ -1,7 +1,14 @@
 // A drawing surface that is a band of a page: the ruler drawing sees a
 // surface of its own size in its own units, and every call lands scaled
-// into the band's rectangle on the page. Clear leaves the page as it is.
+// into the band's rectangle on the page. Like the view's picture, the band
+// shows nothing outside itself: lines are cut at its edges, and a text that
+// would cross an edge is left out. A text that would run into the one before
+// it on its line is left out as well: at a page's scale the names of narrow
+// sub-divisions do not all fit, and the dimension's own is written above.
+// Clear leaves the page as it is.
 #pragma once
+
+#include <map>
 
 #include "window/PageSurface.h"
 
@@ -20,22 +27,13 @@ public:
     void Clear() override {}
     int PenWidth() const override { return page.PenWidth(); }
     void SetPenWidth(int pixels) override { page.SetPenWidth(pixels); }
-    void Line(double x1, double y1, double x2, double y2, Bgr colour) override
-    {
-        page.Line(X(x1), Y(y1), X(x2), Y(y2), colour);
-    }
+    void Line(double x1, double y1, double x2, double y2, Bgr colour) override;
     Bgr TextColour() const override { return page.TextColour(); }
     void SetTextColour(Bgr colour) override { page.SetTextColour(colour); }
-    void SetTextPosition(double x, double y) override { page.SetTextPosition(X(x), Y(y)); }
-    void DrawText(std::u16string_view text) override { page.DrawText(text); }
-    double TextWidth(std::u16string_view text) const override
-    {
-        return page.TextWidth(text) / band.scaleX;
-    }
-    double TextHeight(std::u16string_view text) const override
-    {
-        return page.TextHeight(text) / band.scaleY;
-    }
+    void SetTextPosition(double x, double y) override;
+    void DrawText(std::u16string_view text) override;
+    double TextWidth(std::u16string_view text) const override;
+    double TextHeight(std::u16string_view text) const override;
     double Width() const override { return band.width; }
     double Height() const override { return band.height; }
 
@@ -45,6 +43,9 @@ private:
 
     PageSurface& page;
     Band band;
+    double textX = 0;  // in the drawing's units
+    double textY = 0;
+    std::map<double, double> lineEnds;  // the right end of the last text on each line
 };
 
 }  // namespace nox::window

@@ -88,9 +88,10 @@ struct Cells {
 
 Cells CellsOf(const Section& section, const PageTexts& texts, PageSurface& measure)
 {
-    measure.SetFont(PageFont::Body);
+    measure.SetFont(PageFont::Heading);
     Cells cells{measure.TextWidth(texts.runFrom), measure.TextWidth(texts.runTo),
                 section.withPalaces ? measure.TextWidth(texts.palaces) : 0};
+    measure.SetFont(PageFont::Body);
     for (const Row& row : section.rows) {
         cells.from = std::max(cells.from, measure.TextWidth(row.from));
         cells.to = std::max(cells.to, measure.TextWidth(row.to));
@@ -99,8 +100,9 @@ Cells CellsOf(const Section& section, const PageTexts& texts, PageSurface& measu
     return cells;
 }
 
+// A heading's texts are black; a row's palaces red, as good palaces are drawn.
 void PutRow(PageBlock& block, double x, double y, const Cells& cells, const Row& row, PageFont font,
-            PageSurface& measure)
+            Bgr palaceColour, PageSurface& measure)
 {
     measure.SetFont(font);
     // Numbers stand right-aligned in their cells.
@@ -108,7 +110,7 @@ void PutRow(PageBlock& block, double x, double y, const Cells& cells, const Row&
     const double toX = x + cells.from + kCellGapTwips;
     block.Put(toX + cells.to - measure.TextWidth(row.to), y, row.to, font);
     if (!row.palaces.empty())
-        block.Put(toX + cells.to + kCellGapTwips, y, row.palaces, font, kRed);
+        block.Put(toX + cells.to + kCellGapTwips, y, row.palaces, font, palaceColour);
 }
 
 void Table(PageFlow& flow, PageSurface& measure, const Section& section, const PageTexts& texts)
@@ -147,10 +149,10 @@ void Table(PageFlow& flow, PageSurface& measure, const Section& section, const P
                                                             (left + columns - 1) / columns);
         for (int c = 0; c < columns && next < section.rows.size(); ++c) {
             const double x = c * columnStep;
-            PutRow(block, x, 0, cells, headings, PageFont::Heading, measure);
+            PutRow(block, x, 0, cells, headings, PageFont::Heading, kBlack, measure);
             for (std::size_t r = 0; r < perColumn && next < section.rows.size(); ++r, ++next)
                 PutRow(block, x, headingLine + r * line, cells, section.rows[next], PageFont::Body,
-                       measure);
+                       kRed, measure);
         }
         flow.Keep(block);
     }

@@ -47,6 +47,12 @@ double PageBlock::LineHeight(PageFont font) const
 void PageBlock::Run(std::u16string_view text, PageFont font, Bgr colour, bool underline)
 {
     surface.SetFont(font);
+    // A gap between runs never starts a line, nor is carried to the next.
+    if (text.find_first_not_of(u' ') == std::u16string_view::npos) {
+        if (x > 0 && x + surface.TextWidth(text) <= width)
+            Word(text, font, colour, underline);
+        return;
+    }
     if (x > 0 && x + surface.TextWidth(text) > width)
         EndLine();
     if (surface.TextWidth(text) <= width - x) {
@@ -74,6 +80,12 @@ void PageBlock::Word(std::u16string_view text, PageFont font, Bgr colour, bool u
     content.texts.push_back({x, y, font, colour, underline, std::u16string(text)});
     x += w;
     lineHeight = std::max(lineHeight, LineHeight(font));
+}
+
+void PageBlock::Reserve(double runsWidth)
+{
+    if (x > 0 && x + runsWidth > width)
+        EndLine();
 }
 
 void PageBlock::EndLine()

@@ -22,6 +22,8 @@ public:
     // A run of text after the last on the line, or at the start of the next
     // line when it does not fit; a run wider than a line wraps at its spaces.
     void Run(std::u16string_view text, PageFont font, Bgr colour = kBlack, bool underline = false);
+    // Ends the line unless the runs of that width fit on what is left of it.
+    void Reserve(double runsWidth);
     // The next run starts a line, below the tallest run of this one.
     void EndLine();
     void Space(double twips);  // ends the line and leaves a gap under it

@@ -18,14 +18,18 @@ constexpr double kItemGapTwips = 240;
 constexpr double kLineGapTwips = 40;
 constexpr char16_t kFieldGap[] = u"    ";
 
-// "Caption: value", the value in its look, after a gap unless it starts the line.
-void Field(PageBlock& block, const std::u16string& caption, const std::u16string& value,
-           VerdictLook look = {kBlack, false})
+// "Caption: value" on one line, the value in its look, a gap after it.
+void Field(PageBlock& block, PageSurface& measure, const std::u16string& caption,
+           const std::u16string& value, VerdictLook look = {kBlack, false})
 {
     if (value.empty())
         return;
-    block.Run(caption + u": ", PageFont::Body);
-    block.Run(value + kFieldGap, PageFont::Body, look.colour, look.underline);
+    const std::u16string name = caption + u": ";
+    measure.SetFont(PageFont::Body);
+    block.Reserve(measure.TextWidth(name + value));
+    block.Run(name, PageFont::Body);
+    block.Run(value, PageFont::Body, look.colour, look.underline);
+    block.Run(kFieldGap, PageFont::Body);
 }
 
 void Heading(PageFlow& flow, PageSurface& measure, const Sheet& sheet, const PageOptions& options,
@@ -37,7 +41,8 @@ void Heading(PageFlow& flow, PageSurface& measure, const Sheet& sheet, const Pag
     block.Run(sheet.title.empty() ? texts.title : ruler::InScript(sheet.title, options.script),
               PageFont::Title);
     block.Space(kLineGapTwips);
-    block.Run(pageTexts.date + u" " + DateText(options.date) + kFieldGap, PageFont::Body);
+    block.Run(pageTexts.date + u" " + DateText(options.date), PageFont::Body);
+    block.Run(kFieldGap, PageFont::Body);
     block.Run(texts.margin + u" " + MillimetreText(sheet.marginMm, options.decimalMark),
               PageFont::Body);
     block.EndLine();
@@ -48,23 +53,25 @@ void Heading(PageFlow& flow, PageSurface& measure, const Sheet& sheet, const Pag
     flow.Keep(block);
 }
 
-void Dimension(PageBlock& block, const ObjectCheck& check, std::size_t dimension,
-               const PageOptions& options, const SheetLine& headings)
+void Dimension(PageBlock& block, PageSurface& measure, const ObjectCheck& check,
+               std::size_t dimension, const PageOptions& options, const SheetLine& headings)
 {
     const SheetLine row = DimensionLine(check, dimension, options.script, options.decimalMark);
     const VerdictLook look = LookOf(check.dimensions[dimension].Own().verdict);
     block.Space(kLineGapTwips);
-    block.Run(row[kItemColumn] + kFieldGap, PageFont::Heading);
-    Field(block, headings[kLengthColumn], row[kLengthColumn]);
-    Field(block, headings[kRoughColumn], row[kRoughColumn]);
-    Field(block, headings[kPalaceColumn], row[kPalaceColumn], {look.colour, false});
-    Field(block, headings[kSubdivisionColumn], row[kSubdivisionColumn], {look.colour, false});
-    Field(block, headings[kVerdictColumn], row[kVerdictColumn], look);
+    block.Run(row[kItemColumn], PageFont::Body);
+    block.Run(kFieldGap, PageFont::Body);
+    Field(block, measure, headings[kLengthColumn], row[kLengthColumn]);
+    Field(block, measure, headings[kRoughColumn], row[kRoughColumn]);
+    Field(block, measure, headings[kPalaceColumn], row[kPalaceColumn], {look.colour, false});
+    Field(block, measure, headings[kSubdivisionColumn], row[kSubdivisionColumn],
+          {look.colour, false});
+    Field(block, measure, headings[kVerdictColumn], row[kVerdictColumn], look);
     block.EndLine();
-    Field(block, headings[kAllowedColumn], row[kAllowedColumn]);
-    Field(block, headings[kNearestColumn], row[kNearestColumn]);
-    Field(block, headings[kDistancesColumn], row[kDistancesColumn]);
-    Field(block, headings[kOtherRulersColumn], row[kOtherRulersColumn]);
+    Field(block, measure, headings[kAllowedColumn], row[kAllowedColumn]);
+    Field(block, measure, headings[kNearestColumn], row[kNearestColumn]);
+    Field(block, measure, headings[kDistancesColumn], row[kDistancesColumn]);
+    Field(block, measure, headings[kOtherRulersColumn], row[kOtherRulersColumn]);
     block.EndLine();
     block.Run(headings[kMeaningColumn] + u": " + row[kMeaningColumn], PageFont::Small);
     block.EndLine();
@@ -77,16 +84,17 @@ void Item(PageFlow& flow, PageSurface& measure, const SheetItem& item,
     const SheetLine headings = SheetTextsIn(options.script).headings;
     const SheetLine row = ItemLine(item, check, options.script, options.decimalMark);
     PageBlock block(measure, flow.Width());
-    block.Run(row[kItemColumn] + kFieldGap, PageFont::Heading);
-    Field(block, headings[kObjectColumn], row[kObjectColumn]);
-    Field(block, headings[kRulerColumn], row[kRulerColumn]);
+    block.Run(row[kItemColumn], PageFont::Heading);
+    block.Run(kFieldGap, PageFont::Heading);
+    Field(block, measure, headings[kObjectColumn], row[kObjectColumn]);
+    Field(block, measure, headings[kRulerColumn], row[kRulerColumn]);
     const VerdictLook look = check ? LookOf(check->verdict) : VerdictLook{kBlack, false};
-    Field(block, headings[kVerdictColumn], row[kVerdictColumn], look);
+    Field(block, measure, headings[kVerdictColumn], row[kVerdictColumn], look);
     if (!row[kOtherRulersColumn].empty())
         block.Run(row[kOtherRulersColumn], PageFont::Body, kRed);
     if (check) {
         for (std::size_t d = 0; d < check->dimensions.size(); ++d)
-            Dimension(block, *check, d, options, headings);
+            Dimension(block, measure, *check, d, options, headings);
     }
     block.Space(kItemGapTwips);
     flow.Keep(block);
