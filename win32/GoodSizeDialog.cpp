@@ -20,9 +20,7 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"NoxGoodSizes";
 constexpr double kPoints = 9;
-// The form's first lengths: the run of door heights a builder asks most about.
-constexpr wchar_t kFirstFrom[] = L"700";
-constexpr wchar_t kFirstTo[] = L"2500";
+constexpr COLORREF kProblemColour = RGB(0xC0, 0, 0);
 
 // The form's measures, in pixels at 96 DPI.
 constexpr int kMargin = 12;
@@ -81,8 +79,8 @@ void GoodSizeDialog::CreateControls(HINSTANCE instance)
     printButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, kPrintId);
     pdfButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, kPdfId);
     closeButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
-    SetWindowTextW(fromEdit, kFirstFrom);
-    SetWindowTextW(toEdit, kFirstTo);
+    SetWindowTextW(fromEdit, std::to_wstring(window::kFirstTableFromMm).c_str());
+    SetWindowTextW(toEdit, std::to_wstring(window::kFirstTableToMm).c_str());
     LayOut();
 }
 
@@ -122,10 +120,13 @@ void GoodSizeDialog::LayOut()
 void GoodSizeDialog::Start(ruler::ScriptIndex script)
 {
     FollowScript(script);
+    if (Shown()) {
+        SetForegroundWindow(hwnd);
+        return;
+    }
     if (SendMessageW(rulerBox, CB_GETCURSEL, 0, 0) < 0)
         SendMessageW(rulerBox, CB_SETCURSEL, 0, 0);
-    Recheck();
-    // Centred on its owner, which waits for it.
+    // Centred on its owner.
     RECT owner{};
     RECT own{};
     GetWindowRect(ownerWindow, &owner);
@@ -134,7 +135,6 @@ void GoodSizeDialog::Start(ruler::ScriptIndex script)
     const int height = own.bottom - own.top;
     SetWindowPos(hwnd, nullptr, (owner.left + owner.right - width) / 2,
                  (owner.top + owner.bottom - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    EnableWindow(ownerWindow, FALSE);
     ShowWindow(hwnd, SW_SHOW);
     SetFocus(fromEdit);
     SendMessageW(fromEdit, EM_SETSEL, 0, -1);
@@ -175,8 +175,8 @@ void GoodSizeDialog::FollowScript(ruler::ScriptIndex script)
         SendMessageW(rulerBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
     }
     SendMessageW(rulerBox, CB_SETCURSEL, current, 0);
+    SetWindowTextW(problemLabel, L"");
     scriptFont = std::move(font);  // the controls hold the new one now
-    Recheck();
 }
 
 window::GoodTableReading GoodSizeDialog::Reading() const
@@ -188,18 +188,10 @@ window::GoodTableReading GoodSizeDialog::Reading() const
                                      UserDecimalMark());
 }
 
-void GoodSizeDialog::Recheck()
-{
-    const window::GoodTableProblem problem = Reading().problem;
-    const bool readable = problem == window::GoodTableProblem::kNone;
-    SetWindowTextU16(problemLabel, window::ProblemText(problem, dialogScript));
-    EnableWindow(printButton, readable);
-    EnableWindow(pdfButton, readable);
-}
-
 void GoodSizeDialog::Print(const wchar_t* printer)
 {
     const window::GoodTableReading reading = Reading();
+    SetWindowTextU16(problemLabel, window::ProblemText(reading.problem, dialogScript));
     if (reading.problem != window::GoodTableProblem::kNone)
         return;
     const window::PageOptions options = PageOptionsNow(dialogScript);
@@ -220,7 +212,6 @@ void GoodSizeDialog::End()
 {
     if (!Shown())
         return;
-    EnableWindow(ownerWindow, TRUE);
     ShowWindow(hwnd, SW_HIDE);
     SetActiveWindow(ownerWindow);
 }
@@ -234,20 +225,31 @@ LRESULT GoodSizeDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        const int code = HIWORD(wParam);
         // Enter is the default button's, the print.
-        if ((id == kPrintId || id == IDOK) && IsWindowEnabled(printButton))
+        switch (LOWORD(wParam)) {
+        case kPrintId:
+        case IDOK:
             Print(nullptr);
-        else if (id == kPdfId)
+            break;
+        case kPdfId:
             Print(kPdfPrinter);
-        else if (id == IDCANCEL)
+            break;
+        case IDCANCEL:
             End();
-        else if ((id == kRulerId && code == CBN_SELCHANGE)
-                 || ((id == kFromId || id == kToId) && code == EN_CHANGE))
-            Recheck();
+            break;
+        default:
+            break;
+        }
         return 0;
     }
+    case WM_CTLCOLORSTATIC:
+        if (reinterpret_cast<HWND>(lParam) == problemLabel) {
+            const HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, kProblemColour);
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+        break;
     case WM_CLOSE:
         End();
         return 0;

@@ -1,7 +1,9 @@
 // The dialog of the good-size tables: the ruler (one of the three, or all
 // three), the lengths from and to, and the table printed through the print
-// dialog, or to Windows' PDF printer. What the form says is read by the layer;
-// a form it cannot read shows why, and nothing prints. Modal to its owner.
+// dialog, or to Windows' PDF printer. What the form says is read by the layer
+// when a button asks for the table; a form it cannot read shows why, and
+// nothing prints. The main window stays
+// usable beside it.
 #pragma once
 
 #include "win32/PlainWindows.h"
@@ -17,7 +19,7 @@ class GoodSizeDialog final : public WindowBase {
 public:
     GoodSizeDialog(HINSTANCE instance, HWND owner);
 
-    // Shows the form as it was left, in script, the owner disabled until it closes.
+    // Shows the form as it was left, in script.
     void Start(ruler::ScriptIndex script);
     void FollowScript(ruler::ScriptIndex script);
     bool Shown() const { return IsWindowVisible(hwnd) != FALSE; }
@@ -30,7 +32,6 @@ private:
     void CreateControls(HINSTANCE instance);
     void LayOut();
     window::GoodTableReading Reading() const;
-    void Recheck();
     void Print(const wchar_t* printer);
     void End();
 

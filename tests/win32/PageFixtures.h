@@ -34,7 +34,9 @@ inline window::Sheet ManyItems(int count)
     return sheet;
 }
 
-// The table of the page tests and pictures: all three rulers, 70 cm to 2.5 m.
-inline constexpr window::GoodTableRequest kTable{window::TableRuler::kAll, 700, 2500};
+// The table of the page tests and pictures: all three rulers, over the
+// lengths the table dialog first shows.
+inline constexpr window::GoodTableRequest kTable{
+    window::TableRuler::kAll, window::kFirstTableFromMm, window::kFirstTableToMm};
 
 }  // namespace nox::win32

@@ -102,13 +102,13 @@ void ExpectDrawnAsLaidOut(const Drawn& drawn, ruler::ScriptIndex script)
     }
 }
 
-// Where, page by page, a text starting with start was read back.
-std::vector<std::size_t> PagesWith(const Drawn& drawn, const std::u16string& start)
+// Where, page by page, the text was read back whole.
+std::vector<std::size_t> PagesWith(const Drawn& drawn, const std::u16string& whole)
 {
     std::vector<std::size_t> found;
     for (std::size_t p = 0; p < drawn.read.size(); ++p) {
         for (const MetafileText& text : drawn.read[p]) {
-            if (text.text.starts_with(start))
+            if (text.text == whole)
                 found.push_back(p);
         }
     }
@@ -185,8 +185,7 @@ TEST(SheetPages, ThreeHundredItemsFillTheirPagesWhole)
     ExpectNumbered(drawn);
     std::size_t lastPage = 0;
     for (const window::SheetItem& item : sheet.items) {
-        // The label and the gap after it: "Cửa số 1" is not taken for "Cửa số 10".
-        const std::vector<std::size_t> pages = PagesWith(drawn, item.label + u" ");
+        const std::vector<std::size_t> pages = PagesWith(drawn, item.label);
         ASSERT_EQ(pages.size(), 1u) << Narrow(item.label);
         EXPECT_GE(pages.front(), lastPage) << Narrow(item.label);
         lastPage = pages.front();
