@@ -6,6 +6,7 @@
 #include <commdlg.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "win32/DecimalMark.h"
@@ -26,32 +27,28 @@ HGLOBAL PrinterNames(const wchar_t* printer)
 {
     if (printer == nullptr)
         return nullptr;
-    if (const HDC probe = CreateICW(L"WINSPOOL", printer, nullptr, nullptr); probe != nullptr)
-        DeleteDC(probe);
-    else
+    const HDC probe = CreateICW(L"WINSPOOL", printer, nullptr, nullptr);
+    if (probe == nullptr)
         return nullptr;
-    const std::wstring driver = L"winspool";
-    const std::wstring device = printer;
-    const std::size_t characters = driver.size() + 1 + device.size() + 1 + 1;  // port: empty
+    DeleteDC(probe);
+    const std::wstring parts[] = {L"winspool", printer, L""};  // driver, device, port
+    std::size_t characters = 0;
+    for (const std::wstring& part : parts)
+        characters += part.size() + 1;
     HGLOBAL block =
         GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + characters * sizeof(wchar_t));
     if (block == nullptr)
         return nullptr;
     auto* names = static_cast<DEVNAMES*>(GlobalLock(block));
-    auto* text = reinterpret_cast<wchar_t*>(names + 1);
+    WORD* const offsets[] = {&names->wDriverOffset, &names->wDeviceOffset, &names->wOutputOffset};
     // Offsets count characters from the block's start.
-    const auto offset = [names](const wchar_t* at) {
-        return static_cast<WORD>(
-            (reinterpret_cast<const char*>(at) - reinterpret_cast<const char*>(names))
-            / sizeof(wchar_t));
-    };
-    names->wDriverOffset = offset(text);
-    std::memcpy(text, driver.c_str(), (driver.size() + 1) * sizeof(wchar_t));
-    text += driver.size() + 1;
-    names->wDeviceOffset = offset(text);
-    std::memcpy(text, device.c_str(), (device.size() + 1) * sizeof(wchar_t));
-    text += device.size() + 1;
-    names->wOutputOffset = offset(text);
+    auto offset = static_cast<WORD>(sizeof(DEVNAMES) / sizeof(wchar_t));
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        *offsets[i] = offset;
+        std::memcpy(reinterpret_cast<wchar_t*>(names) + offset, parts[i].c_str(),
+                    (parts[i].size() + 1) * sizeof(wchar_t));
+        offset = static_cast<WORD>(offset + parts[i].size() + 1);
+    }
     GlobalUnlock(block);
     return block;
 }

@@ -35,6 +35,32 @@ const auto* const kFonts = ::testing::AddGlobalTestEnvironment(new Fonts);
 
 const PageGeometry kPage = PageWithin(kA4At600Dpi, kDotsPerInch, kDotsPerInch);
 
+// The page is the paper less 15 mm each side, within what the printer can
+// print on, in its units from the printable area's corner.
+TEST(PageWithin, PaperLessTheMarginWithinThePrintableArea)
+{
+    struct Case {
+        PaperArea area;
+        int dotsPerInch;
+        PageGeometry page;
+    };
+    // 15 mm: 354 dots at 600 dpi, 177 at 300.
+    const Case cases[] = {
+        {{{4961, 7016}, {0, 0}, {4961, 7016}}, 600, {600, 600, 354, 354, 4253, 6308}},
+        // A laser printer's 4 mm unprintable edge.
+        {{{4961, 7016}, {94, 94}, {4773, 6828}}, 600, {600, 600, 260, 260, 4253, 6308}},
+        // A 20 mm edge, wider than the margin: the page is all the printable area.
+        {{{2480, 3508}, {236, 236}, {2008, 3036}}, 300, {300, 300, 0, 0, 2008, 3036}},
+    };
+    for (const Case& c : cases) {
+        const PageGeometry page = PageWithin(c.area, c.dotsPerInch, c.dotsPerInch);
+        EXPECT_EQ(page.left, c.page.left);
+        EXPECT_EQ(page.top, c.page.top);
+        EXPECT_EQ(page.width, c.page.width);
+        EXPECT_EQ(page.height, c.page.height);
+    }
+}
+
 // The pages drawn on metafiles, with the plan they were drawn from and what
 // the layer gave each page to write.
 struct Drawn {
