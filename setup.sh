@@ -23,7 +23,7 @@ windows_packages=(
 test_packages=(
   xvfb xauth xdotool imagemagick desktop-file-utils
   clang libclang-rt-14-dev clang-format
-  wine64
+  wine64 poppler-utils
 )
 
 # install_missing PACKAGE...

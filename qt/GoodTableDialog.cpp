@@ -12,6 +12,7 @@
 #include "qt/LocaleDecimalMark.h"
 #include "qt/NamedControl.h"
 #include "qt/PagePrinting.h"
+#include "qt/ScriptCaption.h"
 #include "qt/ScriptText.h"
 #include "ruler/RulerKinds.h"
 #include "window/GoodSizePages.h"
@@ -22,15 +23,6 @@ namespace nox::qt {
 namespace {
 
 constexpr qreal kPoints = 9;
-
-void Caption(QWidget& widget, const std::u16string& text, ruler::ScriptIndex script)
-{
-    if (auto* label = qobject_cast<QLabel*>(&widget))
-        label->setText(ShownText(text, script));
-    else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
-        button->setText(ShownText(text, script));
-    widget.setAccessibleName(SpokenText(text, script));
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "qt/BgrColour.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/NamedControl.h"
+#include "qt/ScriptCaption.h"
 #include "qt/ScriptText.h"
 #include "qt/SheetItemDialog.h"
 #include "window/PageTexts.h"
@@ -42,15 +43,6 @@ QPushButton* Button(const char* name, QWidget* parent)
     auto* button = NamedControl<QPushButton>(name, parent);
     button->setAutoDefault(false);
     return button;
-}
-
-void Caption(QWidget& widget, const std::u16string& text, ruler::ScriptIndex script)
-{
-    if (auto* label = qobject_cast<QLabel*>(&widget))
-        label->setText(ShownText(text, script));
-    else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
-        button->setText(ShownText(text, script));
-    widget.setAccessibleName(SpokenText(text, script));
 }
 
 }  // namespace
