@@ -1,6 +1,6 @@
 // What a page's enhanced metafile holds, read back from its records: each
-// text drawn (EMR_EXTTEXTOUTW) with its place, colour and font face, in the
-// order drawn.
+// text drawn (EMR_EXTTEXTOUTW) with its place, colour and font face, and each
+// straight line (EMR_MOVETOEX, EMR_LINETO) with its pen, in the order drawn.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +18,17 @@ struct MetafileText {
     bool bold;
 };
 
-std::vector<MetafileText> TextsOf(HENHMETAFILE page);
+struct MetafileLine {
+    POINTL from, to;
+    COLORREF colour;  // of the pen selected when it was drawn
+    LONG width;
+};
+
+struct MetafilePage {
+    std::vector<MetafileText> texts;
+    std::vector<MetafileLine> lines;
+};
+
+MetafilePage ReadMetafile(HENHMETAFILE page);
 
 }  // namespace nox::win32

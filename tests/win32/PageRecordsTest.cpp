@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -17,6 +18,7 @@
 #include "text/Utf8.h"
 #include "win32/EmbeddedFonts.h"
 #include "window/GoodSizePages.h"
+#include "window/RulerStrip.h"
 #include "window/SheetPages.h"
 #include "window/Twips.h"
 
@@ -66,7 +68,7 @@ TEST(PageWithin, PaperLessTheMarginWithinThePrintableArea)
 struct Drawn {
     PagePlan plan;
     std::vector<std::vector<RecordedText>> recorded;
-    std::vector<std::vector<MetafileText>> read;  // from each page's metafile
+    std::vector<MetafilePage> read;  // from each page's metafile
 };
 
 template <typename Plan> Drawn DrawOnMetafiles(ruler::ScriptIndex script, Plan makePlan)
@@ -81,7 +83,7 @@ template <typename Plan> Drawn DrawOnMetafiles(ruler::ScriptIndex script, Plan m
         drawn.recorded = recording.pages;
     });
     for (HENHMETAFILE page : pages.Pages())
-        drawn.read.push_back(TextsOf(page));
+        drawn.read.push_back(ReadMetafile(page));
     return drawn;
 }
 
@@ -109,7 +111,7 @@ void ExpectDrawnAsLaidOut(const Drawn& drawn, ruler::ScriptIndex script)
     for (std::size_t p = 0; p < drawn.plan.size(); ++p) {
         SCOPED_TRACE("page " + std::to_string(p + 1));
         const std::vector<RecordedText>& asked = drawn.recorded[p];
-        const std::vector<MetafileText>& read = drawn.read[p];
+        const std::vector<MetafileText>& read = drawn.read[p].texts;
         ASSERT_EQ(read.size(), asked.size());
         ASSERT_GE(asked.size(), drawn.plan[p].texts.size());
         for (std::size_t t = 0; t < asked.size(); ++t) {
@@ -128,12 +130,38 @@ void ExpectDrawnAsLaidOut(const Drawn& drawn, ruler::ScriptIndex script)
     }
 }
 
+// Each strip's marker is a red upright line at its size, from the strip's top
+// to its bottom, in printer dots.
+void ExpectMarkersAtTheirSizes(const Drawn& drawn)
+{
+    constexpr LONG kRounding = 1;  // a dot either way
+    const auto within = [](LONG dots, double twips, int offset, int dotsPerInch) {
+        return std::abs(dots - (offset + Dots(twips, dotsPerInch))) <= kRounding;
+    };
+    std::size_t strips = 0;
+    for (std::size_t p = 0; p < drawn.plan.size(); ++p) {
+        for (const window::PlacedStrip& strip : drawn.plan[p].strips) {
+            const window::StripMarker marker = window::MarkerOf(strip);
+            const auto isMarker = [&](const MetafileLine& line) {
+                return line.colour == ToColorRef(window::kRed) && line.from.x == line.to.x
+                       && within(line.from.x, marker.x, kPage.left, kPage.dotsPerInchX)
+                       && within(line.from.y, marker.top, kPage.top, kPage.dotsPerInchY)
+                       && within(line.to.y, marker.bottom, kPage.top, kPage.dotsPerInchY);
+            };
+            EXPECT_TRUE(std::ranges::any_of(drawn.read[p].lines, isMarker))
+                << "page " << p + 1 << ", the strip of " << strip.sizeMm << " mm";
+            ++strips;
+        }
+    }
+    EXPECT_GT(strips, 0u);
+}
+
 // Where, page by page, the text was read back whole.
 std::vector<std::size_t> PagesWith(const Drawn& drawn, const std::u16string& whole)
 {
     std::vector<std::size_t> found;
     for (std::size_t p = 0; p < drawn.read.size(); ++p) {
-        for (const MetafileText& text : drawn.read[p]) {
+        for (const MetafileText& text : drawn.read[p].texts) {
             if (text.text == whole)
                 found.push_back(p);
         }
@@ -163,6 +191,7 @@ TEST_P(PagesInScript, SheetIsWrittenOnMetafilesAsLaidOut)
         });
     ExpectDrawnAsLaidOut(drawn, GetParam());
     ExpectNumbered(drawn);
+    ExpectMarkersAtTheirSizes(drawn);
 }
 
 TEST_P(PagesInScript, GoodSizeTableIsWrittenOnMetafilesAsLaidOut)
