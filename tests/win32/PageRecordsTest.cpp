@@ -233,6 +233,7 @@ TEST(SheetPages, ThreeHundredItemsFillTheirPagesWhole)
         });
     const std::size_t count = drawn.read.size();
     ASSERT_EQ(count, drawn.plan.size());
+    RecordProperty("pages", static_cast<int>(count));
     // Each item's block is taller than a tenth of a page and shorter than a
     // page: more than 30 pages, fewer than 300.
     EXPECT_GT(count, 30u);
