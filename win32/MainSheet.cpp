@@ -47,6 +47,12 @@ void MainWindow::ShowGoodSizes()
     goodSizes->Start(SelectedScript());
 }
 
+void MainWindow::ShowSheetFile(const std::filesystem::path& file)
+{
+    ShowSheet();
+    sheet->Open(file);
+}
+
 void MainWindow::CaptionScriptMenus(ruler::ScriptIndex script)
 {
     sheetMenuText = window::SheetTextsIn(script).menu;

@@ -43,7 +43,7 @@ PdfArguments Problem(std::string text)
 {
     PdfArguments result;
     result.asked = true;
-    result.problem = "nox: " + text + " (" + std::string(kUsage) + ")";
+    result.problem = text + " (" + std::string(kUsage) + ")";
     return result;
 }
 
