@@ -36,6 +36,10 @@ constexpr PageFontLook PageFontPoints(PageFont font)
     return {9, false};
 }
 
+// On paper a pen's pixel is this fraction of an inch, whatever the printer's
+// resolution, so that lines are as thick in every shell and on every printer.
+inline constexpr double kPagePenPixelsPerInch = 200;
+
 class PageSurface : public DrawingSurface {
 public:
     virtual void FillRectangle(double x, double y, double width, double height, Bgr colour) = 0;
