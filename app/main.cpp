@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/PdfArguments.h"
 #include "qt/Main.h"
 #include "qt/PdfCommand.h"
-#include "window/PdfArguments.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ int WritePdf(int argc, char* argv[], const nox::window::PdfJob& job)
 
 int main(int argc, char* argv[])
 {
-    const nox::window::PdfArguments pdf =
-        nox::window::ReadPdfArguments(std::vector<std::string>(argv + 1, argv + argc));
+    const nox::app::PdfArguments pdf =
+        nox::app::ReadPdfArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!pdf.problem.empty()) {
         std::fprintf(stderr, "%s\n", pdf.problem.c_str());
         return 2;

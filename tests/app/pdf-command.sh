@@ -48,7 +48,7 @@ done
 check "sheet fonts embedded" bash -c "pdffonts '$out/cli-sheet.pdf' | tail -n +3 | awk '{ if (\$(NF-4) != \"yes\") bad = 1 } END { exit bad }'"
 
 # A table in no accents, the stored script's default.
-"$nox" --pdf "$out/cli-table.pdf" --good 522 700 1500
+"$nox" --pdf "$out/cli-table.pdf" --good 522 70 1500mm
 check "table written" test -s "$out/cli-table.pdf"
 text=$(pdftotext -layout "$out/cli-table.pdf" -)
 for word in "Co tot tren thuoc 52" "tu 700 den 1500 mm" "718" "848" "Thien tai, Nhan loc"; do
@@ -69,7 +69,7 @@ done <<EOF_ARGS
 --pdf
 --pdf $out/bad.pdf
 --pdf $out/bad.pdf --good 600 0 100
---pdf $out/bad.pdf --good 522 100 0
+--pdf $out/bad.pdf --good 522 10 0
 --pdf $out/bad.pdf --good 522 zero 100
 --pdf $out/bad.pdf $out/missing.json
 --pdf $out/bad.pdf $out/broken.json

@@ -51,15 +51,6 @@ std::string KilometresText(double mm)
     return std::to_string(std::llround(mm / kMillimetresPerKilometre));
 }
 
-std::optional<ruler::ScriptIndex> ScriptNamed(std::string_view name)
-{
-    for (const ScriptName& entry : kScriptNames) {
-        if (entry.name == name)
-            return entry.script;
-    }
-    return std::nullopt;
-}
-
 class ArgumentReader {
 public:
     explicit ArgumentReader(const std::vector<std::string>& args) : arguments(args) {}
@@ -321,6 +312,15 @@ private:
 };
 
 }  // namespace
+
+std::optional<ruler::ScriptIndex> ScriptNamed(std::string_view name)
+{
+    for (const ScriptName& entry : kScriptNames) {
+        if (entry.name == name)
+            return entry.script;
+    }
+    return std::nullopt;
+}
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args)
 {

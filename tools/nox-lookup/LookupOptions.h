@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ruler/GoodRun.h"
@@ -58,6 +59,9 @@ struct ParsedArguments {
     LookupOptions options;
     std::string error;  // one line; empty when the arguments are sound
 };
+
+// "plain", "unicode" or "tcvn3", as --script names a script; none for another.
+std::optional<ruler::ScriptIndex> ScriptNamed(std::string_view name);
 
 // The arguments after the program name. --help ends the reading: the help is
 // shown whatever follows.

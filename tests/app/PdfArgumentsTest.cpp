@@ -1,15 +1,17 @@
 // `nox --pdf ...` read from the command line.
-#include "window/PdfArguments.h"
+#include "app/PdfArguments.h"
 
 #include <gtest/gtest.h>
 
-namespace nox::window {
+namespace nox::app {
 namespace {
+
+using window::TableRuler;
 
 struct ArgumentsCase {
     std::vector<std::string> arguments;
     bool asked;
-    bool good;          // no problem
+    bool sound;         // no problem
     std::string sheet;  // empty for a table
     TableRuler ruler;
     int fromMm, toMm;
@@ -23,9 +25,9 @@ TEST_P(PdfArgumentsRead, ReadsAJobOrOneLineOfProblem)
     const ArgumentsCase& c = GetParam();
     const PdfArguments read = ReadPdfArguments(c.arguments);
     EXPECT_EQ(read.asked, c.asked);
-    EXPECT_EQ(read.problem.empty(), c.good) << read.problem;
+    EXPECT_EQ(read.problem.empty(), c.sound) << read.problem;
     EXPECT_EQ(read.problem.find('\n'), std::string::npos);
-    if (!c.asked || !c.good)
+    if (!c.asked || !c.sound)
         return;
     EXPECT_EQ(read.job.output, c.arguments[1]);
     EXPECT_EQ(read.job.script, c.script);
@@ -43,8 +45,10 @@ using R = TableRuler;
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, PdfArgumentsRead,
     testing::Values(
+        // Not asked: the window starts.
         ArgumentsCase{{}, false, true, "", R::k522, 0, 0, {}},
         ArgumentsCase{{"sheet.json"}, false, true, "", R::k522, 0, 0, {}},
+        // A sheet; a table in nox-lookup's lengths (centimetres unless told).
         ArgumentsCase{{"--pdf", "out.pdf", "a.json"}, true, true, "a.json", R::k522, 0, 0, {}},
         ArgumentsCase{{"--pdf", "out.pdf", "a.json", "--script", "tcvn3"},
                       true,
@@ -54,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       0,
                       ruler::kTcvn3},
-        ArgumentsCase{{"--pdf", "o.pdf", "--good", "429", "700", "1500"},
+        ArgumentsCase{{"--pdf", "o.pdf", "--good", "429", "70", "150"},
                       true,
                       true,
                       "",
@@ -62,27 +66,48 @@ INSTANTIATE_TEST_SUITE_P(
                       700,
                       1500,
                       {}},
-        ArgumentsCase{{"--pdf", "o.pdf", "--good", "all", "0", "15000", "--script", "unicode"},
+        ArgumentsCase{{"--pdf", "o.pdf", "--good", "38.8", "700mm", "1.5m"},
+                      true,
+                      true,
+                      "",
+                      R::k388,
+                      700,
+                      1500,
+                      {}},
+        ArgumentsCase{{"--pdf", "o.pdf", "--good", "all", "0", "15m", "--script", "plain"},
                       true,
                       true,
                       "",
                       R::kAll,
                       0,
                       15000,
-                      ruler::kUnicode},
+                      ruler::kNoAccents},
+        ArgumentsCase{{"--pdf", "o.pdf", "--good", "522", "70,05", "80,09"},
+                      true,
+                      true,
+                      "",
+                      R::k522,
+                      701,
+                      800,
+                      {}},
+        // Problems.
         ArgumentsCase{{"--pdf"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{{"--pdf", "out.pdf"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{{"--pdf", "--good", "522", "0", "10"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{{"--pdf", "o.pdf", "a.json", "b.json"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{
-            {"--pdf", "o.pdf", "--good", "52.2", "0", "10"}, true, false, "", R::k522, 0, 0, {}},
+            {"--pdf", "o.pdf", "--good", "600", "0", "10"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{{"--pdf", "o.pdf", "--good", "522", "0"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{
             {"--pdf", "o.pdf", "--good", "522", "10", "0"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{
-            {"--pdf", "o.pdf", "--good", "522", "0", "1,5"}, true, false, "", R::k522, 0, 0, {}},
+            {"--pdf", "o.pdf", "--good", "522", "zero", "10"}, true, false, "", R::k522, 0, 0, {}},
+        ArgumentsCase{
+            {"--pdf", "o.pdf", "--good", "522", "0", "16m"}, true, false, "", R::k522, 0, 0, {}},
+        ArgumentsCase{
+            {"--pdf", "o.pdf", "--good", "522", "-1", "10"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{
             {"--pdf", "o.pdf", "a.json", "--script", "vni"}, true, false, "", R::k522, 0, 0, {}}));
 
 }  // namespace
-}  // namespace nox::window
+}  // namespace nox::app
