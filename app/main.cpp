@@ -1,12 +1,14 @@
 // Nox: a look-up of the three Lo Ban rulers.
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/PdfArguments.h"
+#include "config/NoxConfig.h"
 #include "qt/Main.h"
 #include "qt/PdfCommand.h"
+#include "window/ProgramArguments.h"
 
 namespace {
 
@@ -31,14 +33,16 @@ int WritePdf(int argc, char* argv[], const nox::window::PdfJob& job)
 
 int main(int argc, char* argv[])
 {
-    const nox::app::PdfArguments pdf =
-        nox::app::ReadPdfArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (!pdf.problem.empty()) {
-        std::fprintf(stderr, "%s\n", pdf.problem.c_str());
-        return 2;
+    const nox::window::ProgramRequest request = nox::window::ReadProgramArguments(
+        std::vector<std::string>(argv + 1, argv + argc), nox::window::PdfCommand::kTaken);
+    if (request.action == nox::window::ProgramAction::kPdf)
+        return WritePdf(argc, argv, request.pdf);
+    if (request.action != nox::window::ProgramAction::kRun) {
+        const nox::window::ProgramReply reply =
+            nox::window::ReplyTo(request, "nox", nox::window::PdfCommand::kTaken);
+        std::fputs(reply.text.c_str(), reply.isError ? stderr : stdout);
+        return reply.exitStatus;
     }
-    if (pdf.asked)
-        return WritePdf(argc, argv, pdf.job);
     if (!HasDisplay()) {
         std::fputs("nox: no display found (DISPLAY is not set); to run without one, start it under "
                    "Xvfb: xvfb-run -s '-screen 0 1280x800x24' nox\n",
@@ -47,7 +51,10 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nox"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(nox::config::AppId));
     nox::qt::Main window;
     window.show();
+    if (!request.sheetFile.empty())
+        window.ShowSheetFile(std::filesystem::path(request.sheetFile));
     return app.exec();
 }

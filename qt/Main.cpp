@@ -221,6 +221,12 @@ void Main::ShowTable()
     table->activateWindow();
 }
 
+void Main::ShowSheetFile(const std::filesystem::path& file)
+{
+    ShowSheet();
+    sheet->Open(file);
+}
+
 // A window manager activates a new window by itself; without one (a bare X
 // server) the window asks, so that its activation steps run as well.
 void Main::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     void ShowSheet();
     // Opens the good-size table's dialog, made at its first opening.
     void ShowTable();
+    // Opens the size sheet with the sheet in file (nox FILE).
+    void ShowSheetFile(const std::filesystem::path& file);
 
     // Moves the view by a shift in drawing units, wrapping once into the range.
     void ShiftView(double shift);

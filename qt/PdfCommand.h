@@ -1,7 +1,7 @@
 // `nox --pdf ...`: the pages written as PDF without a window.
 #pragma once
 
-#include "window/PdfJob.h"
+#include "window/PdfArguments.h"
 #include "window/SettingsStore.h"
 
 namespace nox::qt {

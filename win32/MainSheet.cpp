@@ -37,6 +37,12 @@ void MainWindow::ShowSheet()
     sheet->Show();
 }
 
+void MainWindow::ShowSheetFile(const std::filesystem::path& file)
+{
+    ShowSheet();
+    sheet->Open(file);
+}
+
 void MainWindow::CaptionSheetMenu(ruler::ScriptIndex script)
 {
     sheetMenuText = window::SheetTextsIn(script).menu;

@@ -45,6 +45,8 @@ public:
 
     // Shows the window centred on its screen.
     void Show();
+    // MainSheet.cpp: opens the size sheet with the sheet in file (nox.exe FILE).
+    void ShowSheetFile(const std::filesystem::path& file);
 
     // Key preview for the message loop, before the message is translated and
     // dispatched: true when the message was taken here.

@@ -39,12 +39,16 @@ GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm)
     return {GoodTableProblem::kNone, {ruler, first, last}};
 }
 
-std::optional<TableRuler> TableRulerOf(double rulerLength)
+std::optional<TableRuler> TableRulerNamed(std::string_view name)
 {
-    for (const TableRuler ruler : {TableRuler::k522, TableRuler::k429, TableRuler::k388}) {
-        if (RulerLengthOf(ruler) == rulerLength)
-            return ruler;
-    }
+    if (name == "522")
+        return TableRuler::k522;
+    if (name == "429")
+        return TableRuler::k429;
+    if (name == "388")
+        return TableRuler::k388;
+    if (name == "all")
+        return TableRuler::kAll;
     return std::nullopt;
 }
 

@@ -45,7 +45,7 @@ GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm);
 GoodTableReading ReadGoodTableForm(TableRuler ruler, std::u16string_view from,
                                    std::u16string_view to, char16_t decimalMark);
 
-// The choice of a ruler's length (522, 429 or 388); none for another.
-std::optional<TableRuler> TableRulerOf(double rulerLength);
+// "522", "429", "388" or "all", as the command line names the ruler.
+std::optional<TableRuler> TableRulerNamed(std::string_view name);
 
 }  // namespace nox::window

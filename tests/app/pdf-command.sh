@@ -49,7 +49,7 @@ done
 check "sheet fonts embedded" bash -c "pdffonts '$out/cli-sheet.pdf' | tail -n +3 | awk '{ if (\$(NF-4) != \"yes\") bad = 1 } END { exit bad }'"
 
 # A table in no accents, the stored script's default.
-"$nox" --pdf "$out/cli-table.pdf" --good 522 70 1500mm
+"$nox" --pdf "$out/cli-table.pdf" --good 522 700 1500
 check "table written" test -s "$out/cli-table.pdf"
 text=$(pdftotext -layout "$out/cli-table.pdf" -)
 for word in "Co tot tren thuoc 52" "tu 700 den 1500 mm" "718" "848" "Thien tai, Nhan loc"; do
@@ -77,7 +77,7 @@ done <<EOF_ARGS
 EOF_ARGS
 
 # A file that cannot be written: status 1, one line.
-"$nox" --pdf "$out/no-such-folder/x.pdf" --good 522 70 80 2>"$out/err"
+"$nox" --pdf "$out/no-such-folder/x.pdf" --good 522 700 800 2>"$out/err"
 status=$?
 check "unwritable: status 1, not $status" test "$status" -eq 1
 check "unwritable: one line" test "$(wc -l <"$out/err")" -eq 1

@@ -190,6 +190,7 @@ private slots:
     void savingFromTheQuestion();
     void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
+    void aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine();
 
 private:
     std::unique_ptr<PrivateHive> hive;
@@ -527,6 +528,40 @@ void TestSheetWindow::theMainWindowDoesNotCloseOverAnUnsavedSheet()
     QVERIFY(asked);
     QVERIFY(main->isVisible());
     QVERIFY(sheet->isVisible());
+}
+
+// A name typed without a suffix is saved as .noxsheet; nox FILE opens a sheet
+// in the sheet window, and tells about a damaged one as Open does.
+void TestSheetWindow::aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine()
+{
+    QTemporaryDir folder;
+    Add(*sheet, "door", {810, 2120}, u"Cửa chính"_qs);
+    bool picked = false;
+    PickWhenAsked(folder.filePath(u"nhà"_qs), &picked);
+    Click(*sheet, "saveButton");
+    QVERIFY(picked);
+    const QString saved = folder.filePath(u"nhà.noxsheet"_qs);
+    QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
+    sheet->close();
+    main.reset();
+
+    main = ShownMain();
+    main->ShowSheetFile(std::filesystem::path(saved.toStdU16String()));
+    sheet = main->findChild<SheetWindow*>();
+    QVERIFY(sheet != nullptr && sheet->isVisible());
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
+    QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
+
+    const QString damaged = folder.filePath(u"hỏng.noxsheet"_qs);
+    QFile bad(damaged);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("{\"format\": ");
+    bad.close();
+    bool told = false;
+    QTimer::singleShot(0, [&told] { DismissProblem(&told); });
+    main->ShowSheetFile(std::filesystem::path(damaged.toStdU16String()));
+    QVERIFY(told);
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
 }
 
 QTEST_MAIN(TestSheetWindow)

@@ -49,13 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // No whole millimetre between them.
                     FormCase{u"10.2", u"10.8", u'.', GoodTableProblem::kFromAfterTo, 0, 0}));
 
-TEST(GoodTableForm, RulersByLength)
+TEST(GoodTableForm, RulersByNameAndLength)
 {
-    EXPECT_EQ(TableRulerOf(522), TableRuler::k522);
-    EXPECT_EQ(TableRulerOf(429), TableRuler::k429);
-    EXPECT_EQ(TableRulerOf(388), TableRuler::k388);
-    EXPECT_EQ(TableRulerOf(52.2), std::nullopt);
-    EXPECT_EQ(TableRulerOf(0), std::nullopt);
+    EXPECT_EQ(TableRulerNamed("522"), TableRuler::k522);
+    EXPECT_EQ(TableRulerNamed("429"), TableRuler::k429);
+    EXPECT_EQ(TableRulerNamed("388"), TableRuler::k388);
+    EXPECT_EQ(TableRulerNamed("all"), TableRuler::kAll);
+    EXPECT_EQ(TableRulerNamed("52.2"), std::nullopt);
+    EXPECT_EQ(TableRulerNamed(""), std::nullopt);
     EXPECT_EQ(RulerLengthOf(TableRuler::k522), 522);
     EXPECT_EQ(RulerLengthOf(TableRuler::k388), 388);
     EXPECT_EQ(RulerLengthOf(TableRuler::kAll), 0);

@@ -51,6 +51,15 @@ std::string KilometresText(double mm)
     return std::to_string(std::llround(mm / kMillimetresPerKilometre));
 }
 
+std::optional<ruler::ScriptIndex> ScriptNamed(std::string_view name)
+{
+    for (const ScriptName& entry : kScriptNames) {
+        if (entry.name == name)
+            return entry.script;
+    }
+    return std::nullopt;
+}
+
 class ArgumentReader {
 public:
     explicit ArgumentReader(const std::vector<std::string>& args) : arguments(args) {}
@@ -58,7 +67,7 @@ public:
     ParsedArguments Read()
     {
         bool optionsEnded = false;
-        while (error.empty() && !options.help && next < arguments.size()) {
+        while (error.empty() && !Ended() && next < arguments.size()) {
             const std::string& arg = arguments[next++];
             if (optionsEnded || !IsOption(arg)) {
                 ReadPositional(arg);
@@ -68,16 +77,20 @@ public:
                 ReadOption(arg);
             }
         }
-        if (error.empty() && !options.help)
+        if (error.empty() && !Ended())
             CheckTogether();
         return {options, error};
     }
 
 private:
+    bool Ended() const { return options.help || options.version; }
+
     void ReadOption(std::string_view arg)
     {
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--tsv") {
             options.form = OutputForm::Tsv;
         } else if (arg == "--near") {
@@ -312,15 +325,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<ruler::ScriptIndex> ScriptNamed(std::string_view name)
-{
-    for (const ScriptName& entry : kScriptNames) {
-        if (entry.name == name)
-            return entry.script;
-    }
-    return std::nullopt;
-}
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args)
 {

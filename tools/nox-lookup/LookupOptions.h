@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ruler/GoodRun.h"
@@ -42,6 +41,7 @@ struct LookupOptions {
     OutputForm form = OutputForm::Table;
     bool near = false;
     bool help = false;
+    bool version = false;
     std::vector<LengthArgument> lengths;
     std::vector<GoodRange> goodRanges;
     bool listObjects = false;              // --objects
@@ -60,11 +60,8 @@ struct ParsedArguments {
     std::string error;  // one line; empty when the arguments are sound
 };
 
-// "plain", "unicode" or "tcvn3", as --script names a script; none for another.
-std::optional<ruler::ScriptIndex> ScriptNamed(std::string_view name);
-
-// The arguments after the program name. --help ends the reading: the help is
-// shown whatever follows.
+// The arguments after the program name. --help and --version end the
+// reading: the help or the version is shown whatever follows.
 ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
 }  // namespace nox::lookup

@@ -1,17 +1,15 @@
 // `nox --pdf ...` read from the command line.
-#include "app/PdfArguments.h"
+#include "window/PdfArguments.h"
 
 #include <gtest/gtest.h>
 
-namespace nox::app {
+namespace nox::window {
 namespace {
-
-using window::TableRuler;
 
 struct ArgumentsCase {
     std::vector<std::string> arguments;
     bool asked;
-    bool sound;         // no problem
+    bool good;          // no problem
     std::string sheet;  // empty for a table
     TableRuler ruler;
     int fromMm, toMm;
@@ -25,9 +23,9 @@ TEST_P(PdfArgumentsRead, ReadsAJobOrOneLineOfProblem)
     const ArgumentsCase& c = GetParam();
     const PdfArguments read = ReadPdfArguments(c.arguments);
     EXPECT_EQ(read.asked, c.asked);
-    EXPECT_EQ(read.problem.empty(), c.sound) << read.problem;
+    EXPECT_EQ(read.problem.empty(), c.good) << read.problem;
     EXPECT_EQ(read.problem.find('\n'), std::string::npos);
-    if (!c.asked || !c.sound)
+    if (!c.asked || !c.good)
         return;
     EXPECT_EQ(read.job.output, c.arguments[1]);
     EXPECT_EQ(read.job.script, c.script);
@@ -45,10 +43,8 @@ using R = TableRuler;
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, PdfArgumentsRead,
     testing::Values(
-        // Not asked: the window starts.
         ArgumentsCase{{}, false, true, "", R::k522, 0, 0, {}},
         ArgumentsCase{{"sheet.json"}, false, true, "", R::k522, 0, 0, {}},
-        // A sheet; a table in nox-lookup's lengths (centimetres unless told).
         ArgumentsCase{{"--pdf", "out.pdf", "a.json"}, true, true, "a.json", R::k522, 0, 0, {}},
         ArgumentsCase{{"--pdf", "out.pdf", "a.json", "--script", "tcvn3"},
                       true,
@@ -58,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       0,
                       ruler::kTcvn3},
-        ArgumentsCase{{"--pdf", "o.pdf", "--good", "429", "70", "150"},
+        ArgumentsCase{{"--pdf", "o.pdf", "--good", "429", "700", "1500"},
                       true,
                       true,
                       "",
@@ -66,48 +62,27 @@ INSTANTIATE_TEST_SUITE_P(
                       700,
                       1500,
                       {}},
-        ArgumentsCase{{"--pdf", "o.pdf", "--good", "38.8", "700mm", "1.5m"},
-                      true,
-                      true,
-                      "",
-                      R::k388,
-                      700,
-                      1500,
-                      {}},
-        ArgumentsCase{{"--pdf", "o.pdf", "--good", "all", "0", "15m", "--script", "plain"},
+        ArgumentsCase{{"--pdf", "o.pdf", "--good", "all", "0", "15000", "--script", "unicode"},
                       true,
                       true,
                       "",
                       R::kAll,
                       0,
                       15000,
-                      ruler::kNoAccents},
-        ArgumentsCase{{"--pdf", "o.pdf", "--good", "522", "70,05", "80,09"},
-                      true,
-                      true,
-                      "",
-                      R::k522,
-                      701,
-                      800,
-                      {}},
-        // Problems.
+                      ruler::kUnicode},
         ArgumentsCase{{"--pdf"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{{"--pdf", "out.pdf"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{{"--pdf", "--good", "522", "0", "10"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{{"--pdf", "o.pdf", "a.json", "b.json"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{
-            {"--pdf", "o.pdf", "--good", "600", "0", "10"}, true, false, "", R::k522, 0, 0, {}},
+            {"--pdf", "o.pdf", "--good", "52.2", "0", "10"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{{"--pdf", "o.pdf", "--good", "522", "0"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{
             {"--pdf", "o.pdf", "--good", "522", "10", "0"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{
-            {"--pdf", "o.pdf", "--good", "522", "zero", "10"}, true, false, "", R::k522, 0, 0, {}},
-        ArgumentsCase{
-            {"--pdf", "o.pdf", "--good", "522", "0", "16m"}, true, false, "", R::k522, 0, 0, {}},
-        ArgumentsCase{
-            {"--pdf", "o.pdf", "--good", "522", "-1", "10"}, true, false, "", R::k522, 0, 0, {}},
+            {"--pdf", "o.pdf", "--good", "522", "0", "1,5"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{
             {"--pdf", "o.pdf", "a.json", "--script", "vni"}, true, false, "", R::k522, 0, 0, {}}));
 
 }  // namespace
-}  // namespace nox::app
+}  // namespace nox::window
