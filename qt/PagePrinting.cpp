@@ -1,6 +1,7 @@
 #include "qt/PagePrinting.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -48,12 +49,18 @@ bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex scri
               const PageDrawing& draw)
 {
     LoadFonts();
-    QPdfWriter writer(path);
+    // Opened first, so that a file that cannot be written is told, not painted.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&file);
     writer.setResolution(kPdfDpi);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Nox"));
     UsePageLayout(writer);
-    return Draw(writer, script, draw) > 0;
+    const int pages = Draw(writer, script, draw);  // the writer is done when its painter ends
+    file.close();
+    return pages > 0 && file.error() == QFileDevice::NoError;
 }
 
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,

@@ -41,9 +41,11 @@ struct GoodTableReading {
     GoodTableRequest request;  // meaningful when there is no problem
 };
 
-// The lengths as typed, in millimetres with the user's decimal mark; a
-// length that is not whole counts from the next whole millimetre up (from)
-// or down (to).
+// The table between two lengths in millimetres: a length that is not whole
+// counts from the next whole millimetre up (from) or down (to).
+GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm);
+
+// The lengths as typed, in millimetres with the user's decimal mark.
 GoodTableReading ReadGoodTableForm(TableRuler ruler, std::u16string_view from,
                                    std::u16string_view to, char16_t decimalMark);
 

@@ -36,8 +36,8 @@ constexpr PageFontLook PageFontPoints(PageFont font)
     return {9, false};
 }
 
-// On paper, a pen width's pixel is this fraction of an inch: a one-pixel line
-// is thin and clear at any printer's resolution.
+// On paper a pen's pixel is this fraction of an inch, whatever the printer's
+// resolution, so that lines are as thick in every shell and on every printer.
 inline constexpr double kPagePenPixelsPerInch = 200;
 // The blank paper around every side of the printed pages.
 inline constexpr double kPageMarginMm = 15;
