@@ -1,6 +1,7 @@
 #include "qt/PagePrinting.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -13,12 +14,13 @@
 #include "qt/LocaleDecimalMark.h"
 #include "qt/PainterPageSurface.h"
 #include "qt/ScriptText.h"
+#include "window/PageSurface.h"
 #include "window/PageTexts.h"
 
 namespace nox::qt {
 namespace {
 
-constexpr qreal kMarginMm = 15;
+constexpr qreal kMarginMm = window::kPageMarginMm;  // as nox.exe prints
 // Fine enough for any printer; the pen widths do not depend on it.
 constexpr int kPdfDpi = 1200;
 constexpr qreal kDialogPoints = 9;
@@ -48,12 +50,18 @@ bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex scri
               const PageDrawing& draw)
 {
     LoadFonts();
-    QPdfWriter writer(path);
+    // Opened first, so that a file that cannot be written is told, not painted.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&file);
     writer.setResolution(kPdfDpi);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Nox"));
     UsePageLayout(writer);
-    return Draw(writer, script, draw) > 0;
+    const int pages = Draw(writer, script, draw);  // the writer is done when its painter ends
+    file.close();
+    return pages > 0 && file.error() == QFileDevice::NoError;
 }
 
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,

@@ -10,8 +10,6 @@
 namespace nox::qt {
 namespace {
 
-constexpr double kPenPixelsPerInch = 200;
-
 QFont PageQFont(ruler::ScriptIndex script, window::PageFont role, QPaintDevice& device)
 {
     const window::PageFontLook look = window::PageFontPoints(role);
@@ -68,7 +66,7 @@ void PainterPageSurface::SetPenWidth(int pixels) { penWidth = pixels; }
 
 double PainterPageSurface::PenDeviceWidth() const
 {
-    return penWidth * device.logicalDpiX() / kPenPixelsPerInch;
+    return penWidth * device.logicalDpiX() / window::kPagePenPixelsPerInch;
 }
 
 void PainterPageSurface::Line(double x1, double y1, double x2, double y2, window::Bgr colour)

@@ -1,7 +1,7 @@
 // Printed pages drawn with a QPainter on a PDF writer or a printer: twips
 // become the device's units at its resolution, the texts are drawn in the
-// embedded fonts (the TCVN3 font for TCVN3 pages), and a pen's pixel is a
-// two-hundredth of an inch, so lines look the same at any resolution.
+// embedded fonts (the TCVN3 font for TCVN3 pages), and a pen's pixel is
+// kPagePenPixelsPerInch's fraction of an inch at any resolution.
 #pragma once
 
 #include <QFont>

@@ -307,6 +307,9 @@ void SheetWindow::EnableButtons()
     saveButton->setEnabled(bool(files.save));
     saveAsButton->setEnabled(bool(files.save));
     exportButton->setEnabled(bool(files.exportCsv) && !sheet.items.empty());
+    // An empty sheet has no pages worth printing, as it has no lines to export.
+    printButton->setEnabled(!sheet.items.empty());
+    pdfButton->setEnabled(!sheet.items.empty());
 }
 
 // Adding, changing, removing and moving items.

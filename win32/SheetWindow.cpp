@@ -11,8 +11,10 @@
 
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
+#include "win32/PagePrinting.h"
 #include "win32/SheetItemDialog.h"
 #include "win32/WideText.h"
+#include "window/PageTexts.h"
 #include "window/SheetCheck.h"
 
 namespace nox::win32 {
@@ -45,6 +47,8 @@ enum : int {
     kExportId,
     kMarginId,
     kTitleId,
+    kPrintId,
+    kPdfId,
 };
 
 HWND Make(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id = 0)
@@ -129,6 +133,8 @@ void SheetWindow::CreateControls(HINSTANCE instance)
     saveButton = Button(hwnd, instance, kSaveId);
     saveAsButton = Button(hwnd, instance, kSaveAsId);
     exportButton = Button(hwnd, instance, kExportId);
+    printButton = Button(hwnd, instance, kPrintId);
+    pdfButton = Button(hwnd, instance, kPdfId);
     marginCaption = Make(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX | SS_CENTERIMAGE);
     marginBox = std::make_unique<NumberBox>(hwnd, instance, kMarginId, ruler::kMinMarginMm,
                                             ruler::kMaxMarginMm);
@@ -185,6 +191,9 @@ void SheetWindow::FollowScript()
     caption(saveButton, texts.save);
     caption(saveAsButton, texts.saveAs);
     caption(exportButton, texts.exportCsv);
+    const window::PageTexts pageTexts = window::PageTextsIn(shownScript);
+    caption(printButton, pageTexts.print);
+    caption(pdfButton, pageTexts.exportPdf);
     caption(marginCaption, texts.margin);
     caption(note, texts.traditionNote);
     caption(titleCaption, texts.sheetTitle);
@@ -231,7 +240,8 @@ void SheetWindow::LayOut()
     for (HWND button : {addButton, editButton, removeButton, upButton, downButton})
         place(button);
     x += px(kGroupGap);
-    for (HWND button : {openButton, recentButton, saveButton, saveAsButton, exportButton})
+    for (HWND button :
+         {openButton, recentButton, saveButton, saveAsButton, exportButton, printButton, pdfButton})
         place(button);
 
     const int lineHeight = px(kRowHeight - 6);
@@ -253,6 +263,8 @@ void SheetWindow::EnableButtons()
     EnableWindow(upButton, current && *current > 0);
     EnableWindow(downButton, current && *current + 1 < sheet.items.size());
     EnableWindow(exportButton, !sheet.items.empty());
+    EnableWindow(printButton, !sheet.items.empty());
+    EnableWindow(pdfButton, !sheet.items.empty());
 }
 
 // A button that an edit disabled (Up at the top) lost the focus: it passes
@@ -355,6 +367,12 @@ void SheetWindow::OnCommand(int id, int code)
         break;
     case kExportId:
         Export();
+        break;
+    case kPrintId:
+        Print(nullptr);
+        break;
+    case kPdfId:
+        Print(kPdfPrinter);
         break;
     case kMarginId:
         if (code == EN_CHANGE)

@@ -23,13 +23,20 @@ GoodTableReading ReadGoodTableForm(TableRuler ruler, std::u16string_view from,
     const std::optional<double> last = ParseLocaleNumber(to, decimalMark);
     if (!last || !std::isfinite(*last))
         return {GoodTableProblem::kToNotANumber, {}};
-    if (*first < 0 || *last < 0 || *first > kLongestTableMm || *last > kLongestTableMm)
+    return RequestFor(ruler, *first, *last);
+}
+
+GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm)
+{
+    // Also false for a length that is not a number.
+    const auto inRange = [](double mm) { return mm >= 0 && mm <= kLongestTableMm; };
+    if (!inRange(fromMm) || !inRange(toMm))
         return {GoodTableProblem::kOutOfRange, {}};
-    const int fromMm = static_cast<int>(std::ceil(*first));
-    const int toMm = static_cast<int>(std::floor(*last));
-    if (fromMm > toMm)
+    const int first = static_cast<int>(std::ceil(fromMm));
+    const int last = static_cast<int>(std::floor(toMm));
+    if (first > last)
         return {GoodTableProblem::kFromAfterTo, {}};
-    return {GoodTableProblem::kNone, {ruler, fromMm, toMm}};
+    return {GoodTableProblem::kNone, {ruler, first, last}};
 }
 
 std::optional<TableRuler> TableRulerNamed(std::string_view name)

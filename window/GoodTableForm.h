@@ -15,6 +15,10 @@ inline constexpr int kTableRulerChoices = 4;
 // The longest length a table goes to: the view's 15 m.
 inline constexpr int kLongestTableMm = 15'000;
 
+// What the table's form holds when it first opens.
+inline constexpr int kFirstTableFromMm = 0;
+inline constexpr int kFirstTableToMm = 3'000;
+
 struct GoodTableRequest {
     TableRuler ruler = TableRuler::k522;
     int fromMm = 0;  // whole millimetres, both included
@@ -37,9 +41,11 @@ struct GoodTableReading {
     GoodTableRequest request;  // meaningful when there is no problem
 };
 
-// The lengths as typed, in millimetres with the user's decimal mark; a
-// length that is not whole counts from the next whole millimetre up (from)
-// or down (to).
+// The table between two lengths in millimetres: a length that is not whole
+// counts from the next whole millimetre up (from) or down (to).
+GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm);
+
+// The lengths as typed, in millimetres with the user's decimal mark.
 GoodTableReading ReadGoodTableForm(TableRuler ruler, std::u16string_view from,
                                    std::u16string_view to, char16_t decimalMark);
 

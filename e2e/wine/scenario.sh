@@ -311,9 +311,10 @@ sheet_files() {
   [ "$(grep -c ',door,' "$csv")" -eq 6 ] && [ "$(grep -c ',window,' "$csv")" -eq 6 ] ||
     fail "the CSV file has not six rows for each item: $(head -c 400 "$csv" | tr '\r\n' '  ')"
 
-  # With a 50 mm margin nothing of the two items is good (red); with 5 mm again the door is.
+  # With a 50 mm margin nothing of the two items is good (red); with 5 mm
+  # again the door is. Past In... and Xuat PDF... to the margin box.
   shot before-margin
-  xdotool key Tab
+  xdotool key Tab Tab Tab
   xdotool type 50
   window=$(wait_window "*second.json - $SHEET_TITLE")
   sleep 0.5
@@ -369,6 +370,41 @@ margin_setting() {
   [ "$(red_pixels "$window")" -eq 0 ] || fail "a new sheet does not check with the stored 50 mm margin"
 }
 
+# The good-size table dialog, from its menu item by Alt+T, prints through the
+# system's print dialog. Wine here has no printer: its dialog says so, and
+# closing that box leaves the table dialog as it was, with no message of ours.
+readonly TABLE_TITLE='Bang co tot'
+print_table() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  xdotool key alt+t
+  wait_window "$TABLE_TITLE" >/dev/null
+  shot table-dialog
+  # Enter is the dialog's print.
+  xdotool key Return
+  wait_window Print >/dev/null
+  shot no-printer
+  xdotool key Return
+  local tries=0
+  while xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1; do
+    [ $tries -ge $((WINDOW_WAIT_SECONDS * 10)) ] && fail "the printer box stayed"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  wait_window "$TABLE_TITLE" >/dev/null
+  [ -z "$(xdotool search --onlyvisible --name '^Nox$' 2>/dev/null)" ] ||
+    fail "a cancelled print was told as a failure"
+  xdotool key Escape
+  tries=0
+  while xdotool search --onlyvisible --name "^$TABLE_TITLE\$" >/dev/null 2>&1; do
+    [ $tries -ge $((WINDOW_WAIT_SECONDS * 10)) ] && fail "Esc left the table dialog open"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  focus_main
+  close_with_esc
+}
+
 clean_home
 fresh_prefix "$program"
 case $E2E_NAME in
@@ -382,6 +418,7 @@ case $E2E_NAME in
   sheet) sheet ;;
   sheet-files) sheet_files ;;
   margin-setting) margin_setting ;;
+  print-table) print_table ;;
   installer) installer ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `nox --pdf` as a user runs it, with no display: a sheet and a table written,
-# their texts read back with pdftotext, and bad arguments or a bad sheet file
-# answered with one line on standard error and exit status 2.
+# their texts read back with pdftotext, bad arguments or a bad sheet file
+# answered with one line on standard error and exit status 2, a file that
+# cannot be written with one line and status 1.
 # Usage: pdf-command.sh NOX OUTPUT-DIR
 set -uo pipefail
 
@@ -69,11 +70,17 @@ done <<EOF_ARGS
 --pdf
 --pdf $out/bad.pdf
 --pdf $out/bad.pdf --good 600 0 100
---pdf $out/bad.pdf --good 522 100 0
+--pdf $out/bad.pdf --good 522 10 0
 --pdf $out/bad.pdf --good 522 zero 100
 --pdf $out/bad.pdf $out/missing.json
 --pdf $out/bad.pdf $out/broken.json
 EOF_ARGS
+
+# A file that cannot be written: status 1, one line.
+"$nox" --pdf "$out/no-such-folder/x.pdf" --good 522 700 800 2>"$out/err"
+status=$?
+check "unwritable: status 1, not $status" test "$status" -eq 1
+check "unwritable: one line" test "$(wc -l <"$out/err")" -eq 1
 
 echo "$passes passed, $failures failed"
 test "$failures" -eq 0

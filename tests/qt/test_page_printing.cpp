@@ -164,12 +164,16 @@ private slots:
         Child<QAction>(*main, "mnSheet")->trigger();
         auto* sheet = main->findChild<SheetWindow*>();
         QVERIFY(sheet != nullptr);
+        // Nothing to print until the sheet has an item.
+        QVERIFY(!Child<QPushButton>(*sheet, "printButton")->isEnabled());
+        QVERIFY(!Child<QPushButton>(*sheet, "pdfButton")->isEnabled());
         bool opened = false;
         PickWhenAsked(json, &opened);
         QTest::mouseClick(Child<QPushButton>(*sheet, "openButton"), Qt::LeftButton);
         QVERIFY(opened);
         QCOMPARE(sheet->CurrentSheet().items.size(), 1u);
 
+        QVERIFY(Child<QPushButton>(*sheet, "printButton")->isEnabled());
         const QString pdf = folder.filePath(u"sheet.pdf"_qs);
         bool picked = false;
         PickWhenAsked(pdf, &picked);

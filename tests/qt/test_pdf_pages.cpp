@@ -159,31 +159,40 @@ private slots:
         QFETCH(QString, family);
         const window::PageOptions options{
             static_cast<ruler::ScriptIndex>(script), u',', {2026, 12, 22}};
-        const QString name = QStringLiteral("sheet-") + QTest::currentDataTag();
-        const QString pdf = OutputDir() + QStringLiteral("/") + QString(name).replace(' ', '-')
-                            + QStringLiteral(".pdf");
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         const window::Sheet sheet = FewItems();
-        QVERIFY(qt::WritePdf(pdf, QStringLiteral("sheet"), options.script,
-                             [&](window::PageSurface& surface) {
-                                 return window::DrawSheetPages(sheet, options, surface);
-                             }));
-        const QStringList fonts =
-            Run(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
-        QVERIFY(!fonts.isEmpty());
-        bool found = false;
-        for (const QString& line : fonts) {
-            // name type encoding emb sub uni ...: "emb" is the fourth column from the right end's
-            // sixth.
-            const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
-            QVERIFY2(fields.size() >= 7, qPrintable(line));
-            QCOMPARE(fields[fields.size() - 5], QStringLiteral("yes"));
-            found = found || line.contains(family, Qt::CaseInsensitive);
+        const window::GoodTableRequest table{window::TableRuler::kAll, 0, 3000};
+        const std::pair<QString, qt::PageDrawing> documents[] = {
+            {QStringLiteral("sheet-"),
+             [&](window::PageSurface& surface) {
+                 return window::DrawSheetPages(sheet, options, surface);
+             }},
+            {QStringLiteral("table-all-"),
+             [&](window::PageSurface& surface) {
+                 return window::DrawGoodSizePages(table, options, surface);
+             }},
+        };
+        for (const auto& [name, draw] : documents) {
+            const QString pdf =
+                OutputDir() + QStringLiteral("/") + name + tag + QStringLiteral(".pdf");
+            QVERIFY(qt::WritePdf(pdf, name, options.script, draw));
+            const QStringList fonts =
+                Run(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+            QVERIFY(!fonts.isEmpty());
+            bool found = false;
+            for (const QString& line : fonts) {
+                // name type encoding emb sub uni object ID: "emb" is the fifth from the end.
+                const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+                QVERIFY2(fields.size() >= 7, qPrintable(line));
+                QCOMPARE(fields[fields.size() - 5], QStringLiteral("yes"));
+                found = found || line.contains(family, Qt::CaseInsensitive);
+            }
+            QVERIFY2(found, qPrintable(pdf + QStringLiteral(": ") + family));
+            QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                                       {QStringLiteral("-r"), QStringLiteral("60"),
+                                        QStringLiteral("-png"), pdf, pdf.chopped(4)}),
+                     0);
         }
-        QVERIFY2(found, qPrintable(family));
-        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
-                                   {QStringLiteral("-r"), QStringLiteral("60"),
-                                    QStringLiteral("-png"), pdf, pdf.chopped(4)}),
-                 0);
     }
 
     // pdftoppm's picture of each page: in the band of every strip, a red
@@ -234,7 +243,7 @@ private slots:
     void TableRunsOnTheirPages()
     {
         const window::GoodTableRequest request{window::TableRuler::kAll, 0, 6000};
-        const QString pdf = OutputDir() + QStringLiteral("/table-all-unicode.pdf");
+        const QString pdf = OutputDir() + QStringLiteral("/table-all-6m-unicode.pdf");
         window::PagePlan plan;
         QVERIFY(qt::WritePdf(pdf, QStringLiteral("table"), ruler::kUnicode,
                              [&](window::PageSurface& surface) {

@@ -212,6 +212,24 @@ TEST(SheetPages, DrawingTurnsAPageBetweenTwoAndDrawsEveryText)
     EXPECT_EQ(next, plan.back().texts.size());
 }
 
+// An item that cannot be checked keeps its label and says so, with no strip.
+TEST(SheetPages, AnUncheckedItemSaysSo)
+{
+    Sheet sheet = Doors(2);
+    sheet.items[0].objectKey = "no-such-object";
+    RecordingPageSurface surface;
+    const PagePlan plan = SheetPagePlan(sheet, kOptions, surface);
+    ASSERT_EQ(plan.size(), 1u);
+    const auto [page, label] = Find(plan, u"Cửa 1");
+    ASSERT_EQ(page, 0);
+    const auto [samePage, said] = Find(plan, u"Không kiểm tra được");
+    EXPECT_EQ(samePage, 0);
+    EXPECT_GT(said, label);
+    EXPECT_LT(said, Find(plan, u"Cửa 2").second);
+    EXPECT_EQ(plan[0].strips.size(), 2u);  // the second door's only
+    EXPECT_EQ(Find(plan, u"2 hạng mục: 1 tốt, 0 sát mép, 0 xấu, 1 không kiểm tra được").first, 0);
+}
+
 TEST(SheetPages, TextsAreInTheScript)
 {
     RecordingPageSurface surface;
