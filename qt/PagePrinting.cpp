@@ -19,7 +19,6 @@
 namespace nox::qt {
 namespace {
 
-constexpr qreal kMarginMm = 15;
 // Fine enough for any printer; the pen widths do not depend on it.
 constexpr int kPdfDpi = 1200;
 constexpr qreal kDialogPoints = 9;
@@ -41,7 +40,8 @@ window::PageOptions TodaysPageOptions(ruler::ScriptIndex script)
 void UsePageLayout(QPagedPaintDevice& device)
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QMarginsF(window::kPageMarginMm, window::kPageMarginMm,
+                                               window::kPageMarginMm, window::kPageMarginMm),
                                      QPageLayout::Millimeter));
 }
 

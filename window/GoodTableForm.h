@@ -15,6 +15,10 @@ inline constexpr int kTableRulerChoices = 4;
 // The longest length a table goes to: the view's 15 m.
 inline constexpr int kLongestTableMm = 15'000;
 
+// What the table's form holds when it first opens.
+inline constexpr int kFirstTableFromMm = 0;
+inline constexpr int kFirstTableToMm = 3'000;
+
 struct GoodTableRequest {
     TableRuler ruler = TableRuler::k522;
     int fromMm = 0;  // whole millimetres, both included
