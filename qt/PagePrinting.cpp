@@ -14,11 +14,13 @@
 #include "qt/LocaleDecimalMark.h"
 #include "qt/PainterPageSurface.h"
 #include "qt/ScriptText.h"
+#include "window/PageSurface.h"
 #include "window/PageTexts.h"
 
 namespace nox::qt {
 namespace {
 
+constexpr qreal kMarginMm = window::kPageMarginMm;  // as nox.exe prints
 // Fine enough for any printer; the pen widths do not depend on it.
 constexpr int kPdfDpi = 1200;
 constexpr qreal kDialogPoints = 9;
@@ -40,8 +42,7 @@ window::PageOptions TodaysPageOptions(ruler::ScriptIndex script)
 void UsePageLayout(QPagedPaintDevice& device)
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(window::kPageMarginMm, window::kPageMarginMm,
-                                               window::kPageMarginMm, window::kPageMarginMm),
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                      QPageLayout::Millimeter));
 }
 
