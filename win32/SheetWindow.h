@@ -98,6 +98,10 @@ private:
     void Remember(const std::filesystem::path& file);
     void Forget(const std::filesystem::path& file);
 
+    // SheetPrinting.cpp: the sheet on paper, through the print dialog with
+    // printer chosen first (the default printer when null).
+    void Print(const wchar_t* printer);
+
     // A line of the list: what it shows and how its verdict looks.
     struct Line {
         std::size_t item;
@@ -130,6 +134,8 @@ private:
     HWND recentButton = nullptr;
     HWND saveButton = nullptr;
     HWND exportButton = nullptr;
+    HWND printButton = nullptr;
+    HWND pdfButton = nullptr;
     HWND marginCaption = nullptr;
     std::unique_ptr<NumberBox> marginBox;
     HWND summaryLabel = nullptr;

@@ -31,6 +31,7 @@ PageTexts PageTextsIn(ruler::ScriptIndex script)
         .exportPdf = in(u"Xuất PDF..."),
         .pdfFiles = in(u"Tài liệu PDF (*.pdf)"),
         .cannotWrite = in(u"Không ghi được tệp PDF."),
+        .cannotPrint = in(u"Không in được."),
         .date = in(u"Ngày:"),
         .tableMenu = in(u"Bảng cỡ &tốt"),
         .tableTitle = in(u"Bảng cỡ tốt"),

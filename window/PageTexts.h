@@ -16,6 +16,7 @@ struct PageTexts {
     std::u16string exportPdf;  // "Xuất PDF..."
     std::u16string pdfFiles;   // the file dialog's filter, "(*.pdf)"
     std::u16string cannotWrite;
+    std::u16string cannotPrint;  // a printer that failed the job
 
     std::u16string date;  // "Ngày:" before the date in a page's heading
 

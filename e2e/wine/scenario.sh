@@ -259,6 +259,41 @@ sheet() {
   close_with_esc
 }
 
+# The good-size table dialog, from its menu item by Alt+T, prints through the
+# system's print dialog. Wine here has no printer: its dialog says so, and
+# closing that box leaves the table dialog as it was, with no message of ours.
+readonly TABLE_TITLE='Bang co tot'
+print_table() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  xdotool key alt+t
+  wait_window "$TABLE_TITLE" >/dev/null
+  shot table-dialog
+  # Enter is the dialog's print.
+  xdotool key Return
+  wait_window Print >/dev/null
+  shot no-printer
+  xdotool key Return
+  local tries=0
+  while xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1; do
+    [ $tries -ge $((WINDOW_WAIT_SECONDS * 10)) ] && fail "the printer box stayed"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  wait_window "$TABLE_TITLE" >/dev/null
+  [ -z "$(xdotool search --onlyvisible --name '^Nox$' 2>/dev/null)" ] ||
+    fail "a cancelled print was told as a failure"
+  xdotool key Escape
+  tries=0
+  while xdotool search --onlyvisible --name "^$TABLE_TITLE\$" >/dev/null 2>&1; do
+    [ $tries -ge $((WINDOW_WAIT_SECONDS * 10)) ] && fail "Esc left the table dialog open"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  focus_main
+  close_with_esc
+}
+
 clean_home
 fresh_prefix "$program"
 case $E2E_NAME in
@@ -270,6 +305,7 @@ case $E2E_NAME in
   dpi-144) dpi_144 ;;
   damaged-key) damaged_key ;;
   sheet) sheet ;;
+  print-table) print_table ;;
   installer) installer ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac

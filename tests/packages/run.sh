@@ -68,7 +68,7 @@ done
 start_xvfb || { echo "FAIL: $why"; exit 1; }
 mkdir -p "$work/home"
 cp "$here/house.noxsheet" "$work/house.noxsheet"
-HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$root/usr/bin/nox" "$work/house.noxsheet" >"$work/nox.log" 2>&1 &
+QT_QPA_PLATFORM=xcb HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$root/usr/bin/nox" "$work/house.noxsheet" >"$work/nox.log" 2>&1 &
 nox_pid=$!
 # window_named PATTERN: waits for a visible window whose title matches.
 window_named() {
