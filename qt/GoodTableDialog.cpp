@@ -45,8 +45,8 @@ GoodTableDialog::GoodTableDialog(const ruler::ScriptQuery& script, QWidget* pare
     rulerCaption->setBuddy(rulerBox);
     fromCaption->setBuddy(fromBox);
     toCaption->setBuddy(toBox);
-    fromBox->setText(QStringLiteral("0"));
-    toBox->setText(QStringLiteral("3000"));
+    fromBox->setText(QString::number(window::kFirstTableFromMm));
+    toBox->setText(QString::number(window::kFirstTableToMm));
     problem->setStyleSheet(QStringLiteral("color: #c00000"));
 
     auto* form = new QFormLayout;

@@ -1,5 +1,5 @@
 // Pages laid out by the behaviour layer, sent to a PDF file or to a printer:
-// A4 portrait with 15 mm margins unless the printer's dialog says otherwise.
+// A4 portrait with the pages' margins unless the printer's dialog says otherwise.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "qt/PainterPageSurface.h"
 
+#include <QPainterPath>
 #include <QPen>
 
 #include "fonts/Fonts.h"
@@ -34,6 +35,20 @@ std::array<QFontMetricsF, 5> MetricsOf(const std::array<QFont, 5>& fonts, QPaint
             QFontMetricsF(fonts[4], &device)};
 }
 
+// The TCVN3 font is made from DejaVu Sans alone and has no bold face: Qt's
+// PDF writer would write its bold roles in the regular one.
+std::array<bool, 5> EmboldenedOf(const std::array<QFont, 5>& fonts, ruler::ScriptIndex script)
+{
+    std::array<bool, 5> emboldened{};
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        emboldened[i] = script == ruler::kTcvn3 && fonts[i].bold();
+    return emboldened;
+}
+
+// A fake bold's outline, as a share of the font's size: about the extra
+// stem weight of DejaVu Sans Bold.
+constexpr double kEmboldenShare = 0.06;
+
 }  // namespace
 
 PainterPageSurface::PainterPageSurface(QPagedPaintDevice& device, ruler::ScriptIndex script)
@@ -43,7 +58,8 @@ PainterPageSurface::PainterPageSurface(QPagedPaintDevice& device, ruler::ScriptI
       widthTwips(device.width() / devicePerTwip),
       heightTwips(device.height() / devicePerTwip),
       fonts(PageQFonts(script, device)),
-      metrics(MetricsOf(fonts, device))
+      metrics(MetricsOf(fonts, device)),
+      emboldened(EmboldenedOf(fonts, script))
 {
     if (painter.begin(&device)) {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -90,9 +106,22 @@ void PainterPageSurface::SetTextPosition(double x, double y)
 
 void PainterPageSurface::DrawText(std::u16string_view text)
 {
-    painter.setPen(ToQColor(textColour));
     // QPainter writes on the baseline; the text position is the top-left corner.
     const QPointF at = ToDevice(textX, textY) + QPointF(0, metrics[font].ascent());
+    if (emboldened[font]) {
+        // Filled and outlined, so that it is as bold as the other scripts' bold.
+        QPainterPath outline;
+        outline.addText(at, fonts[font], ShownText(text, script));
+        QPen pen(ToQColor(textColour));
+        pen.setWidthF(fonts[font].pointSizeF() * device.logicalDpiY() / 72.0 * kEmboldenShare);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillPath(outline, ToQColor(textColour));
+        painter.strokePath(outline, pen);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        return;
+    }
+    painter.setPen(ToQColor(textColour));
     painter.drawText(at, ShownText(text, script));
 }
 

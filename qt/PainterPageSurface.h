@@ -1,7 +1,8 @@
 // Printed pages drawn with a QPainter on a PDF writer or a printer: twips
 // become the device's units at its resolution, the texts are drawn in the
-// embedded fonts (the TCVN3 font for TCVN3 pages), and a pen's pixel is
-// kPagePenPixelsPerInch's fraction of an inch at any resolution.
+// embedded fonts (the TCVN3 font for TCVN3 pages; its bold, which it lacks,
+// by outlined letters), and a pen's pixel is kPagePenPixelsPerInch's
+// fraction of an inch at any resolution.
 #pragma once
 
 #include <QFont>
@@ -59,6 +60,7 @@ private:
     double heightTwips;
     std::array<QFont, 5> fonts;  // by PageFont
     std::array<QFontMetricsF, 5> metrics;
+    std::array<bool, 5> emboldened;  // bold roles drawn bold by outlining their letters
     int font = 0;
     int penWidth = 1;
     window::Bgr textColour = window::kBlack;

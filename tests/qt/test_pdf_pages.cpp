@@ -27,7 +27,7 @@ using namespace nox;
 namespace {
 
 constexpr int kRenderDpi = 150;
-constexpr double kMarginTwips = 15 / 25.4 * window::kTwipsPerInch;  // the pages' margins
+constexpr double kMarginTwips = window::kPageMarginMm / 25.4 * window::kTwipsPerInch;
 const window::PageOptions kUnicodeOptions{ruler::kUnicode, u',', {2026, 12, 22}};
 
 window::Sheet FewItems()
