@@ -31,13 +31,18 @@ int ItemPosition(HMENU menu, UINT id)
 
 }  // namespace
 
-void MainWindow::ShowSheet()
+void MainWindow::LoadSheet()
 {
     // Once made, the sheet follows every script switch, hidden or not.
     if (!sheet)
         sheet = std::make_unique<SheetWindow>(
             instance, hwnd, *this, store, readingMarginMm, [this](double mm) { ShowLength(mm); },
             [this](double mm) { SetReadingMargin(mm); });
+}
+
+void MainWindow::ShowSheet()
+{
+    LoadSheet();
     sheet->Show();
 }
 

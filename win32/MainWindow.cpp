@@ -313,6 +313,7 @@ void MainWindow::LoadHiddenWindows()
     if (LoadedAbout() == nullptr)
         aboutDialog = std::make_unique<AboutDialog>(instance, hwnd, WindowText(hwnd));
     aboutDialog->Hide();
+    LoadSheet();
 }
 
 void MainWindow::Unload()

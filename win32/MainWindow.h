@@ -54,8 +54,8 @@ public:
     // dispatched: true when the message was taken here.
     bool PreviewMessage(MSG& message);
 
-    // Loads the tip window and the About dialog hidden once an activation has
-    // asked for them. The message loop calls it when its queue is empty, so
+    // Loads the tip window, the About dialog and the size sheet hidden once
+    // an activation has asked for them. The message loop calls it when its queue is empty, so
     // they are made after the first frame and before any input is handled.
     void LoadHiddenWindows();
 
@@ -84,6 +84,7 @@ private:
     // MainSheet.cpp: the menu items of the size sheet and the good-size
     // tables, drawn in the script's font, the windows they open, and a
     // length chosen in the sheet put under the marker.
+    void LoadSheet();  // made hidden, once
     void ShowSheet();
     void ShowGoodSizes();
     void ShowLength(double mm);

@@ -2,8 +2,8 @@
 // ruler, with the verdict in colour, the distances to the good run's edges,
 // the allowed range and the nearest good sizes; the margin; a summary. It
 // follows the main window's script, and a dimension chosen in it is shown in
-// the main window's view. Made at its first opening, then hidden and shown
-// again; an unsaved sheet is never dropped without asking.
+// the main window's view. Made hidden once the main window is drawn, then
+// shown and hidden; an unsaved sheet is never dropped without asking.
 #pragma once
 
 #include "win32/PlainWindows.h"

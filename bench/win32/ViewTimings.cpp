@@ -1,10 +1,10 @@
 // nox.exe's drawing timed under Wine, where Google Benchmark is not built:
 // one full draw of the ruler view through the GDI surface at the designed
 // size in each script; one drag step of the real main window, from the
-// timer tick that reads the moved pointer to the repainted view; and the
-// size sheet's opening, from the main window's menu command to the sheet
-// window painted. Prints the median of many runs of each, in microseconds,
-// as NAME=VALUE lines.
+// timer tick that reads the moved pointer to the repainted view; the
+// hidden windows made after the first frame; and the size sheet's opening,
+// from the main window's menu command to the sheet window painted. Prints
+// the median of many runs of each, in microseconds, as NAME=VALUE lines.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -130,8 +130,10 @@ void TimeDragStep(HINSTANCE instance)
     DestroyWindow(main);
 }
 
-// From the menu command to the sheet window and its controls painted: made
-// at its first opening (of a new main window each time), and shown again
+// What nox.exe does once its queue first empties after the first frame:
+// the tip window, the About dialog and the size sheet made hidden (of a new
+// main window each time). Then, from the menu command to the sheet window
+// and its controls painted: at its first opening after that, and shown again
 // after it was hidden. The sheet is empty: a new one, as at every start.
 void TimeSheetOpening(HINSTANCE instance)
 {
@@ -139,10 +141,6 @@ void TimeSheetOpening(HINSTANCE instance)
     wchar_t executable[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, executable, MAX_PATH);
     std::unique_ptr<nox::win32::MainWindow> window;
-    const auto open = [&] {
-        SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(nox::win32::kSheetMenuId, 0), 0);
-        PumpMessages();  // the paints the showing asked for
-    };
     const auto newMainWindow = [&] {
         if (window)
             DestroyWindow(window->Handle());
@@ -150,8 +148,24 @@ void TimeSheetOpening(HINSTANCE instance)
         window->Show();
         PumpMessages();
     };
-    const double first =
-        MedianMicroseconds(open, newMainWindow, kFirstOpeningWarmUpRuns, kFirstOpeningRuns);
+    const auto loadHidden = [&] {
+        window->LoadHiddenWindows();
+        PumpMessages();
+    };
+    const double load =
+        MedianMicroseconds(loadHidden, newMainWindow, kFirstOpeningWarmUpRuns, kFirstOpeningRuns);
+    std::printf("hidden_windows_load_us=%.1f\n", load);
+    const auto open = [&] {
+        SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(nox::win32::kSheetMenuId, 0), 0);
+        PumpMessages();  // the paints the showing asked for
+    };
+    const double first = MedianMicroseconds(
+        open,
+        [&] {
+            newMainWindow();
+            loadHidden();
+        },
+        kFirstOpeningWarmUpRuns, kFirstOpeningRuns);
     std::printf("sheet_first_open_us=%.1f\n", first);
     const double again = MedianMicroseconds(open, [] {
         ShowWindow(FindWindowW(L"NoxSheet", nullptr), SW_HIDE);
