@@ -225,11 +225,14 @@ both figures include Wine's own start of a process. The full draw is one
 \`DrawRuler\` of the view at its designed size (920 x 409 pixels at 96 dpi)
 into nox.exe's GDI surface, in each script; the drag step is the real main
 window's drag timer tick after a pointer move of 3 mm, up to the repainted
-view (\`bench/win32\`, median of 201 runs of each). The size sheet's opening
+view (\`bench/win32\`, median of 201 runs of each). Once its queue first
+empties after the first frame, nox.exe makes its tip window, About dialog and
+size sheet hidden: that load is timed on a new main window each time (median
+of 31); input that comes during it waits for it. The size sheet's opening
 runs from the main window's menu command to the sheet window and its controls
-painted (the messages the showing queued, handled): made at its first opening,
-of a new main window each time (median of 31), and shown again once hidden
-(median of 201); the sheet is empty. The size is that of the shipped nox.exe
+painted (the messages the showing queued, handled): at its first opening
+after that load, of a new main window each time (median of 31), and shown
+again once hidden (median of 201); the sheet is empty. The size is that of the shipped nox.exe
 (stripped, both fonts embedded).
 
 | figure | measured | bare Win32 window with one label | ratio |
@@ -237,6 +240,7 @@ of a new main window each time (median of 31), and shown again once hidden
 | nox.exe, start-up to first frame (median of $STARTUP_RUNS) | $wine_startup_nox ms | $wine_startup_reference ms | $(ratio "$wine_startup_nox" "$wine_startup_reference") |
 | nox.exe, full draw of the view through GDI, no accents / Unicode / TCVN3 | $full_draw_us_0 / $full_draw_us_1 / $full_draw_us_2 µs | | |
 | nox.exe, one drag step to the repainted view | $(awk -v us="$drag_step_us" 'BEGIN { printf "%.2f", us / 1000 }') ms | | |
+| nox.exe, the hidden windows made after the first frame (tip, About, size sheet) | $(awk -v us="$hidden_windows_load_us" 'BEGIN { printf "%.1f", us / 1000 }') ms | | |
 | nox.exe, the size sheet from the menu command to its window painted, first opening / shown again | $(awk -v a="$sheet_first_open_us" -v b="$sheet_open_again_us" 'BEGIN { printf "%.1f / %.1f", a / 1000, b / 1000 }') ms | | |
 | nox.exe, file size | $(mebibytes "$nox_exe_bytes") MB | | |
 

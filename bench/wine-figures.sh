@@ -2,9 +2,9 @@
 # nox.exe's figures under Wine for the performance report: start-up to the
 # first painted frame beside the bare Win32 window with one label, alternately,
 # in one Wine prefix with its server kept running; a full draw of the view
-# through the GDI surface, a drag step and the size sheet's opening
-# (bench/win32); and the size of the shipped nox.exe. Prints them as
-# NAME=VALUE lines.
+# through the GDI surface, a drag step, the hidden windows made after the
+# first frame and the size sheet's opening (bench/win32); and the size of the
+# shipped nox.exe. Prints them as NAME=VALUE lines.
 # Usage: bash bench/wine-figures.sh <repo-top> STARTUP_RUNS   (DISPLAY must name an idle X server;
 # after bash setup.sh windows and the build of reference_window_win32 and
 # nox_view_timings in build/windows)
