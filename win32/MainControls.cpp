@@ -31,14 +31,18 @@ HWND Control(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD st
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
+// A control of a window not yet shown is drawn when it is shown; redrawing
+// it before that would only cost Wine's server the work.
 void SetFont(HWND control, const FontHandle& font)
 {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()),
+                 IsWindowVisible(control));
 }
 
 void Place(HWND control, const window::PixelRect& pixels)
 {
-    MoveWindow(control, pixels.left, pixels.top, pixels.width, pixels.height, TRUE);
+    MoveWindow(control, pixels.left, pixels.top, pixels.width, pixels.height,
+               IsWindowVisible(control));
 }
 
 void Place(HWND control, const window::TwipsRect& place, double twipsPerPixel)
@@ -46,24 +50,15 @@ void Place(HWND control, const window::TwipsRect& place, double twipsPerPixel)
     Place(control, window::ToPixelRect(place, twipsPerPixel));
 }
 
-int WidthPixels(HWND control)
-{
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    return rect.right - rect.left;
-}
-
-// The widest read-out in the boxes' bold face at a size, as GDI measures it.
-int WidestReadoutPixels(double points, UINT dpi)
+// The widest read-out in the boxes' bold face at a size, as GDI measures it in dc.
+int WidestReadoutPixels(HDC dc, double points, UINT dpi)
 {
     const FontHandle font = MakeFont(kSansFace, points, dpi, {.bold = true});
-    HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(dc, font.get());
     const std::u16string widest = window::WidestReadout(UserDecimalMark());
     SIZE size{};
     GetTextExtentPoint32W(dc, Wide(widest), static_cast<int>(widest.size()), &size);
     SelectObject(dc, previous);
-    DeleteDC(dc);
     return size.cx;
 }
 
@@ -73,14 +68,14 @@ UINT MainWindow::Dpi() const { return WindowDpi(hwnd); }
 
 double MainWindow::TwipsPerPixel() const { return window::TwipsPerPixelAt(Dpi()); }
 
-void MainWindow::CreateMenuBar()
+HMENU MainWindow::MakeMenuBar()
 {
     HMENU bar = CreateMenu();
     // Drawn by the window, in the script's font; its caption follows the script.
     AppendMenuW(bar, MF_OWNERDRAW, kSheetMenuId, nullptr);
     AppendMenuW(bar, MF_STRING, kAboutMenuId, WideString(window::kAboutMenu).c_str());
     AppendMenuW(bar, MF_STRING, kExitMenuId, WideString(window::kExitMenu).c_str());
-    SetMenu(hwnd, bar);
+    return bar;
 }
 
 void MainWindow::CreateControls()
@@ -135,6 +130,8 @@ void MainWindow::CreateFonts()
     }
 }
 
+// The controls that the Resize layout moves are placed by it, which always
+// follows: at the first size and after a change of DPI.
 void MainWindow::PlaceAtDesign()
 {
     const double tpp = TwipsPerPixel();
@@ -148,23 +145,17 @@ void MainWindow::PlaceAtDesign()
     FitOptions();
     Place(tbDim0, places.tbDim0, tpp);
     Place(label2, places.label2, tpp);
-    Place(label4, places.label4, tpp);
-    Place(tbDim, places.tbDim, tpp);
-    Place(label1, places.label1, tpp);
-    Place(label5, places.label5, tpp);
-    Place(label6, places.label6, tpp);
-    Place(tbDim1, places.tbDim1, tpp);
-    Place(label3, places.label3, tpp);
+    // The two end boxes keep their designed widths in the Resize layout.
+    const int boxWidth = std::min(window::ToPixelRect(places.tbDim0, tpp).width,
+                                  window::ToPixelRect(places.tbDim1, tpp).width);
     const UINT dpi = Dpi();
-    const double boxPoints =
-        window::ReadoutBoxPoints(std::min(WidthPixels(tbDim0), WidthPixels(tbDim1)),
-                                 [dpi](double points) { return WidestReadoutPixels(points, dpi); });
+    HDC dc = CreateCompatibleDC(nullptr);
+    const double boxPoints = window::ReadoutBoxPoints(
+        boxWidth, [dc, dpi](double points) { return WidestReadoutPixels(dc, points, dpi); });
+    DeleteDC(dc);
     boxFont = MakeFont(kSansFace, boxPoints, dpi, {.bold = true});
     for (HWND box : {tbDim0, tbDim, tbDim1})
         SetFont(box, boxFont);
-    Place(ptBox->Handle(), places.ptBox, tpp);
-    ptBox->Surface().SetTwipsPerPixel(tpp);
-    Place(hScroll, places.hScroll, tpp);
     PlaceStatusBar();
 }
 
@@ -216,6 +207,7 @@ void MainWindow::LayOut()
     const window::ResizedPlaces places =
         window::ResizeLayout(window::PixelsToTwips(client.right, tpp), view.twipsPerMm);
     Place(ptBox->Handle(), places.ptBox, tpp);
+    ptBox->Surface().SetTwipsPerPixel(tpp);
     Place(hScroll, places.hScroll, tpp);
     Place(label4, places.label4, tpp);
     Place(tbDim, places.tbDim, tpp);
@@ -224,7 +216,9 @@ void MainWindow::LayOut()
     Place(label6, places.label6, tpp);
     Place(label3, places.label3, tpp);
     Place(tbDim1, places.tbDim1, tpp);
-    Ruler();
+    // A window not yet shown is drawn as it is shown (Show).
+    if (IsWindowVisible(hwnd))
+        Ruler();
 }
 
 // Labels, options and read-out boxes on the window's face colour; the links

@@ -44,7 +44,9 @@ void MainWindow::CaptionSheetMenu(ruler::ScriptIndex script)
     // Modified, the item is measured again.
     HMENU bar = GetMenu(hwnd);
     ModifyMenuW(bar, kSheetMenuId, MF_BYCOMMAND | MF_OWNERDRAW, kSheetMenuId, nullptr);
-    DrawMenuBar(hwnd);
+    // A window not yet shown measures its menu bar when it is first sized.
+    if (IsWindowVisible(hwnd))
+        DrawMenuBar(hwnd);
 }
 
 void MainWindow::MeasureSheetMenu(MEASUREITEMSTRUCT& item)

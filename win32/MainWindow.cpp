@@ -46,8 +46,8 @@ MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
     RegisterWindowClass(instance, mainClass);
     // Created hidden at a provisional place: its size in pixels depends on the
     // DPI of the screen it opens on, known only once it exists.
-    CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, nullptr);
-    CreateMenuBar();
+    CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, nullptr,
+                    MakeMenuBar());
     CreateFonts();
     CreateControls();
     CreateStatusBar();
@@ -61,7 +61,11 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::Show()
 {
+    // Being activated as it is shown, the window draws the view then (Activate).
     ShowWindow(hwnd, SW_SHOWNORMAL);
+    // Shown without the activation (another program keeps the foreground), it draws here.
+    if (lastActiveWindow != hwnd)
+        Ruler();
     UpdateWindow(hwnd);
 }
 
@@ -289,6 +293,8 @@ void MainWindow::LoadHiddenWindows()
     if (!hiddenWindowsPending)
         return;
     hiddenWindowsPending = false;
+    if (readingTip == nullptr)
+        CreateReadingTip();
     // A window that unloaded itself is made again, as it was at the first activation.
     if (tip && !tip->Loaded())
         tip.reset();

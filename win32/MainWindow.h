@@ -50,9 +50,9 @@ public:
     // dispatched: true when the message was taken here.
     bool PreviewMessage(MSG& message);
 
-    // Loads the tip window and the About dialog hidden once an activation has
-    // asked for them. The message loop calls it when its queue is empty, so
-    // they are made after the first frame and before any input is handled.
+    // Loads the tip window and the About dialog hidden, and makes the status
+    // bar's tooltip, once an activation has asked for them. The message loop calls it when its
+    // queue is empty, so they are made after the first frame and before any input is handled.
     void LoadHiddenWindows();
 
     // 0 if the first option is checked, else 1 if the second, else 2; asked
@@ -89,7 +89,7 @@ private:
     // MainControls.cpp: the controls, their places and fonts, the Resize
     // layout and the window's DPI.
     void CreateControls();
-    void CreateMenuBar();
+    static HMENU MakeMenuBar();
     void CreateFonts();
     void PlaceAtDesign();
     void FitOptions();
@@ -126,7 +126,9 @@ private:
 
     // MainStatus.cpp: the status bar and its two panels.
     void CreateStatusBar();
+    void CreateReadingTip();
     void PlaceStatusBar();
+    void PlaceReadingTool();
     void ShowMarkerReading(double markerMm, ruler::ScriptIndex script);
     void DrawMarkerReading(const DRAWITEMSTRUCT& item);
     void FillReadingToolTip(NMTTDISPINFOW& request);

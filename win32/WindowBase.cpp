@@ -24,10 +24,10 @@ void WindowBase::RegisterWindowClass(HINSTANCE instance, WNDCLASSEXW windowClass
 }
 
 void WindowBase::CreateOwnWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
-                                 DWORD style, DWORD extendedStyle, HWND parent)
+                                 DWORD style, DWORD extendedStyle, HWND parent, HMENU menu)
 {
     CreateWindowExW(extendedStyle, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, instance, this);
+                    CW_USEDEFAULT, CW_USEDEFAULT, parent, menu, instance, this);
 }
 
 LRESULT WindowBase::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -29,7 +29,7 @@ protected:
     static void RegisterWindowClass(HINSTANCE instance, WNDCLASSEXW windowClass);
     // The window's messages reach OnMessage from WM_NCCREATE on.
     void CreateOwnWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
-                         DWORD style, DWORD extendedStyle, HWND parent);
+                         DWORD style, DWORD extendedStyle, HWND parent, HMENU menu = nullptr);
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND hwnd = nullptr;
