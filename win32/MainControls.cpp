@@ -21,13 +21,17 @@ namespace nox::win32 {
 
 namespace {
 
+// Made at its designed place, where the window at its designed size keeps
+// it, and with its first text: each later move or text is another trip to
+// Wine's server.
 HWND Control(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id,
-             DWORD extendedStyle = 0)
+             const window::PixelRect& place, DWORD extendedStyle = 0, const wchar_t* text = L"")
 {
     // Some designed places overlap (an option widened to its caption, the
     // input caption); each control paints only what no sibling above it covers.
-    return CreateWindowExW(extendedStyle, className, L"",
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, parent,
+    return CreateWindowExW(extendedStyle, className, text,
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
+                           place.width, place.height, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
@@ -39,8 +43,16 @@ void SetFont(HWND control, const FontHandle& font)
                  IsWindowVisible(control));
 }
 
+// A control already at its place is left alone.
 void Place(HWND control, const window::PixelRect& pixels)
 {
+    RECT current{};
+    GetWindowRect(control, &current);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&current), 2);
+    if (current.left == pixels.left && current.top == pixels.top
+        && current.right - current.left == pixels.width
+        && current.bottom - current.top == pixels.height)
+        return;
     MoveWindow(control, pixels.left, pixels.top, pixels.width, pixels.height,
                IsWindowVisible(control));
 }
@@ -81,31 +93,44 @@ HMENU MainWindow::MakeMenuBar()
 void MainWindow::CreateControls()
 {
     faceBrush.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+    const double tpp = TwipsPerPixel();
+    const window::MainPlaces& places = window::kDesignedPlaces;
+    const auto at = [tpp](const window::TwipsRect& place) {
+        return window::ToPixelRect(place, tpp);
+    };
     for (std::size_t i = 0; i < option1.size(); ++i) {
         const DWORD group = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
         option1[i] = Control(hwnd, instance, WC_BUTTONW, BS_AUTORADIOBUTTON | group,
-                             kOption1Id + static_cast<int>(i));
+                             kOption1Id + static_cast<int>(i), at(places.option1[i]));
     }
     SendMessageW(option1[0], BM_SETCHECK, BST_CHECKED, 0);
 
     // The two ends of the view: read-only, without a frame.
     const DWORD readout = ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
-    tbDim0 = Control(hwnd, instance, WC_EDITW, readout, kTbDim0Id);
-    label2 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id);
-    label4 = Control(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX, kLabel4Id);
+    const std::wstring initial = WideString(window::kInitialReadout);
+    tbDim0 = Control(hwnd, instance, WC_EDITW, readout, kTbDim0Id, at(places.tbDim0), 0,
+                     initial.c_str());
+    label2 =
+        Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id, at(places.label2));
+    label4 =
+        Control(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX, kLabel4Id, at(places.label4));
     tbDim = Control(hwnd, instance, WC_EDITW, ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, kTbDimId,
-                    WS_EX_CLIENTEDGE);
-    label1 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel1Id);
-    label5 = Control(hwnd, instance, WC_STATICW, SS_CENTER | SS_NOTIFY | SS_NOPREFIX, kLabel5Id);
-    label6 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, kLabel6Id);
-    tbDim1 = Control(hwnd, instance, WC_EDITW, readout, kTbDim1Id);
-    label3 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel3Id);
-    for (HWND box : {tbDim0, tbDim, tbDim1})
-        SetWindowTextU16(box, std::u16string(window::kInitialReadout));
+                    at(places.tbDim), WS_EX_CLIENTEDGE, initial.c_str());
+    label1 =
+        Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel1Id, at(places.label1));
+    label5 = Control(hwnd, instance, WC_STATICW, SS_CENTER | SS_NOTIFY | SS_NOPREFIX, kLabel5Id,
+                     at(places.label5));
+    label6 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, kLabel6Id,
+                     at(places.label6));
+    tbDim1 = Control(hwnd, instance, WC_EDITW, readout, kTbDim1Id, at(places.tbDim1), 0,
+                     initial.c_str());
+    label3 =
+        Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel3Id, at(places.label3));
 
     ptBox = std::make_unique<RulerView>(instance, hwnd, *this);
 
-    hScroll = Control(hwnd, instance, WC_SCROLLBARW, SBS_HORZ | WS_TABSTOP, kHScrollId);
+    hScroll = Control(hwnd, instance, WC_SCROLLBARW, SBS_HORZ | WS_TABSTOP, kHScrollId,
+                      at(places.hScroll));
     SetScrollRange(hScroll, SB_CTL, 0, window::kHScrollMax, FALSE);
 }
 
@@ -156,7 +181,6 @@ void MainWindow::PlaceAtDesign()
     boxFont = MakeFont(kSansFace, boxPoints, dpi, {.bold = true});
     for (HWND box : {tbDim0, tbDim, tbDim1})
         SetFont(box, boxFont);
-    PlaceStatusBar();
 }
 
 // An option at its designed place, as wide as its caption needs.
@@ -201,6 +225,7 @@ void MainWindow::SizeWindowAtDesign()
 
 void MainWindow::LayOut()
 {
+    PlaceStatusBar();
     const double tpp = TwipsPerPixel();
     RECT client{};
     GetClientRect(hwnd, &client);

@@ -38,12 +38,12 @@ void MainWindow::CaptionForScript(ruler::ScriptIndex script)
     SetWindowTextU16(ptBox->Handle(), texts.ptBoxName);
     SetWindowTextU16(hScroll, texts.hScrollName);
     CaptionSheetMenu(script);
-    FitOptions();
 }
 
 void MainWindow::SwitchScript()
 {
     CaptionForScript(SelectedScript());
+    FitOptions();
     if (sheet)
         sheet->FollowScript();
     Ruler();

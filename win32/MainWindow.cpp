@@ -51,8 +51,9 @@ MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
     CreateFonts();
     CreateControls();
     CreateStatusBar();
-    PlaceAtDesign();
     Load();
+    // With the captions loaded: the options are as wide as theirs.
+    PlaceAtDesign();
     // The first size runs the Resize layout, which draws from what was loaded.
     SizeWindowAtDesign();
 }
@@ -83,7 +84,6 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // of the same size (Wine reports it again once the window is mapped).
         if (wParam != SIZE_MINIMIZED && ptBox && lParam != clientSize) {
             clientSize = lParam;
-            PlaceStatusBar();
             LayOut();
         }
         return 0;
