@@ -196,31 +196,44 @@ void MainWindow::FitOptions()
     }
 }
 
-// The client area as designed, centred on the work area of the window's
-// screen. Its size is cut to whole pixels, not rounded: at 144 DPI the
-// designed width is 1429.5 pixels, and a width of 1430 (14300 twips) would
-// pass the Resize layout's next 2 mm step and draw a wider view than the
-// designed one, with another position under the marker.
-void MainWindow::SizeWindowAtDesign()
+// The client area as designed, centred on the work area of a screen. Its
+// size is cut to whole pixels, not rounded: at 144 DPI the designed width is
+// 1429.5 pixels, and a width of 1430 (14300 twips) would pass the Resize
+// layout's next 2 mm step and draw a wider view than the designed one, with
+// another position under the marker.
+RECT MainWindow::DesignedFrame(UINT dpi, HMONITOR screen, DWORD style, DWORD extendedStyle)
 {
-    const UINT dpi = Dpi();
-    const double tpp = TwipsPerPixel();
+    const double tpp = window::TwipsPerPixelAt(dpi);
     const auto wholePixels = [tpp](double twips) {
         return static_cast<int>(std::floor(window::TwipsToPixels(twips, tpp)));
     };
     RECT frame{0, 0, wholePixels(window::kClientWidthTwips),
                wholePixels(window::kClientHeightTwips)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), TRUE,
-                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
+    AdjustWindowRectExForDpi(&frame, style, TRUE, extendedStyle, dpi);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    GetMonitorInfoW(screen, &monitor);
     const RECT& area = monitor.rcWork;
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    SetWindowPos(hwnd, nullptr, (area.left + area.right - width) / 2,
-                 (area.top + area.bottom - height) / 2, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int left = (area.left + area.right - width) / 2;
+    const int top = (area.top + area.bottom - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+// Made at its designed frame for the system's DPI, the window is sized again
+// only on a screen of another DPI.
+void MainWindow::SizeWindowAtDesign()
+{
+    const RECT frame =
+        DesignedFrame(Dpi(), MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY),
+                      GetWindowLongW(hwnd, GWL_STYLE), GetWindowLongW(hwnd, GWL_EXSTYLE));
+    RECT current{};
+    GetWindowRect(hwnd, &current);
+    if (EqualRect(&current, &frame))
+        return;
+    SetWindowPos(hwnd, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::LayOut()

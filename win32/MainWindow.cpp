@@ -19,6 +19,7 @@ namespace nox::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"NoxMain";
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 bool IsInput(UINT message)
 {
@@ -44,18 +45,24 @@ MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
     mainClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     mainClass.lpszClassName = kClassName;
     RegisterWindowClass(instance, mainClass);
-    // Created hidden at a provisional place: its size in pixels depends on the
-    // DPI of the screen it opens on, known only once it exists.
-    CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, nullptr,
-                    MakeMenuBar());
+    // Created hidden, at its designed size for the system's DPI on the primary
+    // screen: its size in pixels depends on the DPI of the screen it opens on,
+    // known for certain only once it exists, and under Wine each later size is
+    // another trip to the X server.
+    const RECT frame = DesignedFrame(GetDpiForSystem(),
+                                     MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), kStyle, 0);
+    CreateOwnWindow(instance, kClassName, L"", kStyle, 0, nullptr, MakeMenuBar(), &frame);
     CreateFonts();
     CreateControls();
     CreateStatusBar();
     Load();
     // With the captions loaded: the options are as wide as theirs.
     PlaceAtDesign();
-    // The first size runs the Resize layout, which draws from what was loaded.
     SizeWindowAtDesign();
+    // The first size runs the Resize layout, which draws from what was loaded.
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    FollowSize(MAKELPARAM(client.right, client.bottom));
 }
 
 MainWindow::~MainWindow() = default;
@@ -80,12 +87,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnActivate(wParam, reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_SIZE:
-        // The Resize layout runs when the size changes, not at every report
-        // of the same size (Wine reports it again once the window is mapped).
-        if (wParam != SIZE_MINIMIZED && ptBox && lParam != clientSize) {
-            clientSize = lParam;
-            LayOut();
-        }
+        if (wParam != SIZE_MINIMIZED)
+            FollowSize(lParam);
         return 0;
     case WM_HSCROLL:
         if (reinterpret_cast<HWND>(lParam) == hScroll)
@@ -145,6 +148,17 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return WindowBase::OnMessage(message, wParam, lParam);
+}
+
+// The Resize layout runs when the size changes, not at every report of the
+// same size (Wine reports it again once the window is mapped), once the
+// controls exist.
+void MainWindow::FollowSize(LPARAM size)
+{
+    if (!ptBox || size == clientSize)
+        return;
+    clientSize = size;
+    LayOut();
 }
 
 void MainWindow::OnCommand(int id, int code)

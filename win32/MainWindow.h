@@ -93,7 +93,9 @@ private:
     void CreateFonts();
     void PlaceAtDesign();
     void FitOptions();
+    static RECT DesignedFrame(UINT dpi, HMONITOR screen, DWORD style, DWORD extendedStyle);
     void SizeWindowAtDesign();
+    void FollowSize(LPARAM size);
     void LayOut();
     void OnDpiChanged(const RECT& suggested);
     UINT Dpi() const;

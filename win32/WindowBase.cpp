@@ -24,10 +24,17 @@ void WindowBase::RegisterWindowClass(HINSTANCE instance, WNDCLASSEXW windowClass
 }
 
 void WindowBase::CreateOwnWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
-                                 DWORD style, DWORD extendedStyle, HWND parent, HMENU menu)
+                                 DWORD style, DWORD extendedStyle, HWND parent, HMENU menu,
+                                 const RECT* frame)
 {
-    CreateWindowExW(extendedStyle, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, parent, menu, instance, this);
+    if (frame == nullptr) {
+        CreateWindowExW(extendedStyle, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, parent, menu, instance, this);
+        return;
+    }
+    CreateWindowExW(extendedStyle, className, title, style, frame->left, frame->top,
+                    frame->right - frame->left, frame->bottom - frame->top, parent, menu, instance,
+                    this);
 }
 
 LRESULT WindowBase::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
