@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up for a Debian machine: installs what is missing, builds, then starts Nox
-# ("run"), runs every test headless ("test") or makes the Windows packages
-# under build/windows/dist ("windows").
+# ("run"), runs every test headless ("test"), makes the Debian package
+# build/release/nox_<version>_amd64.deb ("deb") or the Windows packages under
+# build/windows/dist ("windows").
 set -euo pipefail
 cd "$(dirname "$0")"
 top=$PWD
@@ -15,6 +16,9 @@ run_packages=(
   python3-fonttools fonts-dejavu-core
   x11-utils
 )
+# dpkg-shlibdeps works out the package's dependencies; CPack finds the
+# programs with file.
+deb_packages=(dpkg-dev file)
 windows_packages=(
   cmake ninja-build g++ g++-mingw-w64-x86-64
   python3-fonttools fonts-dejavu-core
@@ -22,8 +26,9 @@ windows_packages=(
 )
 test_packages=(
   xvfb xauth xdotool imagemagick desktop-file-utils
+  lintian appstream xdg-utils shared-mime-info libglib2.0-bin
   clang libclang-rt-14-dev clang-format
-  wine64
+  wine64 poppler-utils
 )
 
 # install_missing PACKAGE...
@@ -55,6 +60,12 @@ build_windows() {
   cmake --build build/windows -j "$jobs" --target windows_packages
 }
 
+# The Debian package from the release build.
+build_deb() {
+  configure_build build/release -DCMAKE_BUILD_TYPE=Release
+  (cd build/release && cpack -G DEB)
+}
+
 phase() { printf '\n==== %s\n' "$*"; }
 
 run_tests() {
@@ -74,7 +85,7 @@ run_tests() {
   phase "Windows programs and packages"
   build_windows
 
-  for step in tests/run-wine.sh tests/windows/run.sh fuzz/run.sh e2e/run.sh e2e/wine/run.sh; do
+  for step in tests/packages/run.sh tests/run-wine.sh tests/windows/run.sh fuzz/run.sh e2e/run.sh e2e/wine/run.sh; do
     phase "$step"
     bash "$step" "$top"
   done
@@ -94,15 +105,19 @@ main() {
       exec build/release/app/nox
       ;;
     test)
-      install_missing "${run_packages[@]}" "${windows_packages[@]}" "${test_packages[@]}"
+      install_missing "${run_packages[@]}" "${deb_packages[@]}" "${windows_packages[@]}" "${test_packages[@]}"
       run_tests
+      ;;
+    deb)
+      install_missing "${run_packages[@]}" "${deb_packages[@]}"
+      build_deb
       ;;
     windows)
       install_missing "${windows_packages[@]}"
       build_windows
       ;;
     *)
-      echo "usage: bash setup.sh run|test|windows" >&2
+      echo "usage: bash setup.sh run|test|deb|windows" >&2
       exit 2
       ;;
   esac

@@ -1,8 +1,14 @@
 // Nox: a look-up of the three Lo Ban rulers.
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "config/NoxConfig.h"
 #include "qt/Main.h"
+#include "qt/PdfCommand.h"
+#include "window/ProgramArguments.h"
 
 namespace {
 
@@ -14,10 +20,29 @@ bool HasDisplay()
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// `nox --pdf ...` needs no display: it writes its file on the offscreen platform.
+int WritePdf(int argc, char* argv[], const nox::window::PdfJob& job)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("nox"));
+    return nox::qt::RunPdfJob(job, nox::qt::Main::RealStore());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    const nox::window::ProgramRequest request = nox::window::ReadProgramArguments(
+        std::vector<std::string>(argv + 1, argv + argc), nox::window::PdfCommand::kTaken);
+    if (request.action == nox::window::ProgramAction::kPdf)
+        return WritePdf(argc, argv, request.pdf);
+    if (request.action != nox::window::ProgramAction::kRun) {
+        const nox::window::ProgramReply reply =
+            nox::window::ReplyTo(request, "nox", nox::window::PdfCommand::kTaken);
+        std::fputs(reply.text.c_str(), reply.isError ? stderr : stdout);
+        return reply.exitStatus;
+    }
     if (!HasDisplay()) {
         std::fputs("nox: no display found (DISPLAY is not set); to run without one, start it under "
                    "Xvfb: xvfb-run -s '-screen 0 1280x800x24' nox\n",
@@ -26,7 +51,10 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nox"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(nox::config::AppId));
     nox::qt::Main window;
     window.show();
+    if (!request.sheetFile.empty())
+        window.ShowSheetFile(std::filesystem::path(request.sheetFile));
     return app.exec();
 }

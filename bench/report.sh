@@ -56,6 +56,9 @@ within() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v <= goal) ? "yes" : "**no
 # ns per item (from items processed), other counters". The project's counters are
 # inverted rates, that is seconds per call or per frame, and are shown as times.
 bench_rows=$work/bench.tsv
+# The pages benchmark leaves its last PDFs here, to be weighed.
+export NOX_BENCH_PDF_DIR=$work/pdf
+mkdir -p "$NOX_BENCH_PDF_DIR"
 : >"$bench_rows"
 while IFS= read -r binary; do
   note "running $(basename "$binary")"
@@ -256,6 +259,11 @@ if [ -n "$draw" ] && [ -n "$clear" ]; then
 else
   goal_row "full draw ≤ 20 × the bare clear" "" "" 20
 fi
+pdf_ms=$(awk -v n="$(bench_ns 2 '^SheetOfTenPagesToPdf')" 'BEGIN { if (n != "") print n / 1e6 }')
+goal_row "a 10-page sheet to PDF ≤ 300 ms" "${pdf_ms:-?} ms" "$pdf_ms" 300
+pdf_bytes=$(stat -c %s "$NOX_BENCH_PDF_DIR/sheet-10-pages.pdf" 2>/dev/null || true)
+goal_row "the 10-page sheet's PDF ≤ 1 MB" "$(mebibytes "${pdf_bytes:-0}") MB" \
+  "$([ -n "$pdf_bytes" ] && mebibytes "$pdf_bytes")" 1
 goal_row "start-up ≤ 1.3 × the bare window" "$(ratio "$startup_nox" "$startup_reference") ×" \
   "$(ratio "$startup_nox" "$startup_reference")" 1.3
 goal_row "peak memory ≤ 1.3 × the bare window" "$(ratio "$rss_nox" "$rss_reference") ×" \

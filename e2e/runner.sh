@@ -10,11 +10,12 @@ stop_xvfb() {
   xvfb_pid=""
 }
 
-# start_xvfb: Xvfb on a free display number, which it writes to fd 3 once it
-# accepts clients; exports DISPLAY. Returns 1 with the server's last words in
+# start_xvfb: Xvfb on a free display number (or on NOX_XVFB_DISPLAY when set,
+# for a machine whose display numbers are shared out), which it writes to fd 3
+# once it accepts clients; exports DISPLAY. Returns 1 with the server's last words in
 # "why" when it does not start.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb ${NOX_XVFB_DISPLAY:+":$NOX_XVFB_DISPLAY"} -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local i
   for ((i = 0; i < XVFB_START_SECONDS * 10; i++)); do

@@ -22,6 +22,7 @@
 #include "config/NoxConfig.h"
 #include "desktop/ProgramIcon.h"
 #include "fonts/Fonts.h"
+#include "qt/GoodTableDialog.h"
 #include "qt/KeyStepping.h"
 #include "qt/MarkerReading.h"
 #include "qt/QtText.h"
@@ -101,6 +102,9 @@ void Main::CreateMenu()
     mnSheet = menuBar()->addAction(QString());  // its caption follows the script
     mnSheet->setObjectName(QStringLiteral("mnSheet"));
     connect(mnSheet, &QAction::triggered, this, &Main::ShowSheet);
+    mnTable = menuBar()->addAction(QString());
+    mnTable->setObjectName(QStringLiteral("mnTable"));
+    connect(mnTable, &QAction::triggered, this, &Main::ShowTable);
     QAction* mnAbout = menuBar()->addAction(ToQString(window::kAboutMenu));
     mnAbout->setObjectName(QStringLiteral("mnAbout"));
     connect(mnAbout, &QAction::triggered, this, &Main::ShowAbout);
@@ -206,6 +210,21 @@ void Main::ShowSheet()
     sheet->show();
     sheet->raise();
     sheet->activateWindow();
+}
+
+void Main::ShowTable()
+{
+    if (!table)
+        table = new GoodTableDialog(*this, this);
+    table->show();
+    table->raise();
+    table->activateWindow();
+}
+
+void Main::ShowSheetFile(const std::filesystem::path& file)
+{
+    ShowSheet();
+    sheet->Open(file);
 }
 
 // A window manager activates a new window by itself; without one (a bare X

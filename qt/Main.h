@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,7 @@ namespace nox::qt {
 
 class MarkerReading;
 class RulerBox;
+class GoodTableDialog;
 class SheetWindow;
 class frmAbout;
 class frmTip;
@@ -63,6 +65,10 @@ public:
 
     // Opens the size sheet, made at its first opening.
     void ShowSheet();
+    // Opens the good-size table's dialog, made at its first opening.
+    void ShowTable();
+    // Opens the size sheet with the sheet in file (nox FILE).
+    void ShowSheetFile(const std::filesystem::path& file);
 
     // Moves the view by a shift in drawing units, wrapping once into the range.
     void ShiftView(double shift);
@@ -161,6 +167,8 @@ private:
 
     QAction* mnSheet = nullptr;
     QPointer<SheetWindow> sheet;
+    QAction* mnTable = nullptr;
+    QPointer<GoodTableDialog> table;
     QPointer<frmTip> tip;
     QPointer<frmAbout> about;
 };

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "qt/GoodTableDialog.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
 #include "qt/MarkerReading.h"
@@ -13,6 +14,7 @@
 #include "qt/ScriptText.h"
 #include "qt/SheetWindow.h"
 #include "window/MainTexts.h"
+#include "window/PageTexts.h"
 #include "window/SheetTexts.h"
 
 namespace nox::qt {
@@ -56,6 +58,8 @@ void Main::CaptionForScript(ruler::ScriptIndex script)
     const window::SheetTexts sheetTexts = window::SheetTextsIn(script);
     mnSheet->setText(ShownText(sheetTexts.menu, script));
     mnSheet->setFont(ScriptFont(script, menuBar()->font().pointSizeF()));
+    mnTable->setText(ShownText(window::PageTextsIn(script).tableMenu, script));
+    mnTable->setFont(mnSheet->font());
     FitOptions();
 }
 
@@ -64,6 +68,8 @@ void Main::SwitchScript()
     CaptionForScript(SelectedScript());
     if (sheet)
         sheet->FollowScript();
+    if (table)
+        table->FollowScript();
     Ruler();
 }
 

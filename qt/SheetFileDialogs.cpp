@@ -10,6 +10,7 @@
 #include "window/RecentSheets.h"
 #include "window/SheetFile.h"
 #include "window/SheetFileProblem.h"
+#include "window/SheetFileType.h"
 #include "window/SheetTexts.h"
 #include "window/StoredSettings.h"
 
@@ -71,12 +72,12 @@ void Tell(QWidget& parent, window::SheetFileProblem problem, const std::filesyst
 
 // A file the user picks to write, or the empty path when they cancel.
 std::filesystem::path PickToWrite(QWidget& parent, const std::u16string& caption,
-                                  const std::u16string& filter, const char* suffix)
+                                  const std::u16string& filter, const QString& suffix)
 {
     QFileDialog dialog(&parent, ToQString(caption), QString(), ToQString(filter));
     dialog.setObjectName(QStringLiteral("sheetFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QString::fromLatin1(suffix));
+    dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return ToPath(dialog.selectedFiles().front());
@@ -92,8 +93,10 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
                      const std::filesystem::path& current) -> std::optional<std::filesystem::path> {
         const ruler::ScriptIndex s = script.SelectedScript();
         const window::SheetTexts texts = window::SheetTextsIn(s);
-        const std::filesystem::path file =
-            current.empty() ? PickToWrite(parent, texts.save, texts.sheetFiles, "json") : current;
+        const std::filesystem::path file = current.empty()
+                                               ? PickToWrite(parent, texts.save, texts.sheetFiles,
+                                                             ToQString(window::kSheetFileSuffix))
+                                               : current;
         if (file.empty())
             return std::nullopt;
         const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
@@ -139,7 +142,7 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         const ruler::ScriptIndex s = script.SelectedScript();
         const window::SheetTexts texts = window::SheetTextsIn(s);
         const std::filesystem::path file =
-            PickToWrite(parent, texts.exportCsv, texts.csvFiles, "csv");
+            PickToWrite(parent, texts.exportCsv, texts.csvFiles, QStringLiteral("csv"));
         if (file.empty())
             return;
         const window::SheetFileProblem problem = window::ExportSheetCsv(file, sheet);

@@ -16,8 +16,10 @@
 #include "qt/BgrColour.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/NamedControl.h"
+#include "qt/ScriptCaption.h"
 #include "qt/ScriptText.h"
 #include "qt/SheetItemDialog.h"
+#include "window/PageTexts.h"
 #include "window/SheetCheck.h"
 #include "window/VerdictLook.h"
 
@@ -41,15 +43,6 @@ QPushButton* Button(const char* name, QWidget* parent)
     auto* button = NamedControl<QPushButton>(name, parent);
     button->setAutoDefault(false);
     return button;
-}
-
-void Caption(QWidget& widget, const std::u16string& text, ruler::ScriptIndex script)
-{
-    if (auto* label = qobject_cast<QLabel*>(&widget))
-        label->setText(ShownText(text, script));
-    else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
-        button->setText(ShownText(text, script));
-    widget.setAccessibleName(SpokenText(text, script));
 }
 
 }  // namespace
@@ -83,6 +76,8 @@ void SheetWindow::CreateControls()
     recentButton->setMenu(recentMenu);
     saveButton = Button("saveButton", this);
     exportButton = Button("exportButton", this);
+    printButton = Button("printButton", this);
+    pdfButton = Button("pdfButton", this);
     marginCaption = NamedControl<QLabel>("marginCaption", this);
     marginBox = NamedControl<QDoubleSpinBox>("marginBox", this);
     marginBox->setRange(ruler::kMinMarginMm, ruler::kMaxMarginMm);
@@ -108,7 +103,7 @@ void SheetWindow::CreateControls()
     for (QWidget* w : {addButton, editButton, removeButton, upButton, downButton})
         buttons->addWidget(w);
     buttons->addSpacing(24);
-    for (QWidget* w : {openButton, recentButton, saveButton, exportButton})
+    for (QWidget* w : {openButton, recentButton, saveButton, exportButton, printButton, pdfButton})
         buttons->addWidget(w);
     buttons->addStretch();
     buttons->addWidget(marginCaption);
@@ -131,6 +126,8 @@ void SheetWindow::ConnectControls()
     connect(recentMenu, &QMenu::aboutToShow, this, &SheetWindow::ListRecent);
     connect(saveButton, &QPushButton::clicked, this, &SheetWindow::Save);
     connect(exportButton, &QPushButton::clicked, this, &SheetWindow::Export);
+    connect(printButton, &QPushButton::clicked, this, [this] { PrintPages(false); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] { PrintPages(true); });
     connect(marginBox, &QDoubleSpinBox::valueChanged, this, &SheetWindow::MarginChanged);
     connect(tree, &QTreeWidget::currentItemChanged, this, &SheetWindow::CurrentChanged);
     connect(tree, &QTreeWidget::itemActivated, this, &SheetWindow::EditItem);
@@ -157,6 +154,9 @@ void SheetWindow::FollowScript()
     Caption(*recentButton, texts.recent, script);
     Caption(*saveButton, texts.save, script);
     Caption(*exportButton, texts.exportCsv, script);
+    const window::PageTexts pageTexts = window::PageTextsIn(script);
+    Caption(*printButton, pageTexts.print, script);
+    Caption(*pdfButton, pageTexts.exportPdf, script);
     Caption(*marginCaption, texts.margin, script);
     // A field's name would otherwise be read from its caption's drawing codes.
     marginBox->setAccessibleName(SpokenText(texts.margin, script));
@@ -276,6 +276,9 @@ void SheetWindow::EnableButtons()
     recentButton->setEnabled(files.open && files.recent);
     saveButton->setEnabled(bool(files.save));
     exportButton->setEnabled(bool(files.exportCsv) && !sheet.items.empty());
+    // An empty sheet has no pages worth printing, as it has no lines to export.
+    printButton->setEnabled(!sheet.items.empty());
+    pdfButton->setEnabled(!sheet.items.empty());
 }
 
 // Adding, changing, removing and moving items.

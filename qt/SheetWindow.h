@@ -43,6 +43,10 @@ public:
     const std::filesystem::path& File() const { return file; }
     bool IsModified() const { return modified; }
 
+    // The sheet in chosen, or in a file the user picks when chosen is empty;
+    // a refused file is told about and leaves the sheet as it was.
+    void Open(const std::filesystem::path& chosen);
+
 signals:
     // The clear length of the dimension the user chose, in millimetres.
     void lengthChosen(double mm);
@@ -76,9 +80,9 @@ private:
 
     // Saving, opening, exporting (through files) and the closing question.
     bool Save();
-    void Open(const std::filesystem::path& chosen);
     void ListRecent();
     void Export();
+    void PrintPages(bool toPdf);  // SheetWindowPrinting.cpp
     Answer AskAboutChanges();
     void Replace(window::Sheet replacement, std::filesystem::path replacementFile);
 
@@ -103,6 +107,8 @@ private:
     QMenu* recentMenu = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* exportButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* pdfButton = nullptr;
     QLabel* marginCaption = nullptr;
     QDoubleSpinBox* marginBox = nullptr;
     QLabel* summary = nullptr;

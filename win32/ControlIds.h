@@ -11,6 +11,7 @@ enum ControlId : int {
     kAboutMenuId = 1,
     kExitMenuId,
     kSheetMenuId,
+    kTableMenuId,
     kOption1Id = 10,  // and the two next ones
     kTbDim0Id = 20,
     kTbDimId,

@@ -20,4 +20,11 @@ using PenHandle = GdiHandle<HPEN>;
 using BrushHandle = GdiHandle<HBRUSH>;
 using BitmapHandle = GdiHandle<HBITMAP>;
 
+struct DcDeleter {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+
+// A device context of our own making (CreateCompatibleDC, CreateDCW).
+using DcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+
 }  // namespace nox::win32

@@ -1,44 +1,23 @@
 #include "win32/GdiSurface.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace nox::win32 {
 
-namespace {
-
-// The layer's colours are 0x00BBGGRR, as COLORREF is.
-COLORREF ToColorRef(window::Bgr colour) { return static_cast<COLORREF>(colour); }
-
-PenHandle MakePen(window::Bgr colour, int width)
+GdiSurface::GdiSurface()
+    : memoryDc(CreateCompatibleDC(nullptr)),
+      drawing(memoryDc.get()),
+      originalBitmap(GetCurrentObject(memoryDc.get(), OBJ_BITMAP)),
+      originalFont(GetCurrentObject(memoryDc.get(), OBJ_FONT))
 {
-    if (width <= 1)
-        return PenHandle(CreatePen(PS_SOLID, 1, ToColorRef(colour)));
-    // A wider pen with flat ends covers exactly the line's length, as a
-    // one-pixel pen does.
-    const LOGBRUSH brush{BS_SOLID, ToColorRef(colour), 0};
-    return PenHandle(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER,
-                                  static_cast<DWORD>(width), &brush, 0, nullptr));
-}
-
-}  // namespace
-
-GdiSurface::GdiSurface() : dc(CreateCompatibleDC(nullptr))
-{
-    originalBitmap = GetCurrentObject(dc, OBJ_BITMAP);
-    originalFont = GetCurrentObject(dc, OBJ_FONT);
-    originalPen = GetCurrentObject(dc, OBJ_PEN);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    drawing.SetTwipsPerUnit(currentTwipsPerPixel, currentTwipsPerPixel);
 }
 
 GdiSurface::~GdiSurface()
 {
-    SelectObject(dc, originalPen);
-    SelectObject(dc, originalFont);
-    SelectObject(dc, originalBitmap);
-    DeleteDC(dc);
+    SelectObject(Dc(), originalFont);
+    SelectObject(Dc(), originalBitmap);
 }
 
 void GdiSurface::Resize(int widthPixels, int heightPixels)
@@ -56,64 +35,46 @@ void GdiSurface::Resize(int widthPixels, int heightPixels)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    BitmapHandle bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    BitmapHandle bitmap(CreateDIBSection(Dc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap)
         return;
-    SelectObject(dc, bitmap.get());
+    SelectObject(Dc(), bitmap.get());
     viewBitmap = std::move(bitmap);
     bitmapWidth = widthPixels;
     bitmapHeight = heightPixels;
     Clear();
 }
 
-void GdiSurface::SetTwipsPerPixel(double twipsPerPixel) { currentTwipsPerPixel = twipsPerPixel; }
+void GdiSurface::SetTwipsPerPixel(double twipsPerPixel)
+{
+    currentTwipsPerPixel = twipsPerPixel;
+    drawing.SetTwipsPerUnit(twipsPerPixel, twipsPerPixel);
+}
 
-void GdiSurface::SetFont(HFONT font) { SelectObject(dc, font != nullptr ? font : originalFont); }
+void GdiSurface::SetFont(HFONT font) { SelectObject(Dc(), font != nullptr ? font : originalFont); }
 
-void GdiSurface::Clear() { PatBlt(dc, 0, 0, bitmapWidth, bitmapHeight, WHITENESS); }
+void GdiSurface::Clear() { PatBlt(Dc(), 0, 0, bitmapWidth, bitmapHeight, WHITENESS); }
 
-int GdiSurface::PenWidth() const { return penWidth; }
+int GdiSurface::PenWidth() const { return drawing.PenWidth(); }
 
-void GdiSurface::SetPenWidth(int pixels) { penWidth = pixels; }
+void GdiSurface::SetPenWidth(int pixels) { drawing.SetPenWidth(pixels); }
 
 void GdiSurface::Line(double x1, double y1, double x2, double y2, window::Bgr colour)
 {
-    HPEN pen = Pen(colour);
-    // Lines come in long runs of one pen; selecting it again costs a call.
-    if (pen != selectedPen) {
-        SelectObject(dc, pen);
-        selectedPen = pen;
-    }
-    MoveToEx(dc, ToPixels(x1), ToPixels(y1), nullptr);
-    LineTo(dc, ToPixels(x2), ToPixels(y2));
+    drawing.Line(x1, y1, x2, y2, colour);
 }
 
-window::Bgr GdiSurface::TextColour() const { return textColour; }
+window::Bgr GdiSurface::TextColour() const { return drawing.TextColour(); }
 
-void GdiSurface::SetTextColour(window::Bgr colour) { textColour = colour; }
+void GdiSurface::SetTextColour(window::Bgr colour) { drawing.SetTextColour(colour); }
 
-void GdiSurface::SetTextPosition(double x, double y)
-{
-    textX = x;
-    textY = y;
-}
+void GdiSurface::SetTextPosition(double x, double y) { drawing.SetTextPosition(x, y); }
 
-void GdiSurface::DrawText(std::u16string_view text)
-{
-    SetTextColor(dc, ToColorRef(textColour));
-    TextOutW(dc, ToPixels(textX), ToPixels(textY), reinterpret_cast<const wchar_t*>(text.data()),
-             static_cast<int>(text.size()));
-}
+void GdiSurface::DrawText(std::u16string_view text) { drawing.DrawText(text); }
 
-double GdiSurface::TextWidth(std::u16string_view text) const
-{
-    return window::PixelsToTwips(Extent(text).cx, currentTwipsPerPixel);
-}
+double GdiSurface::TextWidth(std::u16string_view text) const { return drawing.TextWidth(text); }
 
-double GdiSurface::TextHeight(std::u16string_view text) const
-{
-    return window::PixelsToTwips(Extent(text).cy, currentTwipsPerPixel);
-}
+double GdiSurface::TextHeight(std::u16string_view text) const { return drawing.TextHeight(text); }
 
 double GdiSurface::Width() const
 {
@@ -123,38 +84,6 @@ double GdiSurface::Width() const
 double GdiSurface::Height() const
 {
     return window::PixelsToTwips(bitmapHeight, currentTwipsPerPixel);
-}
-
-HPEN GdiSurface::Pen(window::Bgr colour)
-{
-    for (const CachedPen& cached : pens) {
-        if (cached.pen && cached.colour == colour && cached.width == penWidth)
-            return cached.pen.get();
-    }
-    CachedPen& slot = pens[nextPen];
-    nextPen = (nextPen + 1) % pens.size();
-    // The pen being replaced may be the one selected.
-    SelectObject(dc, originalPen);
-    selectedPen = nullptr;
-    slot = {colour, penWidth, MakePen(colour, penWidth)};
-    return slot.pen.get();
-}
-
-int GdiSurface::ToPixels(double twips) const
-{
-    // GDI takes coordinates within 2^27; a stored origin far out of range
-    // puts the drawing's far ends beyond that, where clamping changes no pixel.
-    constexpr double kFarthest = 1 << 26;
-    return static_cast<int>(std::clamp(
-        std::nearbyint(window::TwipsToPixels(twips, currentTwipsPerPixel)), -kFarthest, kFarthest));
-}
-
-SIZE GdiSurface::Extent(std::u16string_view text) const
-{
-    SIZE size{};
-    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()),
-                          static_cast<int>(text.size()), &size);
-    return size;
 }
 
 }  // namespace nox::win32

@@ -6,8 +6,7 @@
 
 #include <windows.h>
 
-#include <array>
-
+#include "win32/GdiDrawing.h"
 #include "win32/GdiHandle.h"
 #include "window/DrawingSurface.h"
 #include "window/Twips.h"
@@ -29,7 +28,7 @@ public:
     void SetFont(HFONT font);
 
     // For painting the window from the drawing.
-    HDC Dc() const { return dc; }
+    HDC Dc() const { return drawing.Dc(); }
     int WidthPixels() const { return bitmapWidth; }
     int HeightPixels() const { return bitmapHeight; }
 
@@ -47,33 +46,14 @@ public:
     double Height() const override;
 
 private:
-    HPEN Pen(window::Bgr colour);
-    int ToPixels(double twips) const;
-    SIZE Extent(std::u16string_view text) const;
-
-    // The few pens a draw uses, made once: colour and width.
-    struct CachedPen {
-        window::Bgr colour;
-        int width;
-        PenHandle pen;
-    };
-    static constexpr std::size_t kPenCacheSize = 8;
-
-    HDC dc;
+    DcHandle memoryDc;  // let go after the drawing has put its pen back
+    GdiDrawing drawing;
     HGDIOBJ originalBitmap;
     HGDIOBJ originalFont;
-    HGDIOBJ originalPen;
     BitmapHandle viewBitmap;
     int bitmapWidth = 0;
     int bitmapHeight = 0;
     double currentTwipsPerPixel = window::kStandardTwipsPerPixel;
-    std::array<CachedPen, kPenCacheSize> pens{};
-    std::size_t nextPen = 0;
-    HPEN selectedPen = nullptr;
-    int penWidth = 1;
-    window::Bgr textColour = window::kBlack;
-    double textX = 0;  // twips
-    double textY = 0;
 };
 
 }  // namespace nox::win32

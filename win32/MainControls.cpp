@@ -83,8 +83,9 @@ double MainWindow::TwipsPerPixel() const { return window::TwipsPerPixelAt(Dpi())
 HMENU MainWindow::MakeMenuBar()
 {
     HMENU bar = CreateMenu();
-    // Drawn by the window, in the script's font; its caption follows the script.
+    // Drawn by the window, in the script's font; their captions follow the script.
     AppendMenuW(bar, MF_OWNERDRAW, kSheetMenuId, nullptr);
+    AppendMenuW(bar, MF_OWNERDRAW, kTableMenuId, nullptr);
     AppendMenuW(bar, MF_STRING, kAboutMenuId, WideString(window::kAboutMenu).c_str());
     AppendMenuW(bar, MF_STRING, kExitMenuId, WideString(window::kExitMenu).c_str());
     return bar;

@@ -1,4 +1,5 @@
 // MainWindow: the script options, the current script and the script switch.
+#include "win32/GoodSizeDialog.h"
 #include "win32/MainWindow.h"
 #include "win32/SheetWindow.h"
 #include "win32/WideText.h"
@@ -37,7 +38,7 @@ void MainWindow::CaptionForScript(ruler::ScriptIndex script)
     // Controls that show no text of their own are named by it, for a screen reader.
     SetWindowTextU16(ptBox->Handle(), texts.ptBoxName);
     SetWindowTextU16(hScroll, texts.hScrollName);
-    CaptionSheetMenu(script);
+    CaptionScriptMenus(script);
 }
 
 void MainWindow::SwitchScript()
@@ -46,6 +47,8 @@ void MainWindow::SwitchScript()
     FitOptions();
     if (sheet)
         sheet->FollowScript();
+    if (goodSizes)
+        goodSizes->FollowScript(SelectedScript());
     Ruler();
 }
 

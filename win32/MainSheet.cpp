@@ -1,13 +1,16 @@
-// MainWindow: the size sheet's menu item, drawn by the window so that its
-// TCVN3 caption shows in the TCVN3 font, and the sheet window it opens.
+// MainWindow: the menu items of the size sheet and the good-size tables,
+// drawn by the window so that their TCVN3 captions show in the TCVN3 font, and
+// the windows they open.
 #include "win32/PlainWindows.h"
 
 #include "win32/ControlIds.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
+#include "win32/GoodSizeDialog.h"
 #include "win32/MainWindow.h"
 #include "win32/SheetWindow.h"
 #include "win32/WideText.h"
+#include "window/PageTexts.h"
 #include "window/SheetTexts.h"
 
 namespace nox::win32 {
@@ -37,25 +40,51 @@ void MainWindow::ShowSheet()
     sheet->Show();
 }
 
-void MainWindow::CaptionSheetMenu(ruler::ScriptIndex script)
+void MainWindow::ShowGoodSizes()
+{
+    if (!goodSizes)
+        goodSizes = std::make_unique<GoodSizeDialog>(instance, hwnd);
+    goodSizes->Start(SelectedScript());
+}
+
+void MainWindow::ShowSheetFile(const std::filesystem::path& file)
+{
+    ShowSheet();
+    sheet->Open(file);
+}
+
+void MainWindow::CaptionScriptMenus(ruler::ScriptIndex script)
 {
     sheetMenuText = window::SheetTextsIn(script).menu;
-    sheetMenuFont = ScriptFont(script, kMenuPoints, Dpi());
-    // Modified, the item is measured again.
+    tableMenuText = window::PageTextsIn(script).tableMenu;
+    scriptMenuFont = ScriptFont(script, kMenuPoints, Dpi());
+    // Modified, the items are measured again.
     HMENU bar = GetMenu(hwnd);
-    ModifyMenuW(bar, kSheetMenuId, MF_BYCOMMAND | MF_OWNERDRAW, kSheetMenuId, nullptr);
+    for (UINT id : {kSheetMenuId, kTableMenuId})
+        ModifyMenuW(bar, id, MF_BYCOMMAND | MF_OWNERDRAW, id, nullptr);
     // A window not yet shown measures its menu bar when it is first sized.
     if (IsWindowVisible(hwnd))
         DrawMenuBar(hwnd);
 }
 
-void MainWindow::MeasureSheetMenu(MEASUREITEMSTRUCT& item)
+const std::u16string* MainWindow::ScriptMenuText(UINT id) const
 {
+    if (id == kSheetMenuId)
+        return &sheetMenuText;
+    if (id == kTableMenuId)
+        return &tableMenuText;
+    return nullptr;
+}
+
+void MainWindow::MeasureScriptMenu(MEASUREITEMSTRUCT& item)
+{
+    const std::u16string* text = ScriptMenuText(item.itemID);
+    if (text == nullptr)
+        return;
     HDC dc = GetDC(hwnd);
-    const HGDIOBJ previous = SelectObject(dc, sheetMenuFont.get());
+    const HGDIOBJ previous = SelectObject(dc, scriptMenuFont.get());
     RECT rect{};
-    DrawTextW(dc, Wide(sheetMenuText), static_cast<int>(sheetMenuText.size()), &rect,
-              DT_CALCRECT | DT_SINGLELINE);
+    DrawTextW(dc, Wide(*text), static_cast<int>(text->size()), &rect, DT_CALCRECT | DT_SINGLELINE);
     SelectObject(dc, previous);
     ReleaseDC(hwnd, dc);
     item.itemWidth = static_cast<UINT>(
@@ -63,34 +92,41 @@ void MainWindow::MeasureSheetMenu(MEASUREITEMSTRUCT& item)
     item.itemHeight = static_cast<UINT>(rect.bottom - rect.top);
 }
 
-void MainWindow::DrawSheetMenu(const DRAWITEMSTRUCT& item)
+void MainWindow::DrawScriptMenu(const DRAWITEMSTRUCT& item)
 {
+    const std::u16string* text = ScriptMenuText(item.itemID);
+    if (text == nullptr)
+        return;
     const bool lit = (item.itemState & (ODS_SELECTED | ODS_HOTLIGHT)) != 0;
     HDC dc = item.hDC;
     RECT area = item.rcItem;
     FillRect(dc, &area, GetSysColorBrush(lit ? COLOR_HIGHLIGHT : COLOR_MENUBAR));
     const int saved = SaveDC(dc);
-    SelectObject(dc, sheetMenuFont.get());
+    SelectObject(dc, scriptMenuFont.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(lit ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
     const UINT prefix = (item.itemState & ODS_NOACCEL) != 0 ? DT_HIDEPREFIX : 0;
-    DrawTextW(dc, Wide(sheetMenuText), static_cast<int>(sheetMenuText.size()), &area,
+    DrawTextW(dc, Wide(*text), static_cast<int>(text->size()), &area,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | prefix);
     RestoreDC(dc, saved);
 }
 
 // The system knows no mnemonic of an item it does not draw: Alt and the
-// letter after the caption's '&' choose it here.
+// letter after a caption's '&' choose it here.
 LRESULT MainWindow::OnMenuChar(wchar_t typed, HMENU menu)
 {
-    const std::size_t amp = sheetMenuText.find(u'&');
-    if (menu == GetMenu(hwnd) && amp != std::u16string::npos && amp + 1 < sheetMenuText.size()) {
-        const auto lower = [](wchar_t c) {
-            return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
-                CharLowerW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(c)))));
-        };
-        const int position = ItemPosition(menu, kSheetMenuId);
-        if (position >= 0 && lower(typed) == lower(static_cast<wchar_t>(sheetMenuText[amp + 1])))
+    if (menu != GetMenu(hwnd))
+        return MAKELRESULT(0, MNC_IGNORE);
+    const auto lower = [](wchar_t c) {
+        return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
+            CharLowerW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(c)))));
+    };
+    for (UINT id : {kSheetMenuId, kTableMenuId}) {
+        const std::u16string& text = *ScriptMenuText(id);
+        const std::size_t amp = text.find(u'&');
+        const int position = ItemPosition(menu, id);
+        if (amp != std::u16string::npos && amp + 1 < text.size() && position >= 0
+            && lower(typed) == lower(static_cast<wchar_t>(text[amp + 1])))
             return MAKELRESULT(position, MNC_EXECUTE);
     }
     return MAKELRESULT(0, MNC_IGNORE);

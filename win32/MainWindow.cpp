@@ -6,6 +6,7 @@
 #include "win32/AboutDialog.h"
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
+#include "win32/GoodSizeDialog.h"
 #include "win32/OpenAddress.h"
 #include "win32/SheetWindow.h"
 #include "win32/TipWindow.h"
@@ -121,16 +122,16 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_MEASUREITEM: {
         auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-        if (item.CtlType == ODT_MENU && item.itemID == kSheetMenuId)
-            MeasureSheetMenu(item);
+        if (item.CtlType == ODT_MENU)
+            MeasureScriptMenu(item);
         return TRUE;
     }
     case WM_MENUCHAR:
         return OnMenuChar(static_cast<wchar_t>(LOWORD(wParam)), reinterpret_cast<HMENU>(lParam));
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (item.CtlType == ODT_MENU && item.itemID == kSheetMenuId)
-            DrawSheetMenu(item);
+        if (item.CtlType == ODT_MENU)
+            DrawScriptMenu(item);
         else if (item.hwndItem == stt)
             DrawMarkerReading(item);
         return TRUE;
@@ -166,6 +167,9 @@ void MainWindow::OnCommand(int id, int code)
     switch (id) {
     case kSheetMenuId:
         ShowSheet();
+        break;
+    case kTableMenuId:
+        ShowGoodSizes();
         break;
     case kAboutMenuId:
         ShowAbout();
@@ -241,6 +245,8 @@ bool MainWindow::PreviewMessage(MSG& message)
     if (IsInput(message.message))
         LoadHiddenWindows();
     if (sheet && sheet->PreviewMessage(message))
+        return true;
+    if (goodSizes && goodSizes->PreviewMessage(message))
         return true;
     if (AboutDialog* about = LoadedAbout();
         about != nullptr && IsWithin(message.hwnd, about->Handle()))

@@ -33,6 +33,7 @@
 namespace nox::win32 {
 
 class AboutDialog;
+class GoodSizeDialog;
 class SheetWindow;
 class TipWindow;
 
@@ -45,6 +46,8 @@ public:
 
     // Shows the window centred on its screen.
     void Show();
+    // MainSheet.cpp: opens the size sheet with the sheet in file (nox.exe FILE).
+    void ShowSheetFile(const std::filesystem::path& file);
 
     // Key preview for the message loop, before the message is translated and
     // dispatched: true when the message was taken here.
@@ -77,13 +80,16 @@ private:
     void ShowAbout();
     AboutDialog* LoadedAbout();
 
-    // MainSheet.cpp: the size sheet's menu item, drawn in the script's font,
-    // the sheet window, and a length chosen in it put under the marker.
+    // MainSheet.cpp: the menu items of the size sheet and the good-size
+    // tables, drawn in the script's font, the windows they open, and a
+    // length chosen in the sheet put under the marker.
     void ShowSheet();
+    void ShowGoodSizes();
     void ShowLength(double mm);
-    void CaptionSheetMenu(ruler::ScriptIndex script);
-    void MeasureSheetMenu(MEASUREITEMSTRUCT& item);
-    void DrawSheetMenu(const DRAWITEMSTRUCT& item);
+    void CaptionScriptMenus(ruler::ScriptIndex script);
+    const std::u16string* ScriptMenuText(UINT id) const;  // null for another item
+    void MeasureScriptMenu(MEASUREITEMSTRUCT& item);
+    void DrawScriptMenu(const DRAWITEMSTRUCT& item);
     LRESULT OnMenuChar(wchar_t typed, HMENU menu);
 
     // MainControls.cpp: the controls, their places and fonts, the Resize
@@ -186,9 +192,12 @@ private:
     std::unique_ptr<AboutDialog> aboutDialog;
     bool hiddenWindowsPending = false;
 
-    std::u16string sheetMenuText;  // with its '&' mnemonic
-    FontHandle sheetMenuFont;
+    // With their '&' mnemonics.
+    std::u16string sheetMenuText;
+    std::u16string tableMenuText;
+    FontHandle scriptMenuFont;
     std::unique_ptr<SheetWindow> sheet;
+    std::unique_ptr<GoodSizeDialog> goodSizes;
 };
 
 }  // namespace nox::win32

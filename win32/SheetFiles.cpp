@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <string>
 
 #include "win32/SheetWindow.h"
@@ -14,6 +15,7 @@
 #include "window/AccessibleText.h"
 #include "window/RecentSheets.h"
 #include "window/SheetFile.h"
+#include "window/SheetFileType.h"
 #include "window/StoredSettings.h"
 
 namespace nox::win32 {
@@ -57,6 +59,14 @@ std::wstring Filter(const std::u16string& name, ruler::ScriptIndex script, const
     filter += pattern;
     filter += L'\0';
     return filter;
+}
+
+// The dialogs' patterns of a sheet, separated as Windows wants them.
+std::wstring SheetPatterns()
+{
+    std::wstring patterns = WideString(window::kSheetFilePatterns);
+    std::replace(patterns.begin(), patterns.end(), L' ', L';');
+    return patterns;
 }
 
 // A file the user picks, or the empty path when they cancel.
@@ -117,10 +127,10 @@ bool SheetWindow::Save()
 {
     const window::SheetTexts texts = window::SheetTextsIn(shownScript);
     const std::filesystem::path file =
-        sheetFile.empty()
-            ? Pick(hwnd, true, texts.save, Filter(texts.sheetFiles, shownScript, L"*.json"),
-                   L"json", shownScript)
-            : sheetFile;
+        sheetFile.empty() ? Pick(hwnd, true, texts.save,
+                                 Filter(texts.sheetFiles, shownScript, SheetPatterns().c_str()),
+                                 Wide(window::kSheetFileSuffix).data(), shownScript)
+                          : sheetFile;
     if (file.empty())
         return false;
     const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
@@ -145,10 +155,10 @@ void SheetWindow::Open(const std::filesystem::path& chosen)
     }
     const window::SheetTexts texts = window::SheetTextsIn(shownScript);
     std::filesystem::path file =
-        chosen.empty()
-            ? Pick(hwnd, false, texts.open, Filter(texts.sheetFiles, shownScript, L"*.json"),
-                   nullptr, shownScript)
-            : chosen;
+        chosen.empty() ? Pick(hwnd, false, texts.open,
+                              Filter(texts.sheetFiles, shownScript, SheetPatterns().c_str()),
+                              nullptr, shownScript)
+                       : chosen;
     if (file.empty())
         return;
     window::SheetReading reading = window::OpenSheetFile(file);

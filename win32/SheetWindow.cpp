@@ -11,8 +11,10 @@
 
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
+#include "win32/PagePrinting.h"
 #include "win32/SheetItemDialog.h"
 #include "win32/WideText.h"
+#include "window/PageTexts.h"
 #include "window/SheetCheck.h"
 
 namespace nox::win32 {
@@ -43,6 +45,8 @@ enum : int {
     kSaveId,
     kExportId,
     kMarginId,
+    kPrintId,
+    kPdfId,
 };
 
 HWND Make(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id = 0)
@@ -121,6 +125,8 @@ void SheetWindow::CreateControls(HINSTANCE instance)
     recentButton = Button(hwnd, instance, kRecentId);
     saveButton = Button(hwnd, instance, kSaveId);
     exportButton = Button(hwnd, instance, kExportId);
+    printButton = Button(hwnd, instance, kPrintId);
+    pdfButton = Button(hwnd, instance, kPdfId);
     marginCaption = Make(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX | SS_CENTERIMAGE);
     marginBox = std::make_unique<NumberBox>(hwnd, instance, kMarginId, ruler::kMinMarginMm,
                                             ruler::kMaxMarginMm);
@@ -176,6 +182,9 @@ void SheetWindow::FollowScript()
     caption(recentButton, texts.recent);
     caption(saveButton, texts.save);
     caption(exportButton, texts.exportCsv);
+    const window::PageTexts pageTexts = window::PageTextsIn(shownScript);
+    caption(printButton, pageTexts.print);
+    caption(pdfButton, pageTexts.exportPdf);
     caption(marginCaption, texts.margin);
     caption(note, texts.traditionNote);
     SendMessageW(summaryLabel, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
@@ -207,7 +216,7 @@ void SheetWindow::LayOut()
     for (HWND button : {addButton, editButton, removeButton, upButton, downButton})
         place(button);
     x += px(kGroupGap);
-    for (HWND button : {openButton, recentButton, saveButton, exportButton})
+    for (HWND button : {openButton, recentButton, saveButton, exportButton, printButton, pdfButton})
         place(button);
     const int boxLeft = std::max(x, int(client.right) - px(kMargin + kMarginBoxWidth));
     marginBox->Place(boxLeft, top, px(kMarginBoxWidth), rowHeight);
@@ -234,6 +243,8 @@ void SheetWindow::EnableButtons()
     EnableWindow(upButton, current && *current > 0);
     EnableWindow(downButton, current && *current + 1 < sheet.items.size());
     EnableWindow(exportButton, !sheet.items.empty());
+    EnableWindow(printButton, !sheet.items.empty());
+    EnableWindow(pdfButton, !sheet.items.empty());
 }
 
 bool SheetWindow::PreviewMessage(MSG& message)
@@ -321,6 +332,12 @@ void SheetWindow::OnCommand(int id, int code)
         break;
     case kExportId:
         Export();
+        break;
+    case kPrintId:
+        Print(nullptr);
+        break;
+    case kPdfId:
+        Print(kPdfPrinter);
         break;
     case kMarginId:
         if (code == EN_CHANGE)

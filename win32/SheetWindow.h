@@ -45,6 +45,9 @@ public:
     // Hides the window, after the question when the sheet has unsaved
     // changes; false when the user kept it open.
     bool Close();
+    // SheetFiles.cpp: the sheet in chosen, or in a file the user picks when
+    // chosen is empty; a refused file is told about and changes nothing.
+    void Open(const std::filesystem::path& chosen);
 
     // Tab among the controls, Enter on a line to edit it, and the item dialog's keys.
     bool PreviewMessage(MSG& message);
@@ -87,7 +90,6 @@ private:
     // SheetFiles.cpp: saving, opening, the files used last, exporting, the
     // closing question.
     bool Save();
-    void Open(const std::filesystem::path& chosen);
     void ShowRecent();
     void Export();
     Answer AskAboutChanges();
@@ -95,6 +97,10 @@ private:
     void Tell(window::SheetFileProblem problem, const std::filesystem::path& file);
     void Remember(const std::filesystem::path& file);
     void Forget(const std::filesystem::path& file);
+
+    // SheetPrinting.cpp: the sheet on paper, through the print dialog with
+    // printer chosen first (the default printer when null).
+    void Print(const wchar_t* printer);
 
     // A line of the list: what it shows and how its verdict looks.
     struct Line {
@@ -128,6 +134,8 @@ private:
     HWND recentButton = nullptr;
     HWND saveButton = nullptr;
     HWND exportButton = nullptr;
+    HWND printButton = nullptr;
+    HWND pdfButton = nullptr;
     HWND marginCaption = nullptr;
     std::unique_ptr<NumberBox> marginBox;
     HWND summaryLabel = nullptr;

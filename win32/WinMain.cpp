@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "text/Utf8.h"
+#include "win32/CommandLine.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/MainWindow.h"
 #include "window/RegistryStore.h"
@@ -30,6 +32,12 @@ std::filesystem::path ExecutablePath()
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
+    const nox::window::ProgramRequest request = nox::window::ReadProgramArguments(
+        nox::win32::CommandLineArguments(), nox::window::PdfCommand::kNotTaken);
+    if (request.action != nox::window::ProgramAction::kRun)
+        return nox::win32::ShowReply(
+            nox::window::ReplyTo(request, "nox", nox::window::PdfCommand::kNotTaken));
+
     nox::win32::RegisterEmbeddedFonts(instance);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
@@ -38,6 +46,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     nox::window::RegistryStore store;
     nox::win32::MainWindow window(instance, store, ExecutablePath());
     window.Show();
+    if (!request.sheetFile.empty())
+        window.ShowSheetFile(std::filesystem::path(nox::text::Utf16FromUtf8(request.sheetFile)));
 
     MSG message{};
     for (;;) {

@@ -36,6 +36,12 @@ constexpr PageFontLook PageFontPoints(PageFont font)
     return {9, false};
 }
 
+// On paper a pen's pixel is this fraction of an inch, whatever the printer's
+// resolution, so that lines are as thick in every shell and on every printer.
+inline constexpr double kPagePenPixelsPerInch = 200;
+// The blank paper around every side of the printed pages.
+inline constexpr double kPageMarginMm = 15;
+
 class PageSurface : public DrawingSurface {
 public:
     virtual void FillRectangle(double x, double y, double width, double height, Bgr colour) = 0;

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,20 +111,24 @@ void ResetInvalidOrigin(ViewState& state)
     }
 }
 
-void DrawStripEdges(DrawingSurface& surface, const Geometry& g)
+using Strips = std::span<const Strip>;
+
+int Count(Strips strips) { return static_cast<int>(strips.size()); }
+
+void DrawStripEdges(DrawingSurface& surface, const Geometry& g, Strips strips)
 {
     surface.SetPenWidth(kThinPenPixels);
-    for (int strip = 0; strip < 3; ++strip) {
+    for (int strip = 0; strip < Count(strips); ++strip) {
         const double top = g.StripTop(strip);
         surface.Line(g.leftX, top, g.leftX, top + kStripHeightTwips, kBlack);
         surface.Line(g.rightX, top, g.rightX, top + kStripHeightTwips, kBlue);
     }
 }
 
-void DrawThinLines(DrawingSurface& surface, const Geometry& g)
+void DrawThinLines(DrawingSurface& surface, const Geometry& g, Strips strips)
 {
     surface.SetPenWidth(kThinPenPixels);
-    for (int strip = 0; strip < 3; ++strip) {
+    for (int strip = 0; strip < Count(strips); ++strip) {
         const double y = g.StripTop(strip) + kThinLineTwips;
         surface.Line(g.leftX, y, g.rightX, y, kBlack);
     }
@@ -137,10 +142,10 @@ void DrawMarkerAndBoundaries(DrawingSurface& surface, const Geometry& g)
     }
 }
 
-void DrawStripLines(DrawingSurface& surface, const Geometry& g)
+void DrawStripLines(DrawingSurface& surface, const Geometry& g, Strips strips)
 {
     surface.SetPenWidth(kThickPenPixels);
-    for (int strip = 0; strip < 3; ++strip) {
+    for (int strip = 0; strip < Count(strips); ++strip) {
         const double top = g.StripTop(strip);
         for (const double offset : {0.0, kVerdictLineTwips, kStripHeightTwips}) {
             surface.Line(g.leftX, top + offset, g.rightX, top + offset, kBlue);
@@ -169,15 +174,15 @@ std::u16string_view CaptionIn(const std::array<std::u16string, 3>& forms, ruler:
 }
 
 // Captions are written in the text colour the surface had.
-void DrawCaptions(DrawingSurface& surface, const Geometry& g, const RulerCaptions& captions,
-                  ruler::ScriptIndex script)
+void DrawCaptions(DrawingSurface& surface, const Geometry& g, Strips strips,
+                  const RulerCaptions& captions, ruler::ScriptIndex script)
 {
     surface.SetPenWidth(kThinPenPixels);
     const double height = surface.TextHeight(u"T");
-    for (int strip = 0; strip < 3; ++strip) {
+    for (int strip = 0; strip < Count(strips); ++strip) {
         const double y = g.StripTop(strip) - g.stripTop / 2 + kCaptionRaiseTwips - height / 2;
         surface.SetTextPosition(g.leftX, y);
-        surface.DrawText(CaptionIn(captions.*kStrips[strip].captions, script));
+        surface.DrawText(CaptionIn(captions.*strips[strip].captions, script));
     }
 }
 
@@ -197,7 +202,7 @@ std::u16string WholeNumberText(double whole)
     return std::u16string(digits.data(), end);
 }
 
-void DrawScale(DrawingSurface& surface, const Geometry& g)
+void DrawScale(DrawingSurface& surface, const Geometry& g, Strips strips)
 {
     surface.SetPenWidth(kThinPenPixels);
     const double centimetreTenths = kScaleTenths * ruler::kMmPerCm * g.k;
@@ -207,20 +212,20 @@ void DrawScale(DrawingSurface& surface, const Geometry& g)
         const double p = (x - g.leftX) + g.viewOrigin;
         const double q = Round(kScaleTenths * p);
         if (Mod(q, centimetreTenths) == 0) {
-            for (int strip = 0; strip < 3; ++strip) {
+            for (int strip = 0; strip < Count(strips); ++strip) {
                 const double top = g.StripTop(strip);
                 surface.Line(x, top, x, top + kCentimetreTickTwips, kRed);
             }
             // The digits alone, no sign: the scale starts at 0.
             const std::u16string digits =
                 WholeNumberText(std::fabs(Round(p / ruler::kMmPerCm / g.k)));
-            for (int strip = 0; strip < 3; ++strip) {
+            for (int strip = 0; strip < Count(strips); ++strip) {
                 DrawCentredText(surface, digits, x, g.StripTop(strip) + kCentimetreTickTwips);
             }
         } else {
             const double length =
                 Mod(q, halfCentimetreTenths) == 0 ? kHalfCentimetreTickTwips : kMillimetreTickTwips;
-            for (int strip = 0; strip < 3; ++strip) {
+            for (int strip = 0; strip < Count(strips); ++strip) {
                 const double top = g.StripTop(strip);
                 surface.Line(x, top, x, top + length, kBlue);
             }
@@ -293,37 +298,60 @@ void DrawStripPalaces(DrawingSurface& surface, const Geometry& g, const Strip& s
 }
 
 // The palaces colour their texts; the surface gets its text colour back.
-void DrawPalaces(DrawingSurface& surface, const Geometry& g, const ruler::ScriptQuery& script)
+void DrawPalaces(DrawingSurface& surface, const Geometry& g, Strips strips,
+                 const ruler::ScriptQuery& script)
 {
     surface.SetPenWidth(kThickPenPixels);
     const Bgr textColour = surface.TextColour();
-    for (int strip = 0; strip < 3; ++strip) {
-        DrawStripPalaces(surface, g, kStrips[strip], g.StripTop(strip), script);
+    for (int strip = 0; strip < Count(strips); ++strip) {
+        DrawStripPalaces(surface, g, strips[strip], g.StripTop(strip), script);
     }
     surface.SetTextColour(textColour);
 }
 
-}  // namespace
-
-Readouts DrawRuler(ViewState& state, DrawingSurface& surface, const ruler::ScriptQuery& script,
-                   const RulerCaptions& captions)
+// The strips from the top, each a ruler as the view draws it.
+Readouts DrawStrips(ViewState& state, DrawingSurface& surface, Strips strips,
+                    const ruler::ScriptQuery& script, const RulerCaptions& captions)
 {
     ResetInvalidOrigin(state);
     surface.Clear();
     Readouts readouts;
     if (state.twipsPerMm > 0) {  // without a scale there is nothing to draw, and no loop ends
         const Geometry g = GeometryOf(state, surface);
-        DrawStripEdges(surface, g);
-        DrawThinLines(surface, g);
+        DrawStripEdges(surface, g, strips);
+        DrawThinLines(surface, g, strips);
         DrawMarkerAndBoundaries(surface, g);
-        DrawStripLines(surface, g);
+        DrawStripLines(surface, g, strips);
         readouts = ReadoutsOf(g);
-        DrawCaptions(surface, g, captions, script.SelectedScript());
-        DrawScale(surface, g);
-        DrawPalaces(surface, g, script);
+        DrawCaptions(surface, g, strips, captions, script.SelectedScript());
+        DrawScale(surface, g, strips);
+        DrawPalaces(surface, g, strips, script);
     }
     surface.SetPenWidth(kThinPenPixels);
     return readouts;
+}
+
+}  // namespace
+
+double MarkerLineX(double viewWidth, std::int16_t twipsPerMm)
+{
+    return kLeftBoundaryMm * twipsPerMm + MarkerOffsetUnits(viewWidth, twipsPerMm);
+}
+
+Readouts DrawRuler(ViewState& state, DrawingSurface& surface, const ruler::ScriptQuery& script,
+                   const RulerCaptions& captions)
+{
+    return DrawStrips(state, surface, kStrips, script, captions);
+}
+
+Readouts DrawOneRuler(ViewState& state, DrawingSurface& surface, double rulerLength,
+                      const ruler::ScriptQuery& script, const RulerCaptions& captions)
+{
+    for (const Strip& strip : kStrips) {
+        if (strip.kind->length == rulerLength)
+            return DrawStrips(state, surface, Strips(&strip, 1), script, captions);
+    }
+    return {};
 }
 
 }  // namespace nox::window

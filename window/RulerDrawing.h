@@ -1,6 +1,8 @@
 // The drawing of the three rulers from the view state.
 #pragma once
 
+#include <cstdint>
+
 #include "ruler/Script.h"
 #include "ruler/Units.h"
 #include "window/DrawingSurface.h"
@@ -20,9 +22,18 @@ struct Readouts {
     double MarkerMm() const { return dim * ruler::kMmPerCm; }
 };
 
+// Where the marker's line is drawn across a view of that width, in its units.
+double MarkerLineX(double viewWidth, std::int16_t twipsPerMm);
+
 // Clears the surface and draws everything; sets a negative, NaN or infinite
 // viewOrigin to 0. Leaves the pen width at 1 and the text colour as it found it.
 Readouts DrawRuler(ViewState& state, DrawingSurface& surface, const ruler::ScriptQuery& script,
                    const RulerCaptions& captions);
+
+// The same drawing with the strip of one ruler (522, 429 or 388) alone, at the
+// first strip's place: a ruler around a size on a printed page. Draws nothing
+// for another length.
+Readouts DrawOneRuler(ViewState& state, DrawingSurface& surface, double rulerLength,
+                      const ruler::ScriptQuery& script, const RulerCaptions& captions);
 
 }  // namespace nox::window

@@ -13,6 +13,7 @@
 #include "ruler/ScriptTexts.h"
 #include "ruler/Units.h"
 #include "window/OneDecimal.h"
+#include "window/SheetFileType.h"
 
 namespace nox::window {
 namespace {
@@ -93,7 +94,7 @@ SheetTexts SheetTextsIn(ScriptIndex script)
         .recent = in(u"Mở lại"),
         .save = in(u"Lưu"),
         .exportCsv = in(u"Xuất CSV..."),
-        .sheetFiles = in(u"Bảng kích thước (*.json)"),
+        .sheetFiles = in(u"Bảng kích thước") + u" (" + std::u16string(kSheetFilePatterns) + u")",
         .csvFiles = in(u"Bảng tính CSV (*.csv)"),
         .margin = in(u"Cách mép ít nhất (mm):"),
         .goodOnAll = TheWords().goodOnAll[script],

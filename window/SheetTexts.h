@@ -46,7 +46,7 @@ struct SheetTexts {
     std::u16string title;  // the window's title
     SheetLine headings;
     std::u16string add, edit, remove, moveUp, moveDown, open, recent, save, exportCsv;
-    std::u16string sheetFiles, csvFiles;  // the file dialogs' filters, "(*.json)" and "(*.csv)"
+    std::u16string sheetFiles, csvFiles;  // the file dialogs' filters of sheets and of CSV files
     std::u16string margin;                // the margin box's caption
     std::u16string goodOnAll;             // a size good (or near) on all three rulers
     std::u16string traditionNote;

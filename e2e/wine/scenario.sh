@@ -79,16 +79,23 @@ reg_text() {
   wine_tool reg query "$1" /v "$2" | awk -v name="$2" '$1 == name && $2 == "REG_SZ" { sub(/^[^R]*REG_SZ[ \t]+/, ""); print }'
 }
 
-# The installer for one user, silent: the program, its Start-menu entry and its
-# "Apps & features" entry; the installed program runs and stores its settings;
-# the uninstaller, silent too, takes away all but those settings.
+# reg_default KEY: the key's default value, nothing when missing.
+reg_default() {
+  wine_tool reg query "$1" /ve | awk '$2 == "REG_SZ" { sub(/^[^R]*REG_SZ[ \t]+/, ""); print }'
+}
+
+# The installer for one user, silent: the program, its Start-menu entry, its
+# "Apps & features" entry and the size sheet's file type; the installed program
+# runs and stores its settings, and a sheet file opened as Explorer opens it
+# (start, through the file type) shows in its sheet window; the uninstaller,
+# silent too, takes away all but those settings.
 installer() {
   local uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nox'
   timeout "$REG_WAIT_SECONDS" "$WINE" "$SETUP_EXE" /S >/dev/null 2>&1 || fail "the installer failed"
   local folder shortcut file
   folder=$(unix_path "$(wine_tool cmd /c 'echo %LOCALAPPDATA%\Programs\Nox')")
   shortcut=$(unix_path "$(wine_tool cmd /c 'echo %APPDATA%\Microsoft\Windows\Start Menu\Programs\Nox.lnk')")
-  for file in nox.exe nox-lookup.exe TIPOFDAY.TXT LICENSE-DejaVu.txt Uninstall.exe; do
+  for file in nox.exe nox-lookup.exe TIPOFDAY.TXT LICENSE LICENSE-DejaVu.txt Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "the installer put no $file into $folder"
   done
   [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
@@ -107,6 +114,30 @@ installer() {
   close_with_esc
   expect_stored 74400 0
 
+  local classes='HKCU\Software\Classes' command
+  [ "$(reg_default "$classes\.noxsheet")" = Nox.Sheet ] || fail ".noxsheet is not Nox.Sheet's"
+  command=$(reg_default "$classes\Nox.Sheet\shell\open\command")
+  [[ $command == *'\nox.exe" "%1"' ]] || fail "Nox.Sheet opens with \"$command\""
+  # Windows shows the user's HKCU\Software\Classes over the machine's classes
+  # in HKEY_CLASSES_ROOT; Wine 8 reads HKEY_CLASSES_ROOT from the machine's
+  # alone, so the user's two keys are copied there, as Windows' view shows them.
+  local key
+  for key in .noxsheet Nox.Sheet; do
+    wine_tool reg copy "$classes\\$key" "HKLM\\Software\\Classes\\$key" /s /f >/dev/null ||
+      fail "could not copy $key to the machine's classes"
+  done
+  cp "$e2e/../tests/packages/house.noxsheet" "$E2E_SCRATCH/house.noxsheet"
+  timeout "$REG_WAIT_SECONDS" "$WINE" start /unix "$E2E_SCRATCH/house.noxsheet" >/dev/null 2>&1 ||
+    fail "start house.noxsheet failed"
+  wait_window "$SHEET_TITLE - house.noxsheet" >/dev/null
+  shot opened-by-type
+  # This nox.exe is not start_nox's: the sheet window hides, Esc closes the
+  # main window, and the prefix is left with no process.
+  xdotool key alt+F4
+  wait_window "$TITLE_NO_ACCENTS" >/dev/null
+  xdotool key Escape
+  timeout "$UNINSTALL_WAIT_SECONDS" "$WINESERVER" -w || fail "nox.exe did not end after its sheet was opened"
+
   # The uninstaller runs on from a copy of itself; it is done when the prefix
   # has no process left.
   timeout "$REG_WAIT_SECONDS" "$WINE" "$folder/Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
@@ -114,6 +145,8 @@ installer() {
   [ ! -e "$folder" ] || fail "the uninstaller left $folder: $(ls -A "$folder" | tr '\n' ' ')"
   [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu shortcut"
   ! wine_tool reg query "$uninstall_key" >/dev/null || fail "the uninstaller left the Apps & features entry"
+  ! wine_tool reg query "$classes\Nox.Sheet" >/dev/null || fail "the uninstaller left Nox.Sheet"
+  ! wine_tool reg query "$classes\.noxsheet" >/dev/null || fail "the uninstaller left .noxsheet"
   expect_stored 74400 0
 }
 
@@ -226,6 +259,41 @@ sheet() {
   close_with_esc
 }
 
+# The good-size table dialog, from its menu item by Alt+T, prints through the
+# system's print dialog. Wine here has no printer: its dialog says so, and
+# closing that box leaves the table dialog as it was, with no message of ours.
+readonly TABLE_TITLE='Bang co tot'
+print_table() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  xdotool key alt+t
+  wait_window "$TABLE_TITLE" >/dev/null
+  shot table-dialog
+  # Enter is the dialog's print.
+  xdotool key Return
+  wait_window Print >/dev/null
+  shot no-printer
+  xdotool key Return
+  local tries=0
+  while xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1; do
+    [ $tries -ge $((WINDOW_WAIT_SECONDS * 10)) ] && fail "the printer box stayed"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  wait_window "$TABLE_TITLE" >/dev/null
+  [ -z "$(xdotool search --onlyvisible --name '^Nox$' 2>/dev/null)" ] ||
+    fail "a cancelled print was told as a failure"
+  xdotool key Escape
+  tries=0
+  while xdotool search --onlyvisible --name "^$TABLE_TITLE\$" >/dev/null 2>&1; do
+    [ $tries -ge $((WINDOW_WAIT_SECONDS * 10)) ] && fail "Esc left the table dialog open"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  focus_main
+  close_with_esc
+}
+
 clean_home
 fresh_prefix "$program"
 case $E2E_NAME in
@@ -237,6 +305,7 @@ case $E2E_NAME in
   dpi-144) dpi_144 ;;
   damaged-key) damaged_key ;;
   sheet) sheet ;;
+  print-table) print_table ;;
   installer) installer ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac

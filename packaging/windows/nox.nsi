@@ -1,6 +1,7 @@
 ; The installer of Nox for Windows, made by package.sh, which defines VERSION,
-; PUBLISHER, PAGE, OUTFILE and the two file lists INSTALL_FILES and
-; UNINSTALL_FILES written from the portable folder.
+; PUBLISHER, PAGE, OUTFILE, LICENSE_FILE (Nox's MIT licence, shown on the
+; first page) and the two file lists INSTALL_FILES and UNINSTALL_FILES written
+; from the portable folder.
 ; For one user, without administrator rights; /S installs and uninstalls silently.
 ; A 64-bit installer, as the program is: it also runs where no 32-bit layer is installed.
 Target amd64-unicode
@@ -9,9 +10,15 @@ RequestExecutionLevel user
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "Integration.nsh"
+!include "LogicLib.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Nox"
 !define UNINSTALLER "Uninstall.exe"
+; The size sheet's file type, for this user: a double-click opens nox.exe with the file.
+!define CLASSES "Software\Classes"
+!define SHEET_SUFFIX ".noxsheet"
+!define SHEET_PROGID "Nox.Sheet"
 
 Name "Nox ${VERSION}"
 BrandingText "Nox ${VERSION}"
@@ -29,6 +36,7 @@ VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 !define MUI_FINISHPAGE_RUN "$INSTDIR\nox.exe"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -55,6 +63,14 @@ Section "Nox"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+
+  WriteRegStr HKCU "${CLASSES}\${SHEET_SUFFIX}" "" "${SHEET_PROGID}"
+  WriteRegStr HKCU "${CLASSES}\${SHEET_SUFFIX}" "Content Type" "application/x-nox-sheet"
+  WriteRegStr HKCU "${CLASSES}\${SHEET_SUFFIX}\OpenWithProgids" "${SHEET_PROGID}" ""
+  WriteRegStr HKCU "${CLASSES}\${SHEET_PROGID}" "" "Nox size sheet"
+  WriteRegStr HKCU "${CLASSES}\${SHEET_PROGID}\DefaultIcon" "" "$INSTDIR\nox.exe,0"
+  WriteRegStr HKCU "${CLASSES}\${SHEET_PROGID}\shell\open\command" "" '"$INSTDIR\nox.exe" "%1"'
+  ${NotifyShell_AssocChanged}
 SectionEnd
 
 ; Removes the program's files only: the user's settings, under
@@ -66,4 +82,16 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Nox.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+
+  DeleteRegKey HKCU "${CLASSES}\${SHEET_PROGID}"
+  DeleteRegValue HKCU "${CLASSES}\${SHEET_SUFFIX}\OpenWithProgids" "${SHEET_PROGID}"
+  DeleteRegKey /ifempty HKCU "${CLASSES}\${SHEET_SUFFIX}\OpenWithProgids"
+  ; The suffix only while it is still Nox's: another program may have taken it since.
+  ReadRegStr $0 HKCU "${CLASSES}\${SHEET_SUFFIX}" ""
+  ${If} $0 == "${SHEET_PROGID}"
+    DeleteRegValue HKCU "${CLASSES}\${SHEET_SUFFIX}" ""
+    DeleteRegValue HKCU "${CLASSES}\${SHEET_SUFFIX}" "Content Type"
+  ${EndIf}
+  DeleteRegKey /ifempty HKCU "${CLASSES}\${SHEET_SUFFIX}"
+  ${NotifyShell_AssocChanged}
 SectionEnd

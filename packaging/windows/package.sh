@@ -25,7 +25,7 @@ mkdir -p "$folder"
 "$strip" -o "$folder/nox-lookup.exe" "$lookup_exe"
 cp "$top/desktop/TIPOFDAY.TXT" "$folder/"
 cp "$top/fonts/LICENSE-DejaVu.txt" "$folder/"
-[ ! -f "$top/LICENSE" ] || cp "$top/LICENSE" "$folder/"
+cp "$top/LICENSE" "$folder/"
 
 zip_file=$dist/Nox-$version-win64.zip
 rm -f "$zip_file"
@@ -42,7 +42,7 @@ for path in "$folder"/*; do
 done
 
 makensis -V2 -INPUTCHARSET UTF8 \
-  "-DVERSION=$version" "-DPUBLISHER=$publisher" "-DPAGE=$page" \
+  "-DVERSION=$version" "-DPUBLISHER=$publisher" "-DPAGE=$page" "-DLICENSE_FILE=$top/LICENSE" \
   "-DINSTALL_FILES=$nsis/install.nsh" "-DUNINSTALL_FILES=$nsis/uninstall.nsh" \
   "-DOUTFILE=$dist/Nox-$version-setup.exe" "$here/nox.nsi" >"$nsis/makensis.log" ||
   { cat "$nsis/makensis.log" >&2; exit 1; }

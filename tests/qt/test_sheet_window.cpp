@@ -29,6 +29,8 @@
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
 #include "ruler/ScriptCodec.h"
+#include "tests/qt/ControlLookup.h"
+#include "tests/qt/FileDialogAnswer.h"
 #include "tests/qt/test_main_fixture.h"
 #include "window/SheetTexts.h"
 #include "window/StoredSettings.h"
@@ -41,14 +43,6 @@ using namespace nox::qt::test;
 namespace {
 
 constexpr double kMarkerOffsetMm = 66;  // at the designed window width
-
-template <typename T> T* Child(const QObject& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr)
-        qFatal("no child %s", name);
-    return child;
-}
 
 SheetWindow* OpenSheet(Main& main)
 {
@@ -94,12 +88,6 @@ void Add(const SheetWindow& sheet, const char* key, const std::vector<double>& l
     Click(sheet, "addButton");
     Enter(sheet, key, lengths, label);
     QTest::mouseClick(OkButton(sheet), Qt::LeftButton);
-}
-
-QString Shown(std::u16string_view unicode, ruler::ScriptIndex script)
-{
-    const std::u16string text = ruler::InScript(unicode, script);
-    return script == ruler::kTcvn3 ? Tcvn3DrawingText(ToQString(text)) : ToQString(text);
 }
 
 bool HasDrawingCodes(const QString& text)
@@ -148,21 +136,6 @@ void AnswerWhenAsked(const char* answer, bool* asked, QStringList* heard = nullp
         if (heard != nullptr)
             *heard = DrawingCodesHeard(*box);
         box->findChild<QPushButton*>(QString::fromLatin1(answer))->click();
-    });
-}
-
-// Picks file in the file dialog when it comes.
-void PickWhenAsked(const QString& file, bool* picked)
-{
-    QTimer::singleShot(0, [file, picked] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            PickWhenAsked(file, picked);
-            return;
-        }
-        *picked = true;
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();  // as its Save or Open button does
     });
 }
 
@@ -217,6 +190,7 @@ private slots:
     void savingFromTheQuestion();
     void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
+    void aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine();
 
 private:
     std::unique_ptr<PrivateHive> hive;
@@ -554,6 +528,40 @@ void TestSheetWindow::theMainWindowDoesNotCloseOverAnUnsavedSheet()
     QVERIFY(asked);
     QVERIFY(main->isVisible());
     QVERIFY(sheet->isVisible());
+}
+
+// A name typed without a suffix is saved as .noxsheet; nox FILE opens a sheet
+// in the sheet window, and tells about a damaged one as Open does.
+void TestSheetWindow::aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine()
+{
+    QTemporaryDir folder;
+    Add(*sheet, "door", {810, 2120}, u"Cửa chính"_qs);
+    bool picked = false;
+    PickWhenAsked(folder.filePath(u"nhà"_qs), &picked);
+    Click(*sheet, "saveButton");
+    QVERIFY(picked);
+    const QString saved = folder.filePath(u"nhà.noxsheet"_qs);
+    QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
+    sheet->close();
+    main.reset();
+
+    main = ShownMain();
+    main->ShowSheetFile(std::filesystem::path(saved.toStdU16String()));
+    sheet = main->findChild<SheetWindow*>();
+    QVERIFY(sheet != nullptr && sheet->isVisible());
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
+    QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
+
+    const QString damaged = folder.filePath(u"hỏng.noxsheet"_qs);
+    QFile bad(damaged);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("{\"format\": ");
+    bad.close();
+    bool told = false;
+    QTimer::singleShot(0, [&told] { DismissProblem(&told); });
+    main->ShowSheetFile(std::filesystem::path(damaged.toStdU16String()));
+    QVERIFY(told);
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
 }
 
 QTEST_MAIN(TestSheetWindow)

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StreamCase{"Lookup", {"81"}, kExitSuccess, true, false},
                     StreamCase{"Good", {"--good", "522", "0", "1m"}, kExitSuccess, true, false},
                     StreamCase{"Help", {"--help"}, kExitSuccess, true, false},
+                    StreamCase{
+                        "VersionStopsReading", {"--version", "x"}, kExitSuccess, true, false},
                     StreamCase{"BadLength", {"81", "x"}, kExitUsage, false, true},
                     StreamCase{"Nothing", {}, kExitUsage, false, true}),
     [](const testing::TestParamInfo<StreamCase>& info) { return std::string(info.param.name); });

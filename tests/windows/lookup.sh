@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Runs nox-lookup.exe under Wine and holds its output, byte for byte, and its
-# exit status against the native nox-lookup's for the same arguments. Console
-# text on Windows ends its lines with CR LF; everything else must be the same.
-# Usage: bash tests/windows/lookup.sh NATIVE_NOX_LOOKUP NOX_LOOKUP_EXE
+# Runs nox-lookup.exe (or another program of the portable folder) under Wine
+# and holds its output, byte for byte, and its exit status against the native
+# program's for the same arguments. Console text on Windows ends its lines
+# with CR LF; everything else must be the same.
+# Usage: bash tests/windows/lookup.sh NATIVE_PROGRAM EXE [CASE...]
+# (a case is the arguments, split on spaces; nox-lookup's cases by default)
 set -uo pipefail
-native=${1:?usage: lookup.sh NATIVE_NOX_LOOKUP NOX_LOOKUP_EXE}
-exe=${2:?usage: lookup.sh NATIVE_NOX_LOOKUP NOX_LOOKUP_EXE}
+native=${1:?usage: lookup.sh NATIVE_PROGRAM EXE [CASE...]}
+exe=${2:?usage: lookup.sh NATIVE_PROGRAM EXE [CASE...]}
+name=${exe##*/}
 wine=/usr/lib/wine/wine64
 readonly RUN_TIMEOUT_SECONDS=60
 
@@ -19,9 +22,11 @@ cases=(
   "--script tcvn3 81"
   "--object door 90x210"
   "--help"
+  "--version"
   "81 abc"
   "--good 522 300"
 )
+[ $# -le 2 ] || cases=("${@:3}")
 
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -48,10 +53,10 @@ for args in "${cases[@]}"; do
     why="standard error differs: \"$(head -c 200 "$scratch/wine.err")\", native \"$(head -c 200 "$scratch/native.err")\""
   fi
   if [ -n "$why" ]; then
-    echo "FAIL nox-lookup.exe $args: $why"
+    echo "FAIL $name $args: $why"
     failed=$((failed + 1))
   else
-    echo "PASS nox-lookup.exe $args (exit $status)"
+    echo "PASS $name $args (exit $status)"
   fi
 done
 [ $failed -eq 0 ]

@@ -5,15 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "ruler/GoodMillimetres.h"
 #include "tools/nox-lookup/LookupOptions.h"
 
 namespace nox::lookup {
 
-struct GoodInterval {
-    std::int64_t fromMm;       // first good millimetre of the run
-    std::int64_t toMm;         // last one, inclusive
-    std::vector<int> palaces;  // the palaces the run passes through, in order
-};
+using GoodInterval = ruler::GoodMillimetreRun;
 
 // The first and last whole millimetre of a range: from rounded up, to rounded down.
 std::int64_t FirstMillimetre(const GoodRange& range);

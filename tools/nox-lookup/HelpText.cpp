@@ -10,6 +10,7 @@ std::string_view HelpText()
        nox-lookup [OPTIONS] --object KEY [--margin MM] [--ruler RULER]
                   [--rough --frame MM [--slack MM]] W[xH[xD]]
        nox-lookup [OPTIONS] --sheet FILE [--margin MM]
+       nox-lookup --help | --version
 
 Looks lengths up on the three Lo Ban rulers (52.2 cm for clear openings such as
 doors and windows, 42.9 cm for built masses such as kitchens, platforms and
@@ -88,6 +89,8 @@ Options:
            checks every item of a size sheet saved by Nox (a JSON file).
   -h, --help
            shows this text.
+  --version
+           shows the program's version.
   --       ends the options: every later argument is a length.
 
 Examples:

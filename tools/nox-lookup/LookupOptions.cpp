@@ -67,7 +67,7 @@ public:
     ParsedArguments Read()
     {
         bool optionsEnded = false;
-        while (error.empty() && !options.help && next < arguments.size()) {
+        while (error.empty() && !Ended() && next < arguments.size()) {
             const std::string& arg = arguments[next++];
             if (optionsEnded || !IsOption(arg)) {
                 ReadPositional(arg);
@@ -77,16 +77,20 @@ public:
                 ReadOption(arg);
             }
         }
-        if (error.empty() && !options.help)
+        if (error.empty() && !Ended())
             CheckTogether();
         return {options, error};
     }
 
 private:
+    bool Ended() const { return options.help || options.version; }
+
     void ReadOption(std::string_view arg)
     {
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--tsv") {
             options.form = OutputForm::Tsv;
         } else if (arg == "--near") {

@@ -41,6 +41,7 @@ struct LookupOptions {
     OutputForm form = OutputForm::Table;
     bool near = false;
     bool help = false;
+    bool version = false;
     std::vector<LengthArgument> lengths;
     std::vector<GoodRange> goodRanges;
     bool listObjects = false;              // --objects
@@ -59,8 +60,8 @@ struct ParsedArguments {
     std::string error;  // one line; empty when the arguments are sound
 };
 
-// The arguments after the program name. --help ends the reading: the help is
-// shown whatever follows.
+// The arguments after the program name. --help and --version end the
+// reading: the help or the version is shown whatever follows.
 ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
 }  // namespace nox::lookup

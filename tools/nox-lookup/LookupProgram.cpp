@@ -11,6 +11,7 @@
 #include "tools/nox-lookup/QuotedArgument.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/SheetReport.h"
+#include "window/ProgramArguments.h"
 #include "window/SheetFile.h"
 
 namespace nox::lookup {
@@ -88,6 +89,8 @@ int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const LookupOptions& options = parsed.options;
     if (options.help) {
         out << HelpText();
+    } else if (options.version) {
+        out << nox::window::VersionLine(kProgramName) << '\n';
     } else if (options.listObjects) {
         out << OutputBytes(CatalogueReport(options.script, options.form), options.script);
     } else if (options.object || options.sheetPath) {

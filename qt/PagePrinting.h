@@ -1,0 +1,39 @@
+// Pages laid out by the behaviour layer, sent to a PDF file or to a printer:
+// A4 portrait with the pages' margins unless the printer's dialog says otherwise.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "ruler/Script.h"
+#include "window/PagePlan.h"
+#include "window/PageSurface.h"
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace nox::qt {
+
+// Draws the pages on the surface; returns how many.
+using PageDrawing = std::function<int(window::PageSurface&)>;
+
+// The script's pages dated today, with the locale's decimal mark.
+window::PageOptions TodaysPageOptions(ruler::ScriptIndex script);
+
+// A4 portrait with the pages' margins, on any paged device.
+void UsePageLayout(QPagedPaintDevice& device);
+
+// False when the file cannot be written.
+bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex script,
+              const PageDrawing& draw);
+
+// The print preview, from which the system's print dialog prints.
+void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,
+                      const PageDrawing& draw);
+
+// Asks where to write (the script's PDF filter) and writes, saying so when it
+// cannot.
+void ExportPdf(QWidget* parent, const QString& title, ruler::ScriptIndex script,
+               const PageDrawing& draw);
+
+}  // namespace nox::qt

@@ -1,0 +1,24 @@
+// The runs of good whole millimetres over a range of lengths: the table of
+// good sizes builders pin up, on one ruler or on all three at once.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace nox::ruler {
+
+struct GoodMillimetreRun {
+    std::int64_t fromMm;       // first good millimetre of the run
+    std::int64_t toMm;         // last one, inclusive
+    std::vector<int> palaces;  // the palaces the run passes through, in order
+};
+
+// Every maximal run of whole millimetres m, firstMm <= m <= lastMm, good on
+// the ruler.
+std::vector<GoodMillimetreRun> GoodMillimetreRuns(double rulerLength, std::int64_t firstMm,
+                                                  std::int64_t lastMm);
+
+// The same for millimetres good on all three rulers; the runs name no palaces.
+std::vector<GoodMillimetreRun> GoodOnAllRuns(std::int64_t firstMm, std::int64_t lastMm);
+
+}  // namespace nox::ruler

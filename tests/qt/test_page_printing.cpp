@@ -1,0 +1,234 @@
+// Printing from the Qt shell: the sheet window's and the table dialog's
+// "In..." and "Xuất PDF..." in the main window's script, the table dialog
+// opened from the main window's menu and telling what is wrong with its
+// form, and a PDF written through each window's file dialog.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "fonts/Fonts.h"
+#include "qt/GoodTableDialog.h"
+#include "qt/PagePrinting.h"
+#include "qt/QtText.h"
+#include "qt/SheetWindow.h"
+#include "ruler/ScriptCodec.h"
+#include "tests/qt/ControlLookup.h"
+#include "tests/qt/FileDialogAnswer.h"
+#include "tests/qt/test_main_fixture.h"
+#include "window/GoodSizePages.h"
+#include "window/PageTexts.h"
+#include "window/SheetJson.h"
+
+using namespace nox;
+using namespace nox::qt;
+using namespace nox::qt::test;
+
+namespace {
+
+QString PdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+GoodTableDialog* OpenTable(Main& main)
+{
+    Child<QAction>(main, "mnTable")->trigger();
+    auto* table = main.findChild<GoodTableDialog*>();
+    if (table == nullptr || !table->isVisible())
+        qFatal("the table dialog did not open");
+    return table;
+}
+
+}  // namespace
+
+class TestPagePrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        hive = std::make_unique<PrivateHive>();
+        PrivateHive::Store("Language", ruler::kUnicode);
+        main = ShownMain();
+    }
+    void cleanup()
+    {
+        main.reset();
+        hive.reset();
+    }
+
+    void theTextsFollowTheScript_data()
+    {
+        QTest::addColumn<int>("script");
+        QTest::newRow("no accents") << int(ruler::kNoAccents);
+        QTest::newRow("TCVN3") << int(ruler::kTcvn3);
+        QTest::newRow("Unicode") << int(ruler::kUnicode);
+    }
+    void theTextsFollowTheScript()
+    {
+        QFETCH(int, script);
+        const auto s = ruler::ScriptIndex(script);
+        GoodTableDialog* table = OpenTable(*main);
+        Child<QAction>(*main, "mnSheet")->trigger();
+        auto* sheet = main->findChild<SheetWindow*>();
+        QVERIFY(sheet != nullptr);
+        QTest::mouseClick(Option(*main, script), Qt::LeftButton);
+        QCOMPARE(main->SelectedScript(), s);
+
+        QCOMPARE(Child<QAction>(*main, "mnTable")->text(), Shown(u"Bảng cỡ &tốt", s));
+        for (QWidget* window : {static_cast<QWidget*>(sheet), static_cast<QWidget*>(table)}) {
+            QCOMPARE(Child<QPushButton>(*window, "printButton")->text(), Shown(u"In...", s));
+            QCOMPARE(Child<QPushButton>(*window, "pdfButton")->text(), Shown(u"Xuất PDF...", s));
+        }
+        QCOMPARE(table->windowTitle(), ToQString(ruler::InScript(u"Bảng cỡ tốt", s)));
+        QCOMPARE(Child<QLabel>(*table, "fromCaption")->text(), Shown(u"Từ (mm):", s));
+        QCOMPARE(Child<QLabel>(*table, "toCaption")->text(), Shown(u"Đến (mm):", s));
+        auto* rulers = Child<QComboBox>(*table, "rulerBox");
+        QCOMPARE(rulers->count(), window::kTableRulerChoices);
+        QCOMPARE(rulers->itemText(3), Shown(u"Cả ba thước", s));
+        QCOMPARE(table->font().family(), s == ruler::kTcvn3 ? Tcvn3FontFamily() : SansFontFamily());
+    }
+
+    // Each problem with the form is told in the dialog, and nothing is asked for.
+    void theFormSaysWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("from") << u"abc"_qs << u"100"_qs
+                              << int(window::GoodTableProblem::kFromNotANumber);
+        QTest::newRow("to") << u"0"_qs << u""_qs << int(window::GoodTableProblem::kToNotANumber);
+        QTest::newRow("range") << u"0"_qs << u"20000"_qs
+                               << int(window::GoodTableProblem::kOutOfRange);
+        QTest::newRow("order") << u"900"_qs << u"800"_qs
+                               << int(window::GoodTableProblem::kFromAfterTo);
+    }
+    void theFormSaysWhatIsWrong()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, problem);
+        GoodTableDialog* table = OpenTable(*main);
+        Child<QLineEdit>(*table, "fromBox")->setText(from);
+        Child<QLineEdit>(*table, "toBox")->setText(to);
+        QTest::mouseClick(Child<QPushButton>(*table, "pdfButton"),
+                          Qt::LeftButton);  // no dialog comes
+        QCOMPARE(
+            Child<QLabel>(*table, "problem")->text(),
+            ToQString(window::ProblemText(window::GoodTableProblem(problem), ruler::kUnicode)));
+        QVERIFY(!Child<QLabel>(*table, "problem")->text().isEmpty());
+        Child<QLineEdit>(*table, "fromBox")->setText(u"700"_qs);
+        Child<QLineEdit>(*table, "toBox")->setText(u"900"_qs);
+        QVERIFY(table->Request().has_value());
+        QVERIFY(Child<QLabel>(*table, "problem")->text().isEmpty());
+    }
+
+    void theTableIsWrittenAsPdf()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(u"table.pdf"_qs);
+        GoodTableDialog* table = OpenTable(*main);
+        Child<QComboBox>(*table, "rulerBox")->setCurrentIndex(1);  // 42.9 cm
+        Child<QLineEdit>(*table, "fromBox")->setText(u"700"_qs);
+        Child<QLineEdit>(*table, "toBox")->setText(u"1500"_qs);
+        bool picked = false;
+        PickWhenAsked(pdf, &picked);
+        QTest::mouseClick(Child<QPushButton>(*table, "pdfButton"), Qt::LeftButton);
+        QVERIFY(picked);
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains(u"Cỡ tốt trên thước 42"_qs), qPrintable(text));
+        QVERIFY(text.contains(u"từ 700 đến 1500 mm"_qs));
+        QVERIFY(text.contains(u"Bàn, Tài"_qs));
+    }
+
+    void theSheetIsWrittenAsPdf()
+    {
+        QTemporaryDir folder;
+        window::Sheet content{u"Nhà cô Hoa", 5, {{u"Cửa bếp", "door", {810, 2120}, false, {}, 0}}};
+        const QString json = folder.filePath(u"sheet.json"_qs);
+        QFile file(json);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(window::SheetJson(content)));
+        file.close();
+        Child<QAction>(*main, "mnSheet")->trigger();
+        auto* sheet = main->findChild<SheetWindow*>();
+        QVERIFY(sheet != nullptr);
+        // Nothing to print until the sheet has an item.
+        QVERIFY(!Child<QPushButton>(*sheet, "printButton")->isEnabled());
+        QVERIFY(!Child<QPushButton>(*sheet, "pdfButton")->isEnabled());
+        bool opened = false;
+        PickWhenAsked(json, &opened);
+        QTest::mouseClick(Child<QPushButton>(*sheet, "openButton"), Qt::LeftButton);
+        QVERIFY(opened);
+        QCOMPARE(sheet->CurrentSheet().items.size(), 1u);
+
+        QVERIFY(Child<QPushButton>(*sheet, "printButton")->isEnabled());
+        const QString pdf = folder.filePath(u"sheet.pdf"_qs);
+        bool picked = false;
+        PickWhenAsked(pdf, &picked);
+        QTest::mouseClick(Child<QPushButton>(*sheet, "pdfButton"), Qt::LeftButton);
+        QVERIFY(picked);
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains(u"Nhà cô Hoa"_qs), qPrintable(text));
+        QVERIFY(text.contains(u"Cửa bếp"_qs));
+        QVERIFY(text.contains(u"Nhân lộc"_qs));
+    }
+
+    // "In..." shows the preview, with the pages the layer lays out; it
+    // prints from there through the system's print dialog.
+    void printingShowsThePreview()
+    {
+        GoodTableDialog* table = OpenTable(*main);
+        Child<QComboBox>(*table, "rulerBox")->setCurrentIndex(3);  // all three
+        Child<QLineEdit>(*table, "fromBox")->setText(u"0"_qs);
+        Child<QLineEdit>(*table, "toBox")->setText(u"15000"_qs);
+        int pages = -1;
+        QTimer::singleShot(0, [&pages] { ClosePreview(&pages); });
+        QTest::mouseClick(Child<QPushButton>(*table, "printButton"), Qt::LeftButton);
+        // As many as the same pages written as PDF, on the same A4 layout.
+        QTemporaryDir folder;
+        int written = 0;
+        QVERIFY(WritePdf(folder.filePath(u"t.pdf"_qs), u"t"_qs, ruler::kUnicode,
+                         [&](window::PageSurface& surface) {
+                             written = window::DrawGoodSizePages(
+                                 {window::TableRuler::kAll, 0, 15000},
+                                 TodaysPageOptions(ruler::kUnicode), surface);
+                             return written;
+                         }));
+        QVERIFY(written > 1);
+        QCOMPARE(pages, written);
+    }
+
+private:
+    // Counts the preview's pages once it shows, and closes it.
+    static void ClosePreview(int* pages)
+    {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview == nullptr) {
+            QTimer::singleShot(10, [pages] { ClosePreview(pages); });
+            return;
+        }
+        QVERIFY(preview->objectName() == u"printPreview"_qs);
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(widget != nullptr);
+        *pages = widget->pageCount();
+        preview->reject();
+    }
+
+    std::unique_ptr<PrivateHive> hive;
+    std::unique_ptr<Main> main;
+};
+
+QTEST_MAIN(TestPagePrinting)
+#include "test_page_printing.moc"

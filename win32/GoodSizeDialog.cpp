@@ -1,0 +1,262 @@
+#include "win32/GoodSizeDialog.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <utility>
+
+#include "win32/DecimalMark.h"
+#include "win32/Dpi.h"
+#include "win32/EmbeddedFonts.h"
+#include "win32/PagePrinting.h"
+#include "win32/WideText.h"
+#include "window/GoodSizePages.h"
+#include "window/PageTexts.h"
+#include "window/SheetTexts.h"
+
+namespace nox::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"NoxGoodSizes";
+constexpr double kPoints = 9;
+constexpr COLORREF kProblemColour = RGB(0xC0, 0, 0);
+
+// The form's measures, in pixels at 96 DPI.
+constexpr int kMargin = 12;
+constexpr int kCaptionWidth = 110;
+constexpr int kFieldWidth = 200;
+constexpr int kRowHeight = 24;
+constexpr int kRowStep = 30;
+constexpr int kButtonWidth = 96;
+
+enum : int {
+    kRulerId = 100,
+    kFromId,
+    kToId,
+    kPrintId,
+    kPdfId,
+};
+
+HWND Make(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id = 0,
+          DWORD extendedStyle = 0)
+{
+    return CreateWindowExW(extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
+                           nullptr);
+}
+
+HWND Caption(HWND parent, HINSTANCE instance)
+{
+    return Make(parent, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE);
+}
+
+}  // namespace
+
+GoodSizeDialog::GoodSizeDialog(HINSTANCE instance, HWND owner) : ownerWindow(owner)
+{
+    WNDCLASSEXW dialogClass{};
+    dialogClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    dialogClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    dialogClass.lpszClassName = kClassName;
+    RegisterWindowClass(instance, dialogClass);
+    CreateOwnWindow(instance, kClassName, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                    WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, owner);
+    CreateControls(instance);
+}
+
+void GoodSizeDialog::CreateControls(HINSTANCE instance)
+{
+    // Made in the order of the form, which is the order of the Tab key.
+    rulerCaption = Caption(hwnd, instance);
+    rulerBox = Make(hwnd, instance, WC_COMBOBOXW, WS_TABSTOP | CBS_DROPDOWNLIST, kRulerId);
+    fromCaption = Caption(hwnd, instance);
+    fromEdit =
+        Make(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kFromId, WS_EX_CLIENTEDGE);
+    toCaption = Caption(hwnd, instance);
+    toEdit = Make(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kToId, WS_EX_CLIENTEDGE);
+    problemLabel = Caption(hwnd, instance);
+    printButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, kPrintId);
+    pdfButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, kPdfId);
+    closeButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+    SetWindowTextW(fromEdit, std::to_wstring(window::kFirstTableFromMm).c_str());
+    SetWindowTextW(toEdit, std::to_wstring(window::kFirstTableToMm).c_str());
+    LayOut();
+}
+
+void GoodSizeDialog::LayOut()
+{
+    const UINT dpi = WindowDpi(hwnd);
+    const auto px = [dpi](int pixels96) {
+        return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
+    };
+    const int fieldLeft = px(kMargin + kCaptionWidth);
+    const int width = px(kCaptionWidth + kFieldWidth);
+    int top = px(kMargin);
+    const auto row = [&](HWND caption, HWND field, int fieldHeight = kRowHeight) {
+        MoveWindow(caption, px(kMargin), top, px(kCaptionWidth), px(kRowHeight), FALSE);
+        MoveWindow(field, fieldLeft, top, px(kFieldWidth), px(fieldHeight), FALSE);
+        top += px(kRowStep);
+    };
+    constexpr int kListHeight = 160;  // a combo box's height includes its list
+    row(rulerCaption, rulerBox, kListHeight);
+    row(fromCaption, fromEdit);
+    row(toCaption, toEdit);
+    MoveWindow(problemLabel, px(kMargin), top, width, px(kRowHeight), FALSE);
+    top += px(kRowStep);
+    int left = px(kMargin) + width - 3 * px(kButtonWidth) - 2 * px(kMargin / 2);
+    for (HWND button : {printButton, pdfButton, closeButton}) {
+        MoveWindow(button, left, top, px(kButtonWidth), px(kRowHeight), FALSE);
+        left += px(kButtonWidth + kMargin / 2);
+    }
+    RECT frame{0, 0, width + 2 * px(kMargin), top + px(kRowHeight + kMargin)};
+    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), FALSE,
+                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
+    SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void GoodSizeDialog::Start(ruler::ScriptIndex script)
+{
+    FollowScript(script);
+    if (Shown()) {
+        SetForegroundWindow(hwnd);
+        return;
+    }
+    if (SendMessageW(rulerBox, CB_GETCURSEL, 0, 0) < 0)
+        SendMessageW(rulerBox, CB_SETCURSEL, 0, 0);
+    // Centred on its owner.
+    RECT owner{};
+    RECT own{};
+    GetWindowRect(ownerWindow, &owner);
+    GetWindowRect(hwnd, &own);
+    const int width = own.right - own.left;
+    const int height = own.bottom - own.top;
+    SetWindowPos(hwnd, nullptr, (owner.left + owner.right - width) / 2,
+                 (owner.top + owner.bottom - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(hwnd, SW_SHOW);
+    SetFocus(fromEdit);
+    SendMessageW(fromEdit, EM_SETSEL, 0, -1);
+}
+
+void GoodSizeDialog::FollowScript(ruler::ScriptIndex script)
+{
+    dialogScript = script;
+    const window::PageTexts texts = window::PageTextsIn(script);
+    FontHandle font = ScriptFont(script, kPoints, WindowDpi(hwnd));
+    // A title bar keeps the system font, as the main window's does.
+    SetWindowTextU16(hwnd, texts.tableTitle);
+    const auto caption = [&font](HWND control, const std::u16string& text) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+        SetWindowTextU16(control, text);
+        InvalidateRect(control, nullptr, TRUE);
+    };
+    caption(rulerCaption, texts.ruler);
+    caption(fromCaption, texts.from);
+    caption(toCaption, texts.to);
+    caption(printButton, texts.print);
+    caption(pdfButton, texts.exportPdf);
+    caption(closeButton, texts.close);
+    for (HWND edit : {fromEdit, toEdit})
+        SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    SendMessageW(problemLabel, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+
+    // A combo box's items are texts of its own: they are made again.
+    const LRESULT current = SendMessageW(rulerBox, CB_GETCURSEL, 0, 0);
+    SendMessageW(rulerBox, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    SendMessageW(rulerBox, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < window::kTableRulerChoices; ++i) {
+        const auto choice = static_cast<window::TableRuler>(i);
+        const std::u16string text =
+            choice == window::TableRuler::kAll
+                ? texts.allRulers
+                : window::RulerText(window::RulerLengthOf(choice), UserDecimalMark()) + u" cm";
+        SendMessageW(rulerBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
+    }
+    SendMessageW(rulerBox, CB_SETCURSEL, current, 0);
+    SetWindowTextW(problemLabel, L"");
+    scriptFont = std::move(font);  // the controls hold the new one now
+}
+
+window::GoodTableReading GoodSizeDialog::Reading() const
+{
+    const LRESULT chosen = SendMessageW(rulerBox, CB_GETCURSEL, 0, 0);
+    const auto ruler = static_cast<window::TableRuler>(
+        chosen >= 0 && chosen < window::kTableRulerChoices ? static_cast<int>(chosen) : 0);
+    return window::ReadGoodTableForm(ruler, WindowText(fromEdit), WindowText(toEdit),
+                                     UserDecimalMark());
+}
+
+void GoodSizeDialog::Print(const wchar_t* printer)
+{
+    const window::GoodTableReading reading = Reading();
+    SetWindowTextU16(problemLabel, window::ProblemText(reading.problem, dialogScript));
+    if (reading.problem != window::GoodTableProblem::kNone)
+        return;
+    const window::PageOptions options = PageOptionsNow(dialogScript);
+    // The spooler shows the document's name in the system's font.
+    const std::u16string name =
+        window::TableHeading(reading.request, ruler::kUnicode, options.decimalMark);
+    const PrintResult result = PrintPages(
+        hwnd, name, dialogScript,
+        [&reading, &options](window::PageSurface& page) {
+            window::DrawGoodSizePages(reading.request, options, page);
+        },
+        printer);
+    if (result == PrintResult::kFailed)
+        TellPrintFailure(hwnd, dialogScript);
+}
+
+void GoodSizeDialog::End()
+{
+    if (!Shown())
+        return;
+    ShowWindow(hwnd, SW_HIDE);
+    SetActiveWindow(ownerWindow);
+}
+
+bool GoodSizeDialog::PreviewMessage(MSG& message)
+{
+    return Shown() && IsDialogMessageW(hwnd, &message);
+}
+
+LRESULT GoodSizeDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: {
+        // Enter is the default button's, the print.
+        switch (LOWORD(wParam)) {
+        case kPrintId:
+        case IDOK:
+            Print(nullptr);
+            break;
+        case kPdfId:
+            Print(kPdfPrinter);
+            break;
+        case IDCANCEL:
+            End();
+            break;
+        default:
+            break;
+        }
+        return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+        if (reinterpret_cast<HWND>(lParam) == problemLabel) {
+            const HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, kProblemColour);
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+        break;
+    case WM_CLOSE:
+        End();
+        return 0;
+    default:
+        break;
+    }
+    return WindowBase::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace nox::win32
