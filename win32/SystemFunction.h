@@ -1,8 +1,8 @@
 // A function of a Windows system DLL that only some of nox.exe's actions need
-// (the file dialogs, opening an address), found when first used: a DLL that
-// the program imports is loaded before its first window, with every DLL it
-// pulls in, and under Wine comdlg32 and shell32 add tens of milliseconds to
-// the start-up.
+// (the file and print dialogs, opening an address, reading arguments), found
+// when first used: a DLL that the program imports is loaded before its first
+// window, with every DLL it pulls in, and under Wine comdlg32 and shell32 add
+// tens of milliseconds to the start-up.
 #pragma once
 
 #include <windows.h>
