@@ -225,14 +225,19 @@ both figures include Wine's own start of a process. The full draw is one
 \`DrawRuler\` of the view at its designed size (920 x 409 pixels at 96 dpi)
 into nox.exe's GDI surface, in each script; the drag step is the real main
 window's drag timer tick after a pointer move of 3 mm, up to the repainted
-view (\`bench/win32\`, median of 201 runs of each). The size is that of the
-shipped nox.exe (stripped, both fonts embedded).
+view (\`bench/win32\`, median of 201 runs of each). The size sheet's opening
+runs from the main window's menu command to the sheet window and its controls
+painted (the messages the showing queued, handled): made at its first opening,
+of a new main window each time (median of 31), and shown again once hidden
+(median of 201); the sheet is empty. The size is that of the shipped nox.exe
+(stripped, both fonts embedded).
 
 | figure | measured | bare Win32 window with one label | ratio |
 |---|---:|---:|---:|
 | nox.exe, start-up to first frame (median of $STARTUP_RUNS) | $wine_startup_nox ms | $wine_startup_reference ms | $(ratio "$wine_startup_nox" "$wine_startup_reference") |
 | nox.exe, full draw of the view through GDI, no accents / Unicode / TCVN3 | $full_draw_us_0 / $full_draw_us_1 / $full_draw_us_2 µs | | |
 | nox.exe, one drag step to the repainted view | $(awk -v us="$drag_step_us" 'BEGIN { printf "%.2f", us / 1000 }') ms | | |
+| nox.exe, the size sheet from the menu command to its window painted, first opening / shown again | $(awk -v a="$sheet_first_open_us" -v b="$sheet_open_again_us" 'BEGIN { printf "%.1f / %.1f", a / 1000, b / 1000 }') ms | | |
 | nox.exe, file size | $(mebibytes "$nox_exe_bytes") MB | | |
 
 ### Goals
@@ -274,4 +279,11 @@ goal_row "nox.exe start-up under Wine ≤ 1.3 × the bare Win32 window" \
 wine_draw_ms=$(awk -v a="$full_draw_us_0" -v b="$full_draw_us_1" -v c="$full_draw_us_2" \
   'BEGIN { m = a; if (b > m) m = b; if (c > m) m = c; printf "%.3f", m / 1000 }')
 goal_row "full draw through GDI under Wine ≤ 1 ms" "$wine_draw_ms ms" "$wine_draw_ms" 1
+sheet_open=$(bench_ns 2 '^FirstOpening')
+goal_row "the size sheet open ≤ 50 ms after the click (first opening, offscreen)" \
+  "$(awk -v n="${sheet_open:-0}" 'BEGIN { printf "%.1f ms", n / 1e6 }')" \
+  "$(awk -v n="${sheet_open:-}" 'BEGIN { if (n != "") print n / 1e6 }')" 50
+wine_sheet_ms=$(awk -v us="$sheet_first_open_us" 'BEGIN { printf "%.1f", us / 1000 }')
+goal_row "nox.exe's size sheet open ≤ 50 ms after the menu command under Wine (first opening)" \
+  "$wine_sheet_ms ms" "$wine_sheet_ms" 50
 goal_row "nox.exe ≤ 4 MB with the fonts" "$(mebibytes "$nox_exe_bytes") MB" "$(mebibytes "$nox_exe_bytes")" 4

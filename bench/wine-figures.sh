@@ -2,8 +2,9 @@
 # nox.exe's figures under Wine for the performance report: start-up to the
 # first painted frame beside the bare Win32 window with one label, alternately,
 # in one Wine prefix with its server kept running; a full draw of the view
-# through the GDI surface and a drag step (bench/win32); and the size of the
-# shipped nox.exe. Prints them as NAME=VALUE lines.
+# through the GDI surface, a drag step and the size sheet's opening
+# (bench/win32); and the size of the shipped nox.exe. Prints them as
+# NAME=VALUE lines.
 # Usage: bash bench/wine-figures.sh <repo-top> STARTUP_RUNS   (DISPLAY must name an idle X server;
 # after bash setup.sh windows and the build of reference_window_win32 and
 # nox_view_timings in build/windows)
@@ -33,6 +34,10 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$HOME"
 DISPLAY="" timeout "$PREFIX_TIMEOUT_SECONDS" "$wine" wineboot --init >/dev/null 2>&1
+# Wine places its windows itself, as no window manager runs in this X server:
+# hiding a window left to one waits 2 s for it (the sheet window's figures).
+DISPLAY="" timeout "$PREFIX_TIMEOUT_SECONDS" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' \
+  /v Managed /d N /f >/dev/null 2>&1
 timeout "$PREFIX_TIMEOUT_SECONDS" "$wineserver" -w
 # The server stays between runs, as it does between a user's programs.
 "$wineserver" -p

@@ -142,6 +142,31 @@ pointer_to_view_centre() {
   xdotool mousemove --sync "$view_x" "$view_y"
 }
 
+# wait_window TITLE: the visible window of that exact title, given the focus.
+wait_window() {
+  local pattern found="" tries=0
+  pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
+  while [ -z "$found" ] && [ $tries -lt $((WINDOW_WAIT_SECONDS * 10)) ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+  done
+  [ -n "$found" ] || fail "no window titled \"$1\"; visible: $(xdotool search --onlyvisible --name . \
+    getwindowname %@ 2>/dev/null | tr '\n' '|')"
+  for ((tries = 0; tries < FOCUS_WAIT_SECONDS * 10; tries++)); do
+    xdotool windowfocus "$found" 2>/dev/null
+    sleep 0.1
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$found" ] && break
+  done
+  echo "$found"
+}
+
+# red_pixels WINDOW: how many of its pixels are the red of a good verdict.
+red_pixels() {
+  import -window "$1" png:- 2>/dev/null | convert png:- -format %c histogram:info:- |
+    awk -F: '/#FF0000 / { gsub(/ /, "", $1); n = $1 } END { print n + 0 }'
+}
+
 title_is() {
   local title
   title=$(xdotool getwindowname "$main_window")

@@ -142,6 +142,51 @@ renamed_copy() {
   return 0
 }
 
+# The size sheet in each script, from its menu item by Alt+B: the 81 x 212 cm
+# door entered in the item dialog shows its good verdict in red, and the
+# window's title marks the change; in Unicode the sheet is saved and its
+# file names the window. The screenshots show the sheet in the three scripts.
+# The title bar has the system font: the TCVN3 script's title is in Unicode.
+sheet() {
+  local script saved=$E2E_SCRATCH/sheet.json window
+  local main_titles=("$TITLE_NO_ACCENTS" "$TITLE_UNICODE" "$TITLE_TCVN3")
+  local titles=('Bang kich thuoc' 'Bảng kích thước' 'Bảng kích thước')
+  local item_titles=('Hang muc' 'Hạng mục' 'Hạng mục')
+  for script in 0 1 2; do
+    write_hive 0 "$script"
+    start_nox
+    wait_main "${main_titles[script]}"
+    xdotool key alt+b
+    window=$(wait_window "${titles[script]}")
+    [ "$(red_pixels "$window")" -eq 0 ] || fail "an empty sheet shows red in script $script"
+    # The Add button has the focus; the dialog starts on the label, with the
+    # door as its object: Tab to the object, Tab to the width.
+    xdotool key space
+    wait_window "${item_titles[script]}" >/dev/null
+    xdotool key Tab Tab
+    xdotool type 810
+    xdotool key Tab
+    xdotool type 2120
+    xdotool key Return
+    window=$(wait_window "*${titles[script]}")
+    sleep 0.5
+    import -window "$window" "$E2E_SHOTS/$E2E_NAME-script-$script.png" 2>/dev/null ||
+      fail "no screenshot of the sheet in script $script"
+    [ "$(red_pixels "$window")" -gt 0 ] || fail "the good door shows no red verdict in script $script"
+    if [ "$script" -eq 1 ]; then
+      # From Add past Edit and Remove (Up and Down are disabled for one item),
+      # Open and Mở lại to Save, which asks for a file: its name field has the focus.
+      xdotool key Tab Tab Tab Tab Tab space
+      wait_window 'Lưu thành...' >/dev/null
+      xdotool type --delay 20 "$saved"
+      xdotool key Return
+      wait_window "sheet.json - ${titles[script]}" >/dev/null
+      grep -q '"object": "door"' "$saved" || fail "the saved file lacks the door: $(head -c 300 "$saved")"
+    fi
+    stop_nox
+  done
+}
+
 clean_home
 case $E2E_NAME in
   first-start) first_start ;;
@@ -157,5 +202,6 @@ case $E2E_NAME in
   unwritable-hive) unwritable_hive ;;
   huge-tip-file) huge_tip_file ;;
   renamed-copy) renamed_copy ;;
+  sheet) sheet ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac

@@ -133,6 +133,7 @@ void Main::ConnectControls()
 void Main::Load()
 {
     view.viewOrigin = window::ReadLastOrX(store);
+    sttPanel1->SetMargin(window::ReadMargin(store));
     view.twipsPerMm = kTwipsPerMm;
     view.leftMargin = std::int16_t(2 * view.twipsPerMm);
     view.stripTop = kStripTopTwips;
@@ -204,8 +205,12 @@ void Main::ShowSheet()
 {
     // Once made, the sheet follows every script switch, hidden or not.
     if (!sheet) {
-        sheet = new SheetWindow(*this, SheetFileDialogs(store, *this), this);
+        sheet = new SheetWindow(*this, SheetFileDialogs(store, *this), sttPanel1->Margin(), this);
         connect(sheet, &SheetWindow::lengthChosen, this, &Main::ShowLength);
+        connect(sheet, &SheetWindow::marginChosen, this, [this](double mm) {
+            window::WriteMargin(store, mm);
+            sttPanel1->SetMargin(mm);
+        });
     }
     sheet->show();
     sheet->raise();

@@ -13,6 +13,7 @@
 #include "qt/RulerBox.h"
 #include "qt/ScriptText.h"
 #include "qt/SheetWindow.h"
+#include "qt/SpokenMenuItem.h"
 #include "window/MainTexts.h"
 #include "window/PageTexts.h"
 #include "window/SheetTexts.h"
@@ -58,8 +59,13 @@ void Main::CaptionForScript(ruler::ScriptIndex script)
     const window::SheetTexts sheetTexts = window::SheetTextsIn(script);
     mnSheet->setText(ShownText(sheetTexts.menu, script));
     mnSheet->setFont(ScriptFont(script, menuBar()->font().pointSizeF()));
+    // Read from the caption, its name would be the drawing codes; the mnemonic's '&' is not said.
+    SetSpokenName(*mnSheet, SpokenText(sheetTexts.menu, script).remove(QLatin1Char('&')));
     mnTable->setText(ShownText(window::PageTextsIn(script).tableMenu, script));
     mnTable->setFont(mnSheet->font());
+    SetSpokenName(
+        *mnTable,
+        SpokenText(window::PageTextsIn(script).tableMenu, script).remove(QLatin1Char('&')));
     FitOptions();
 }
 

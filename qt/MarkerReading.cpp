@@ -39,7 +39,16 @@ void MarkerReading::Show(const window::Readouts& draw, ruler::ScriptIndex script
         return;
     markerMm = draw.MarkerMm();
     readingScript = script;
-    pieces = window::ReadingPieces(*markerMm, script, LocaleDecimalMark());
+    pieces = window::ReadingPieces(*markerMm, marginMm, script, LocaleDecimalMark());
+    update();
+}
+
+void MarkerReading::SetMargin(double margin)
+{
+    marginMm = margin;
+    if (!markerMm)
+        return;
+    pieces = window::ReadingPieces(*markerMm, marginMm, readingScript, LocaleDecimalMark());
     update();
 }
 
@@ -47,7 +56,8 @@ QString MarkerReading::ToolTipText() const
 {
     if (!markerMm)
         return QString();
-    return ToQString(window::ReadingToolTip(*markerMm, readingScript, LocaleDecimalMark()));
+    return ToQString(
+        window::ReadingToolTip(*markerMm, marginMm, readingScript, LocaleDecimalMark()));
 }
 
 QSize MarkerReading::sizeHint() const

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qt/TextCache.h"
+#include "ruler/GoodRun.h"
 #include "ruler/Script.h"
 #include "window/MarkerReading.h"
 #include "window/RulerDrawing.h"
@@ -25,6 +26,10 @@ public:
     // locale's decimal mark; a draw that showed no read-outs leaves the panel
     // as it was, as it leaves the boxes.
     void Show(const window::Readouts& draw, ruler::ScriptIndex script);
+
+    // The margin sizes are checked with; the reading shown is checked again.
+    void SetMargin(double marginMm);
+    double Margin() const { return marginMm; }
 
     // The millimetre under the marker as last shown; nothing before that.
     std::optional<double> MarkerMm() const { return markerMm; }
@@ -52,6 +57,7 @@ private:
     ByFace<TextCache> texts;
     std::vector<window::ReadingPiece> pieces;
     std::optional<double> markerMm;
+    double marginMm = ruler::kDefaultMarginMm;
     ruler::ScriptIndex readingScript = ruler::kUnicode;  // of the reading last shown
 };
 

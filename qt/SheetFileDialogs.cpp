@@ -62,7 +62,7 @@ void Tell(QWidget& parent, window::SheetFileProblem problem, const std::filesyst
     box.setObjectName(QStringLiteral("sheetFileProblem"));
     box.setIcon(QMessageBox::Warning);
     box.setFont(ScriptFont(script, kPoints));
-    box.setWindowTitle(ToQString(window::SheetTextsIn(script).title));
+    box.setWindowTitle(SpokenText(window::SheetTextsIn(script).title, script));
     box.setText(ShownText(message, script));
     box.setAccessibleName(SpokenText(message, script));
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
@@ -70,12 +70,23 @@ void Tell(QWidget& parent, window::SheetFileProblem problem, const std::filesyst
     box.exec();
 }
 
+// A file dialog has the system's font, which has no TCVN3 letters: its
+// caption and filter are in Unicode.
+void Describe(QFileDialog& dialog, const std::u16string& caption, const std::u16string& filter,
+              ruler::ScriptIndex script)
+{
+    dialog.setObjectName(QStringLiteral("sheetFileDialog"));
+    dialog.setWindowTitle(SpokenText(caption, script));
+    dialog.setNameFilter(SpokenText(filter, script));
+}
+
 // A file the user picks to write, or the empty path when they cancel.
 std::filesystem::path PickToWrite(QWidget& parent, const std::u16string& caption,
-                                  const std::u16string& filter, const QString& suffix)
+                                  const std::u16string& filter, const QString& suffix,
+                                  ruler::ScriptIndex script)
 {
-    QFileDialog dialog(&parent, ToQString(caption), QString(), ToQString(filter));
-    dialog.setObjectName(QStringLiteral("sheetFileDialog"));
+    QFileDialog dialog(&parent);
+    Describe(dialog, caption, filter, script);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -94,8 +105,8 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         const ruler::ScriptIndex s = script.SelectedScript();
         const window::SheetTexts texts = window::SheetTextsIn(s);
         const std::filesystem::path file = current.empty()
-                                               ? PickToWrite(parent, texts.save, texts.sheetFiles,
-                                                             ToQString(window::kSheetFileSuffix))
+                                               ? PickToWrite(parent, texts.saveAs, texts.sheetFiles,
+                                                             ToQString(window::kSheetFileSuffix), s)
                                                : current;
         if (file.empty())
             return std::nullopt;
@@ -114,9 +125,8 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         const window::SheetTexts texts = window::SheetTextsIn(s);
         std::filesystem::path file = chosen;
         if (file.empty()) {
-            QFileDialog dialog(&parent, ToQString(texts.open), QString(),
-                               ToQString(texts.sheetFiles));
-            dialog.setObjectName(QStringLiteral("sheetFileDialog"));
+            QFileDialog dialog(&parent);
+            Describe(dialog, texts.open, texts.sheetFiles, s);
             dialog.setFileMode(QFileDialog::ExistingFile);
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
                 return std::nullopt;
@@ -142,7 +152,7 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         const ruler::ScriptIndex s = script.SelectedScript();
         const window::SheetTexts texts = window::SheetTextsIn(s);
         const std::filesystem::path file =
-            PickToWrite(parent, texts.exportCsv, texts.csvFiles, QStringLiteral("csv"));
+            PickToWrite(parent, texts.exportCsv, texts.csvFiles, QStringLiteral("csv"), s);
         if (file.empty())
             return;
         const window::SheetFileProblem problem = window::ExportSheetCsv(file, sheet);

@@ -126,7 +126,8 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex newScript)
     script = newScript;
     const window::SheetTexts texts = window::SheetTextsIn(script);
     setFont(ScriptFont(script, kPoints));
-    setWindowTitle(ToQString(texts.itemTitle));  // a title bar keeps the system font
+    // A title bar has the system font, which has no TCVN3 letters.
+    setWindowTitle(SpokenText(texts.itemTitle, script));
     setAccessibleName(SpokenText(texts.itemTitle, script));
     // A field gets its caption's text as its name, which it would otherwise
     // read from the caption's drawing codes.

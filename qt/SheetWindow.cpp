@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "qt/SheetItemDialog.h"
 #include "window/PageTexts.h"
 #include "window/SheetCheck.h"
+#include "window/SheetWindowTitle.h"
 #include "window/VerdictLook.h"
 
 namespace nox::qt {
@@ -47,11 +49,14 @@ QPushButton* Button(const char* name, QWidget* parent)
 
 }  // namespace
 
-SheetWindow::SheetWindow(const ruler::ScriptQuery& script, SheetFiles files, QWidget* parent)
+SheetWindow::SheetWindow(const ruler::ScriptQuery& script, SheetFiles files, double programMarginMm,
+                         QWidget* parent)
     : QWidget(parent, Qt::Window),
       scriptQuery(script),
-      files(std::move(files))
+      files(std::move(files)),
+      programMargin(programMarginMm)
 {
+    sheet.marginMm = programMargin;
     setObjectName(QStringLiteral("sheetWindow"));
     LoadFonts();
     CreateControls();
@@ -75,6 +80,7 @@ void SheetWindow::CreateControls()
     recentMenu->setFont(ScriptFont(ruler::kUnicode, kPoints));
     recentButton->setMenu(recentMenu);
     saveButton = Button("saveButton", this);
+    saveAsButton = Button("saveAsButton", this);
     exportButton = Button("exportButton", this);
     printButton = Button("printButton", this);
     pdfButton = Button("pdfButton", this);
@@ -84,6 +90,11 @@ void SheetWindow::CreateControls()
     marginBox->setDecimals(1);
     marginBox->setValue(sheet.marginMm);
     marginCaption->setBuddy(marginBox);
+    titleCaption = NamedControl<QLabel>("titleCaption", this);
+    titleEdit = NamedControl<QLineEdit>("titleEdit", this);
+    // The title is kept as typed, in Unicode, as item labels are.
+    titleEdit->setFont(ScriptFont(ruler::kUnicode, kPoints));
+    titleCaption->setBuddy(titleEdit);
 
     tree = NamedControl<QTreeWidget>("sheetTree", this);
     tree->setColumnCount(window::kSheetLineColumns);
@@ -103,12 +114,19 @@ void SheetWindow::CreateControls()
     for (QWidget* w : {addButton, editButton, removeButton, upButton, downButton})
         buttons->addWidget(w);
     buttons->addSpacing(24);
-    for (QWidget* w : {openButton, recentButton, saveButton, exportButton, printButton, pdfButton})
+    for (QWidget* w :
+         {openButton, recentButton, saveButton, saveAsButton, exportButton, printButton, pdfButton})
         buttons->addWidget(w);
     buttons->addStretch();
-    buttons->addWidget(marginCaption);
-    buttons->addWidget(marginBox);
+    // What the whole sheet is checked and saved with: its title and margin.
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(titleCaption);
+    titleRow->addWidget(titleEdit, 1);
+    titleRow->addSpacing(24);
+    titleRow->addWidget(marginCaption);
+    titleRow->addWidget(marginBox);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(titleRow);
     layout->addLayout(buttons);
     layout->addWidget(tree, 1);
     layout->addWidget(summary);
@@ -125,6 +143,8 @@ void SheetWindow::ConnectControls()
     connect(openButton, &QPushButton::clicked, this, [this] { Open({}); });
     connect(recentMenu, &QMenu::aboutToShow, this, &SheetWindow::ListRecent);
     connect(saveButton, &QPushButton::clicked, this, &SheetWindow::Save);
+    connect(saveAsButton, &QPushButton::clicked, this, &SheetWindow::SaveAs);
+    connect(titleEdit, &QLineEdit::textEdited, this, &SheetWindow::TitleEdited);
     connect(exportButton, &QPushButton::clicked, this, &SheetWindow::Export);
     connect(printButton, &QPushButton::clicked, this, [this] { PrintPages(false); });
     connect(pdfButton, &QPushButton::clicked, this, [this] { PrintPages(true); });
@@ -139,11 +159,7 @@ void SheetWindow::FollowScript()
     script = scriptQuery.SelectedScript();
     const window::SheetTexts texts = window::SheetTextsIn(script);
     setFont(ScriptFont(script, kPoints));
-    // A title bar keeps the system font, as the main window's does.
-    const QString fileName = QString::fromStdU16String(file.filename().u16string());
-    setWindowTitle(ToQString(texts.title)
-                   + (fileName.isEmpty() ? QString() : QStringLiteral(" - ") + fileName)
-                   + (modified ? QStringLiteral(" *") : QString()));
+    ShowTitle();
     setAccessibleName(SpokenText(texts.title, script));
     Caption(*addButton, texts.add, script);
     Caption(*editButton, texts.edit, script);
@@ -153,6 +169,7 @@ void SheetWindow::FollowScript()
     Caption(*openButton, texts.open, script);
     Caption(*recentButton, texts.recent, script);
     Caption(*saveButton, texts.save, script);
+    Caption(*saveAsButton, texts.saveAs, script);
     Caption(*exportButton, texts.exportCsv, script);
     const window::PageTexts pageTexts = window::PageTextsIn(script);
     Caption(*printButton, pageTexts.print, script);
@@ -161,13 +178,26 @@ void SheetWindow::FollowScript()
     // A field's name would otherwise be read from its caption's drawing codes.
     marginBox->setAccessibleName(SpokenText(texts.margin, script));
     Caption(*note, texts.traditionNote, script);
+    Caption(*titleCaption, texts.sheetTitle, script);
+    titleEdit->setAccessibleName(SpokenText(texts.sheetTitle, script));
     QStringList headings;
     for (const std::u16string& heading : texts.headings)
         headings << ShownText(heading, script);
     tree->setHeaderLabels(headings);
+    // Header cells, too, would be named by their drawing codes.
+    for (std::size_t column = 0; column < texts.headings.size(); ++column)
+        tree->headerItem()->setData(int(column), Qt::AccessibleTextRole,
+                                    SpokenText(texts.headings[column], script));
     if (dialog->isVisible())
         dialog->FollowScript(script);
     Fill();
+}
+
+// A title bar keeps the system font, as the main window's does.
+void SheetWindow::ShowTitle()
+{
+    setWindowTitle(ToQString(
+        window::SheetWindowTitle(sheet.title, file.filename().u16string(), modified, script)));
 }
 
 // The whole sheet again: a change of one item can change the default
@@ -275,6 +305,7 @@ void SheetWindow::EnableButtons()
     openButton->setEnabled(bool(files.open));
     recentButton->setEnabled(files.open && files.recent);
     saveButton->setEnabled(bool(files.save));
+    saveAsButton->setEnabled(bool(files.save));
     exportButton->setEnabled(bool(files.exportCsv) && !sheet.items.empty());
     // An empty sheet has no pages worth printing, as it has no lines to export.
     printButton->setEnabled(!sheet.items.empty());
@@ -334,7 +365,17 @@ void SheetWindow::MoveItem(int step)
 void SheetWindow::MarginChanged(double marginMm)
 {
     sheet.marginMm = marginMm;
+    programMargin = marginMm;
+    emit marginChosen(marginMm);
     Changed();
+}
+
+// Only the title changes: the lines stay as they are.
+void SheetWindow::TitleEdited(const QString& title)
+{
+    sheet.title = title.toStdU16String();
+    modified = true;
+    ShowTitle();
 }
 
 void SheetWindow::Changed()
@@ -346,11 +387,15 @@ void SheetWindow::Changed()
 // Saving, opening, exporting and the closing question: what the file layer
 // does is behind `files`; this part only keeps `modified` right.
 
-bool SheetWindow::Save()
+bool SheetWindow::Save() { return SaveTo(file); }
+
+bool SheetWindow::SaveAs() { return SaveTo({}); }
+
+bool SheetWindow::SaveTo(const std::filesystem::path& to)
 {
     if (!files.save)
         return false;
-    const std::optional<std::filesystem::path> saved = files.save(*this, sheet, file);
+    const std::optional<std::filesystem::path> saved = files.save(*this, sheet, to);
     if (!saved)
         return false;
     file = *saved;
@@ -397,6 +442,7 @@ void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path repla
     modified = false;
     const QSignalBlocker quiet(marginBox);
     marginBox->setValue(sheet.marginMm);
+    titleEdit->setText(ToQString(sheet.title));
     tree->clear();  // no current line to keep
     FollowScript();
 }
@@ -408,7 +454,7 @@ SheetWindow::Answer SheetWindow::AskAboutChanges()
     box.setObjectName(QStringLiteral("unsavedQuestion"));
     box.setFont(ScriptFont(script, kPoints));
     box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(ToQString(texts.title));
+    box.setWindowTitle(SpokenText(texts.title, script));
     box.setText(ShownText(texts.unsavedQuestion, script));
     box.setAccessibleName(SpokenText(texts.unsavedQuestion, script));
     // The box's own label would give a screen reader the drawing codes.
@@ -447,7 +493,7 @@ void SheetWindow::closeEvent(QCloseEvent* event)
             }
             break;
         case Answer::kDiscard:
-            Replace({}, {});
+            Replace({.marginMm = programMargin}, {});
             break;
         case Answer::kCancel:
             event->ignore();

@@ -20,6 +20,7 @@
 
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTreeWidget;
@@ -33,8 +34,10 @@ class SheetWindow final : public QWidget {
     Q_OBJECT
 public:
     // The script is asked afresh at every FollowScript; files are the shell's
-    // dialogs over the sheet file layer.
-    SheetWindow(const ruler::ScriptQuery& script, SheetFiles files, QWidget* parent = nullptr);
+    // dialogs over the sheet file layer. A new sheet is checked with the
+    // program's margin, given here and then set by the margin box.
+    SheetWindow(const ruler::ScriptQuery& script, SheetFiles files, double programMarginMm,
+                QWidget* parent = nullptr);
 
     // Sets every text in the current script and shows the sheet in it.
     void FollowScript();
@@ -50,6 +53,8 @@ public:
 signals:
     // The clear length of the dimension the user chose, in millimetres.
     void lengthChosen(double mm);
+    // The margin the user set in the margin box: the program's margin from now on.
+    void marginChosen(double mm);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +66,7 @@ private:
     void CreateControls();
     void ConnectControls();
     void Fill();
+    void ShowTitle();
     void FillItem(std::size_t index);
     void SetLine(QTreeWidgetItem& line, const window::SheetLine& row,
                  std::optional<ruler::SizeVerdict> verdict);
@@ -76,10 +82,13 @@ private:
     void MoveItem(int step);
     void ItemEntered();
     void MarginChanged(double marginMm);
+    void TitleEdited(const QString& title);
     void Changed();
 
     // Saving, opening, exporting (through files) and the closing question.
     bool Save();
+    bool SaveAs();
+    bool SaveTo(const std::filesystem::path& to);  // empty: to a file the user picks
     void ListRecent();
     void Export();
     void PrintPages(bool toPdf);  // SheetWindowPrinting.cpp
@@ -90,6 +99,7 @@ private:
     ruler::ScriptIndex script = ruler::kUnicode;
     SheetFiles files;
 
+    double programMargin;
     window::Sheet sheet;
     std::filesystem::path file;  // where the sheet was opened or saved; empty for a new one
     std::vector<std::optional<window::ObjectCheck>> checks;
@@ -106,11 +116,14 @@ private:
     QPushButton* recentButton = nullptr;
     QMenu* recentMenu = nullptr;
     QPushButton* saveButton = nullptr;
+    QPushButton* saveAsButton = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* printButton = nullptr;
     QPushButton* pdfButton = nullptr;
     QLabel* marginCaption = nullptr;
     QDoubleSpinBox* marginBox = nullptr;
+    QLabel* titleCaption = nullptr;
+    QLineEdit* titleEdit = nullptr;
     QLabel* summary = nullptr;
     QLabel* note = nullptr;
     SheetItemDialog* dialog = nullptr;

@@ -35,8 +35,9 @@ void MainWindow::ShowSheet()
 {
     // Once made, the sheet follows every script switch, hidden or not.
     if (!sheet)
-        sheet = std::make_unique<SheetWindow>(instance, hwnd, *this, store,
-                                              [this](double mm) { ShowLength(mm); });
+        sheet = std::make_unique<SheetWindow>(
+            instance, hwnd, *this, store, readingMarginMm, [this](double mm) { ShowLength(mm); },
+            [this](double mm) { SetReadingMargin(mm); });
     sheet->Show();
 }
 

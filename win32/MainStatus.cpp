@@ -17,6 +17,7 @@
 #include "window/MainForm.h"
 #include "window/MainTexts.h"
 #include "window/MarkerReading.h"
+#include "window/StoredSettings.h"
 
 namespace nox::win32 {
 
@@ -85,7 +86,7 @@ void MainWindow::ShowMarkerReading(double markerMm, ruler::ScriptIndex script)
 {
     shownMarkerMm = markerMm;
     readingScript = script;
-    readingPieces = window::ReadingPieces(markerMm, script, UserDecimalMark());
+    readingPieces = window::ReadingPieces(markerMm, readingMarginMm, script, UserDecimalMark());
     RECT panel{};
     SendMessageW(stt, SB_GETRECT, kReadingPanel, reinterpret_cast<LPARAM>(&panel));
     InvalidateRect(stt, &panel, TRUE);
@@ -122,10 +123,18 @@ void MainWindow::DrawMarkerReading(const DRAWITEMSTRUCT& item)
 // every step of a drag; nothing before the first reading.
 void MainWindow::FillReadingToolTip(NMTTDISPINFOW& request)
 {
-    readingToolTip = shownMarkerMm
-                         ? window::ReadingToolTip(*shownMarkerMm, readingScript, UserDecimalMark())
-                         : std::u16string();
+    readingToolTip = shownMarkerMm ? window::ReadingToolTip(*shownMarkerMm, readingMarginMm,
+                                                            readingScript, UserDecimalMark())
+                                   : std::u16string();
     request.lpszText = const_cast<wchar_t*>(Wide(readingToolTip));
+}
+
+void MainWindow::SetReadingMargin(double marginMm)
+{
+    readingMarginMm = marginMm;
+    window::WriteMargin(store, marginMm);
+    if (shownMarkerMm)
+        ShowMarkerReading(*shownMarkerMm, readingScript);
 }
 
 void MainWindow::SetPointerReadout(const std::u16string& text)

@@ -284,6 +284,7 @@ bool MainWindow::PreviewMessage(MSG& message)
 void MainWindow::Load()
 {
     view.viewOrigin = window::ReadLastOrX(store);
+    readingMarginMm = window::ReadMargin(store);
     SetTimerInterval(window::kIdleIntervalMs);
     rulerCaptions = window::MakeRulerCaptions(UserDecimalMark());
 

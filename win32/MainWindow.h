@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ruler/GoodRun.h"
 #include "ruler/Script.h"
 #include "win32/GdiHandle.h"
 #include "win32/RulerView.h"
@@ -140,6 +141,8 @@ private:
     void ShowMarkerReading(double markerMm, ruler::ScriptIndex script);
     void DrawMarkerReading(const DRAWITEMSTRUCT& item);
     void FillReadingToolTip(NMTTDISPINFOW& request);
+    // The program's margin, set in the sheet window: stored, and the reading checked again.
+    void SetReadingMargin(double marginMm);
     void SetPointerReadout(const std::u16string& text);
 
     HINSTANCE instance;
@@ -176,6 +179,7 @@ private:
     std::vector<window::ReadingPiece> readingPieces;
     std::optional<double> shownMarkerMm;                 // under the marker as last drawn
     ruler::ScriptIndex readingScript = ruler::kUnicode;  // of the reading last drawn
+    double readingMarginMm = ruler::kDefaultMarginMm;    // the program's margin
     std::u16string readingToolTip;                       // kept while the tooltip shows it
     window::Bgr label5Colour = window::kBlue;
     window::Bgr label6Colour = window::kBlue;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "win32/SheetWindow.h"
 #include "win32/SystemFunction.h"
@@ -127,7 +128,7 @@ bool SheetWindow::Save()
 {
     const window::SheetTexts texts = window::SheetTextsIn(shownScript);
     const std::filesystem::path file =
-        sheetFile.empty() ? Pick(hwnd, true, texts.save,
+        sheetFile.empty() ? Pick(hwnd, true, texts.saveAs,
                                  Filter(texts.sheetFiles, shownScript, SheetPatterns().c_str()),
                                  Wide(window::kSheetFileSuffix).data(), shownScript)
                           : sheetFile;
@@ -143,6 +144,18 @@ bool SheetWindow::Save()
     modified = false;
     FollowScript();
     return true;
+}
+
+// To a file the user picks, even when the sheet is in one: Save without a
+// file to keep it in, which picks one. The sheet stays in its file when
+// they cancel or saving fails.
+bool SheetWindow::SaveAs()
+{
+    std::filesystem::path kept = std::exchange(sheetFile, {});
+    if (Save())
+        return true;
+    sheetFile = std::move(kept);
+    return false;
 }
 
 // chosen: a file of the recent list; empty to let the user pick one.
@@ -211,6 +224,7 @@ void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path repla
     modified = false;
     filling = true;
     marginBox->SetValue(sheet.marginMm);
+    SetWindowTextU16(titleEdit, sheet.title);
     filling = false;
     ListView_DeleteAllItems(list);  // no current line to keep
     lines.clear();

@@ -12,6 +12,7 @@
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/WideText.h"
+#include "window/AccessibleText.h"
 #include "window/ObjectCheck.h"
 #include "window/OneDecimal.h"
 #include "window/SheetTexts.h"
@@ -214,8 +215,8 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
     FontHandle font = ScriptFont(script, kPoints, dpi);
     if (!unicodeFont)
         unicodeFont = ScriptFont(ruler::kUnicode, kPoints, dpi);
-    // A title bar keeps the system font, as the main window's does.
-    SetWindowTextU16(hwnd, texts.itemTitle);
+    // A title bar has the system font, which has no TCVN3 letters.
+    SetWindowTextU16(hwnd, window::AccessibleText(texts.itemTitle, script));
     const auto caption = [&font](HWND control, const std::u16string& text) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
         SetWindowTextU16(control, text);

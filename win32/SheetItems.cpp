@@ -35,10 +35,12 @@ void SheetWindow::RemoveItem()
     const std::optional<std::size_t> current = CurrentIndex();
     if (!current)
         return;
+    const HWND focus = GetFocus();
     const std::optional<std::size_t> next = window::RemoveSheetItem(sheet, *current);
     Changed();
     if (next)
         Select(*next, -1);
+    PassFocusOn(focus);
 }
 
 void SheetWindow::MoveItem(int step)
@@ -46,11 +48,13 @@ void SheetWindow::MoveItem(int step)
     const std::optional<std::size_t> current = CurrentIndex();
     if (!current)
         return;
+    const HWND focus = GetFocus();
     const std::optional<std::size_t> moved = window::MoveSheetItem(sheet, *current, step);
     if (!moved)
         return;
     Changed();
     Select(*moved, -1);
+    PassFocusOn(focus);
 }
 
 // A margin typed within its bounds is taken at once; any other text waits
@@ -63,6 +67,8 @@ void SheetWindow::MarginTyped()
     if (!margin || *margin == sheet.marginMm)
         return;
     sheet.marginMm = *margin;
+    programMargin = *margin;
+    onMarginChosen(*margin);
     Changed();
 }
 

@@ -43,8 +43,10 @@ enum : int {
     kOpenId,
     kRecentId,
     kSaveId,
+    kSaveAsId,
     kExportId,
     kMarginId,
+    kTitleId,
     kPrintId,
     kPdfId,
 };
@@ -77,12 +79,17 @@ int TextWidth(HWND control)
 }  // namespace
 
 SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuery& script,
-                         window::SettingsStore& store, std::function<void(double)> lengthChosen)
+                         window::SettingsStore& store, double programMarginMm,
+                         std::function<void(double)> lengthChosen,
+                         std::function<void(double)> marginChosen)
     : moduleInstance(instance),
       scriptQuery(script),
       settingsStore(store),
-      onLengthChosen(std::move(lengthChosen))
+      onLengthChosen(std::move(lengthChosen)),
+      onMarginChosen(std::move(marginChosen)),
+      programMargin(programMarginMm)
 {
+    sheet.marginMm = programMargin;
     WNDCLASSEXW sheetClass{};
     sheetClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     sheetClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -124,6 +131,7 @@ void SheetWindow::CreateControls(HINSTANCE instance)
     openButton = Button(hwnd, instance, kOpenId);
     recentButton = Button(hwnd, instance, kRecentId);
     saveButton = Button(hwnd, instance, kSaveId);
+    saveAsButton = Button(hwnd, instance, kSaveAsId);
     exportButton = Button(hwnd, instance, kExportId);
     printButton = Button(hwnd, instance, kPrintId);
     pdfButton = Button(hwnd, instance, kPdfId);
@@ -131,6 +139,10 @@ void SheetWindow::CreateControls(HINSTANCE instance)
     marginBox = std::make_unique<NumberBox>(hwnd, instance, kMarginId, ruler::kMinMarginMm,
                                             ruler::kMaxMarginMm);
     marginBox->SetValue(sheet.marginMm);
+    titleCaption = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE);
+    titleEdit = CreateWindowExW(
+        WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
+        0, 0, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTitleId)), instance, nullptr);
     CreateList(instance);
     summaryLabel = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
     note = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
@@ -140,6 +152,7 @@ void SheetWindow::CreateFonts(ruler::ScriptIndex script)
 {
     const UINT dpi = WindowDpi(hwnd);
     textFont = ScriptFont(script, kPoints, dpi);
+    unicodeFont = ScriptFont(ruler::kUnicode, kPoints, dpi);
     for (std::size_t i = 0; i < verdictFonts.size(); ++i)
         verdictFonts[i] =
             ScriptFont(script, kPoints, dpi, {.bold = i >= 2, .underline = i % 2 == 1});
@@ -159,15 +172,10 @@ void SheetWindow::FollowScript()
     const window::SheetTexts texts = window::SheetTextsIn(shownScript);
     // The controls let go of the old fonts before they go.
     FontHandle oldFont = std::move(textFont);
+    FontHandle oldUnicodeFont = std::move(unicodeFont);
     std::array<FontHandle, 4> oldVerdictFonts = std::move(verdictFonts);
     CreateFonts(shownScript);
-    // A title bar keeps the system font, as the main window's does.
-    std::u16string title = texts.title;
-    if (!sheetFile.empty())
-        title += u" - " + sheetFile.filename().u16string();
-    if (modified)
-        title += u" *";
-    SetWindowTextU16(hwnd, title);
+    ShowTitle();
     const auto caption = [this](HWND control, const std::u16string& text) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
         SetWindowTextU16(control, text);
@@ -181,12 +189,15 @@ void SheetWindow::FollowScript()
     caption(openButton, texts.open);
     caption(recentButton, texts.recent);
     caption(saveButton, texts.save);
+    caption(saveAsButton, texts.saveAs);
     caption(exportButton, texts.exportCsv);
     const window::PageTexts pageTexts = window::PageTextsIn(shownScript);
     caption(printButton, pageTexts.print);
     caption(pdfButton, pageTexts.exportPdf);
     caption(marginCaption, texts.margin);
     caption(note, texts.traditionNote);
+    caption(titleCaption, texts.sheetTitle);
+    SendMessageW(titleEdit, WM_SETFONT, reinterpret_cast<WPARAM>(unicodeFont.get()), FALSE);
     SendMessageW(summaryLabel, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
     marginBox->SetFont(textFont.get());
     SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
@@ -206,8 +217,21 @@ void SheetWindow::LayOut()
     RECT client{};
     GetClientRect(hwnd, &client);
     const int rowHeight = px(kRowHeight);
+    // What the whole sheet is checked and saved with, its title and margin,
+    // then the buttons' row.
+    const int titleWidth = TextWidth(titleCaption);
+    MoveWindow(titleCaption, px(kMargin), px(kMargin), titleWidth, rowHeight, TRUE);
+    const int titleLeft = px(kMargin + kGap) + titleWidth;
+    const int captionWidth = TextWidth(marginCaption);
+    const int boxLeft = std::max(titleLeft + captionWidth + px(kGroupGap + kGap),
+                                 int(client.right) - px(kMargin + kMarginBoxWidth));
+    marginBox->Place(boxLeft, px(kMargin), px(kMarginBoxWidth), rowHeight);
+    const int captionLeft = boxLeft - px(kGap) - captionWidth;
+    MoveWindow(marginCaption, captionLeft, px(kMargin), captionWidth, rowHeight, TRUE);
+    MoveWindow(titleEdit, titleLeft, px(kMargin),
+               std::max(0, captionLeft - px(kGroupGap) - titleLeft), rowHeight, TRUE);
     int x = px(kMargin);
-    const int top = px(kMargin);
+    const int top = px(kMargin + kGap) + rowHeight;
     const auto place = [&](HWND button) {
         const int width = TextWidth(button) + px(kButtonPadding);
         MoveWindow(button, x, top, width, rowHeight, TRUE);
@@ -216,13 +240,9 @@ void SheetWindow::LayOut()
     for (HWND button : {addButton, editButton, removeButton, upButton, downButton})
         place(button);
     x += px(kGroupGap);
-    for (HWND button : {openButton, recentButton, saveButton, exportButton, printButton, pdfButton})
+    for (HWND button :
+         {openButton, recentButton, saveButton, saveAsButton, exportButton, printButton, pdfButton})
         place(button);
-    const int boxLeft = std::max(x, int(client.right) - px(kMargin + kMarginBoxWidth));
-    marginBox->Place(boxLeft, top, px(kMarginBoxWidth), rowHeight);
-    const int captionWidth = TextWidth(marginCaption);
-    MoveWindow(marginCaption, boxLeft - px(kGap) - captionWidth, top, captionWidth, rowHeight,
-               TRUE);
 
     const int lineHeight = px(kRowHeight - 6);
     const int noteTop = client.bottom - px(kMargin) - lineHeight;
@@ -245,6 +265,14 @@ void SheetWindow::EnableButtons()
     EnableWindow(exportButton, !sheet.items.empty());
     EnableWindow(printButton, !sheet.items.empty());
     EnableWindow(pdfButton, !sheet.items.empty());
+}
+
+// A button that an edit disabled (Up at the top) lost the focus: it passes
+// to the next control, as the Tab key would, rather than nowhere.
+void SheetWindow::PassFocusOn(HWND from)
+{
+    if (IsWithin(from, hwnd) && from != hwnd && !IsWindowEnabled(from))
+        SetFocus(GetNextDlgTabItem(hwnd, from, FALSE));
 }
 
 bool SheetWindow::PreviewMessage(MSG& message)
@@ -330,6 +358,13 @@ void SheetWindow::OnCommand(int id, int code)
     case kSaveId:
         Save();
         break;
+    case kSaveAsId:
+        SaveAs();
+        break;
+    case kTitleId:
+        if (code == EN_CHANGE)
+            TitleEdited();
+        break;
     case kExportId:
         Export();
         break;
@@ -360,7 +395,7 @@ bool SheetWindow::Close()
                 return false;
             break;
         case Answer::kDiscard:
-            Replace({}, {});
+            Replace({.marginMm = programMargin}, {});
             break;
         case Answer::kCancel:
             return false;

@@ -34,9 +34,12 @@ class SheetWindow final : public WindowBase {
 public:
     // The script is asked afresh at every FollowScript; the store keeps the
     // files used last. lengthChosen gets the clear length (mm) of a
-    // dimension the user chose.
+    // dimension the user chose. A new sheet is checked with the program's
+    // margin, given here; marginChosen gets the one the user sets in the
+    // margin box, the program's margin from then on.
     SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuery& script,
-                window::SettingsStore& store, std::function<void(double)> lengthChosen);
+                window::SettingsStore& store, double programMarginMm,
+                std::function<void(double)> lengthChosen, std::function<void(double)> marginChosen);
     ~SheetWindow() override;
 
     void Show();
@@ -64,6 +67,11 @@ private:
     void CreateFonts(ruler::ScriptIndex script);
     void LayOut();
     void EnableButtons();
+    void PassFocusOn(HWND from);
+
+    // SheetTitle.cpp: the sheet's title as typed, and the window's title.
+    void ShowTitle();
+    void TitleEdited();
 
     // SheetList.cpp: the lines of the sheet, their looks and the chosen line.
     void CreateList(HINSTANCE instance);
@@ -90,6 +98,7 @@ private:
     // SheetFiles.cpp: saving, opening, the files used last, exporting, the
     // closing question.
     bool Save();
+    bool SaveAs();
     void ShowRecent();
     void Export();
     Answer AskAboutChanges();
@@ -113,6 +122,8 @@ private:
     const ruler::ScriptQuery& scriptQuery;
     window::SettingsStore& settingsStore;
     std::function<void(double)> onLengthChosen;
+    std::function<void(double)> onMarginChosen;
+    double programMargin;
     ruler::ScriptIndex shownScript = ruler::kUnicode;
 
     window::Sheet sheet;
@@ -133,11 +144,14 @@ private:
     HWND openButton = nullptr;
     HWND recentButton = nullptr;
     HWND saveButton = nullptr;
+    HWND saveAsButton = nullptr;
     HWND exportButton = nullptr;
     HWND printButton = nullptr;
     HWND pdfButton = nullptr;
     HWND marginCaption = nullptr;
     std::unique_ptr<NumberBox> marginBox;
+    HWND titleCaption = nullptr;
+    HWND titleEdit = nullptr;
     HWND summaryLabel = nullptr;
     HWND note = nullptr;
     std::unique_ptr<SheetItemDialog> dialog;
@@ -145,6 +159,7 @@ private:
     // The script's font, and its looks for a verdict: bold on an item's
     // line, underlined near an edge.
     FontHandle textFont;
+    FontHandle unicodeFont;                  // the title's, kept as typed
     std::array<FontHandle, 4> verdictFonts;  // [bold * 2 + underline]
 };
 

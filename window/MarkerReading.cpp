@@ -26,20 +26,21 @@ constexpr std::u16string_view kNameSeparator = u" \u00B7 ";
 constexpr std::u16string_view kVerdictSeparator = u" \u2014 ";
 constexpr std::u16string_view kIndent = u"    ";
 
-std::optional<ruler::LengthCheck> Check(const ruler::RulerKind& kind, double markerMm)
+std::optional<ruler::LengthCheck> Check(const ruler::RulerKind& kind, double markerMm,
+                                        double marginMm)
 {
-    return ruler::CheckLength(kind.length, markerMm, ruler::kDefaultMarginMm);
+    return ruler::CheckLength(kind.length, markerMm, marginMm);
 }
 
 // "52.2  palace · sub-division", the names in the look of the verdict.
 void AddRuler(std::vector<ReadingPiece>& pieces, const ruler::RulerKind& kind, double markerMm,
-              ruler::ScriptIndex script, char16_t decimalMark)
+              double marginMm, ruler::ScriptIndex script, char16_t decimalMark)
 {
     std::u16string length(pieces.empty() ? std::u16string_view() : kRulerGap);
     length += RulerText(kind.length, decimalMark);
     length += kLengthGap;
     pieces.push_back({std::move(length), kBlack, false, false});
-    const std::optional<ruler::LengthCheck> check = Check(kind, markerMm);
+    const std::optional<ruler::LengthCheck> check = Check(kind, markerMm, marginMm);
     if (!check)
         return;
     const std::vector<std::u16string>& fields =
@@ -93,16 +94,17 @@ void AddRulerCheck(std::u16string& tip, const ruler::RulerKind& kind,
 
 }  // namespace
 
-std::vector<ReadingPiece> ReadingPieces(double markerMm, ruler::ScriptIndex script,
+std::vector<ReadingPiece> ReadingPieces(double markerMm, double marginMm, ruler::ScriptIndex script,
                                         char16_t decimalMark)
 {
     std::vector<ReadingPiece> pieces;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds)
-        AddRuler(pieces, kind, markerMm, script, decimalMark);
+        AddRuler(pieces, kind, markerMm, marginMm, script, decimalMark);
     return pieces;
 }
 
-std::u16string ReadingToolTip(double markerMm, ruler::ScriptIndex script, char16_t decimalMark)
+std::u16string ReadingToolTip(double markerMm, double marginMm, ruler::ScriptIndex script,
+                              char16_t decimalMark)
 {
     if (script < 0 || script >= ruler::kScriptCount)
         return {};
@@ -111,7 +113,7 @@ std::u16string ReadingToolTip(double markerMm, ruler::ScriptIndex script, char16
     std::u16string tip = MillimetreText(markerMm, decimalMark) + u" mm";
     bool goodOnAll = true;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds) {
-        const std::optional<ruler::LengthCheck> check = Check(kind, markerMm);
+        const std::optional<ruler::LengthCheck> check = Check(kind, markerMm, marginMm);
         if (!check) {
             tip += u'\n' + RulerText(kind.length, decimalMark) + u" cm";
             goodOnAll = false;
@@ -122,7 +124,8 @@ std::u16string ReadingToolTip(double markerMm, ruler::ScriptIndex script, char16
     }
     if (goodOnAll)
         tip += u'\n' + texts.goodOnAll;
-    tip += u'\n' + texts.margin + u' ' + MillimetreText(ruler::kDefaultMarginMm, decimalMark);
+    tip += u'\n' + texts.margin + u' '
+           + MillimetreText(ruler::MarginWithinLimits(marginMm), decimalMark);
     tip += u'\n' + texts.traditionNote;
     return tip;
 }

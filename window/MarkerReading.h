@@ -27,8 +27,8 @@ struct ReadingPiece {
 // "52.2  palace · sub-division" for each ruler, three blanks between rulers:
 // four pieces per ruler (length, palace, separator, sub-division), only the
 // length for a position that has no palace. Lengths are black. Sizes are
-// checked with the default margin, as no margin is stored yet.
-std::vector<ReadingPiece> ReadingPieces(double markerMm, ruler::ScriptIndex script,
+// checked with the program's margin (see StoredSettings.h).
+std::vector<ReadingPiece> ReadingPieces(double markerMm, double marginMm, ruler::ScriptIndex script,
                                         char16_t decimalMark);
 
 // The position, then for each ruler a line of its names and verdict and
@@ -36,6 +36,7 @@ std::vector<ReadingPiece> ReadingPieces(double markerMm, ruler::ScriptIndex scri
 // good on all three rulers, the margin, and the tradition note. Lines end in
 // '\n' but the last. Both shells show tooltips as plain text in the system
 // font, which has no TCVN3 letters: the TCVN3 script's tooltip is in Unicode.
-std::u16string ReadingToolTip(double markerMm, ruler::ScriptIndex script, char16_t decimalMark);
+std::u16string ReadingToolTip(double markerMm, double marginMm, ruler::ScriptIndex script,
+                              char16_t decimalMark);
 
 }  // namespace nox::window

@@ -94,6 +94,8 @@ SheetTexts SheetTextsIn(ScriptIndex script)
         .recent = in(u"Mở lại"),
         .save = in(u"Lưu"),
         .exportCsv = in(u"Xuất CSV..."),
+        .saveAs = in(u"Lưu thành..."),
+        .sheetTitle = in(u"Tên bảng:"),
         .sheetFiles = in(u"Bảng kích thước") + u" (" + std::u16string(kSheetFilePatterns) + u")",
         .csvFiles = in(u"Bảng tính CSV (*.csv)"),
         .margin = in(u"Cách mép ít nhất (mm):"),

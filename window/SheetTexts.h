@@ -46,6 +46,8 @@ struct SheetTexts {
     std::u16string title;  // the window's title
     SheetLine headings;
     std::u16string add, edit, remove, moveUp, moveDown, open, recent, save, exportCsv;
+    std::u16string saveAs;      // saving to a file the user picks, whatever file the sheet is in
+    std::u16string sheetTitle;  // the caption of the sheet's title
     std::u16string sheetFiles, csvFiles;  // the file dialogs' filters of sheets and of CSV files
     std::u16string margin;                // the margin box's caption
     std::u16string goodOnAll;             // a size good (or near) on all three rulers

@@ -1,11 +1,14 @@
 #include "window/StoredSettings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 #include <variant>
 
+#include "ruler/GoodRun.h"
 #include "window/RecentSheets.h"
 
 namespace nox::window {
@@ -106,6 +109,32 @@ ruler::ScriptIndex ReadLanguage(const SettingsStore& store)
 void WriteLanguage(SettingsStore& store, ruler::ScriptIndex script)
 {
     store.Write(LanguageName(), std::int32_t{script});
+}
+
+SettingName MarginName() { return {kHive, std::string(kMainKey), "Margin", kTextKind}; }
+
+double ReadMargin(const SettingsStore& store)
+{
+    const settings::Value stored = store.Read(MarginName(), std::string());
+    const auto* text = std::get_if<std::string>(&stored);
+    if (text == nullptr)
+        return ruler::kDefaultMarginMm;
+    double margin = 0;
+    const char* end = text->data() + text->size();
+    const auto [last, error] = std::from_chars(text->data(), end, margin);
+    const bool fits = error == std::errc() && last == end && margin >= ruler::kMinMarginMm
+                      && margin <= ruler::kMaxMarginMm;  // also false for NaN
+    return fits ? margin : ruler::kDefaultMarginMm;
+}
+
+void WriteMargin(SettingsStore& store, double marginMm)
+{
+    const double tenths = std::nearbyint(ruler::MarginWithinLimits(marginMm) * 10);
+    std::array<char, 32> digits{};
+    const auto [last, error] =
+        std::to_chars(digits.data(), digits.data() + digits.size(), tenths / 10);
+    store.Write(MarginName(),
+                std::string(digits.data(), error == std::errc() ? last : digits.data()));
 }
 
 // The file name without its folder and its extension, on either kind of path.

@@ -27,6 +27,14 @@ void WriteLastOrX(SettingsStore& store, double viewOrigin);
 ruler::ScriptIndex ReadLanguage(const SettingsStore& store);
 void WriteLanguage(SettingsStore& store, ruler::ScriptIndex script);
 
+// The margin sizes are checked with, in millimetres, under the program's key
+// as text ("5", "2.5"), so that it reads as it is in a registry editor. Text
+// that is no number, or a number outside 0..50 mm, reads as the default 5 mm.
+SettingName MarginName();
+double ReadMargin(const SettingsStore& store);
+// Held within 0..50 mm and written to one decimal, as the margin boxes show it.
+void WriteMargin(SettingsStore& store, double marginMm);
+
 // The tip window's values, per application as Visual Basic programs keep
 // theirs. The application name is the base name of the executable file.
 std::string ApplicationName(std::string_view executablePath);

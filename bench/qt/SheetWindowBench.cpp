@@ -70,7 +70,7 @@ struct FullWindow {
         files.open = [](QWidget&, const std::filesystem::path&) {
             return std::optional(nox::qt::OpenedSheet{FullSheet(), "sheet.json"});
         };
-        sheet.emplace(script, files);
+        sheet.emplace(script, files, nox::ruler::kDefaultMarginMm);
         SettleShown(*sheet);
         sheet->findChild<QPushButton*>(QStringLiteral("openButton"))->click();
         QCoreApplication::processEvents();

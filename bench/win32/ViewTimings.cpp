@@ -1,8 +1,10 @@
 // nox.exe's drawing timed under Wine, where Google Benchmark is not built:
 // one full draw of the ruler view through the GDI surface at the designed
-// size in each script, and one drag step of the real main window, from the
-// timer tick that reads the moved pointer to the repainted view. Prints the
-// median of many runs of each, in microseconds, as NAME=VALUE lines.
+// size in each script; one drag step of the real main window, from the
+// timer tick that reads the moved pointer to the repainted view; and the
+// size sheet's opening, from the main window's menu command to the sheet
+// window painted. Prints the median of many runs of each, in microseconds,
+// as NAME=VALUE lines.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ruler/FixedScript.h"
@@ -33,17 +36,21 @@ constexpr double kStartOrigin = 74400;  // 81 cm under the marker
 constexpr int kWarmUpRuns = 20;
 constexpr int kTimedRuns = 201;
 constexpr int kDragStepPixels = 20;  // 3 mm at 96 dpi
+// A first opening makes a main window each time: fewer runs.
+constexpr int kFirstOpeningWarmUpRuns = 3;
+constexpr int kFirstOpeningRuns = 31;
 
 // The median time of run(), each time after an untimed prepare().
 double MedianMicroseconds(
-    const std::function<void()>& run, const std::function<void()>& prepare = [] {})
+    const std::function<void()>& run, const std::function<void()>& prepare = [] {},
+    int warmUpRuns = kWarmUpRuns, int timedRuns = kTimedRuns)
 {
-    for (int i = 0; i < kWarmUpRuns; ++i) {
+    for (int i = 0; i < warmUpRuns; ++i) {
         prepare();
         run();
     }
     std::vector<double> times;
-    for (int i = 0; i < kTimedRuns; ++i) {
+    for (int i = 0; i < timedRuns; ++i) {
         prepare();
         const auto start = std::chrono::steady_clock::now();
         run();
@@ -51,8 +58,8 @@ double MedianMicroseconds(
         const auto end = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + kTimedRuns / 2, times.end());
-    return times[kTimedRuns / 2];
+    std::nth_element(times.begin(), times.begin() + timedRuns / 2, times.end());
+    return times[std::size_t(timedRuns / 2)];
 }
 
 void TimeFullDraws()
@@ -123,6 +130,37 @@ void TimeDragStep(HINSTANCE instance)
     DestroyWindow(main);
 }
 
+// From the menu command to the sheet window and its controls painted: made
+// at its first opening (of a new main window each time), and shown again
+// after it was hidden. The sheet is empty: a new one, as at every start.
+void TimeSheetOpening(HINSTANCE instance)
+{
+    nox::window::RegistryStore store;
+    wchar_t executable[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, executable, MAX_PATH);
+    std::unique_ptr<nox::win32::MainWindow> window;
+    const auto open = [&] {
+        SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(nox::win32::kSheetMenuId, 0), 0);
+        PumpMessages();  // the paints the showing asked for
+    };
+    const auto newMainWindow = [&] {
+        if (window)
+            DestroyWindow(window->Handle());
+        window = std::make_unique<nox::win32::MainWindow>(instance, store, executable);
+        window->Show();
+        PumpMessages();
+    };
+    const double first =
+        MedianMicroseconds(open, newMainWindow, kFirstOpeningWarmUpRuns, kFirstOpeningRuns);
+    std::printf("sheet_first_open_us=%.1f\n", first);
+    const double again = MedianMicroseconds(open, [] {
+        ShowWindow(FindWindowW(L"NoxSheet", nullptr), SW_HIDE);
+        PumpMessages();
+    });
+    std::printf("sheet_open_again_us=%.1f\n", again);
+    DestroyWindow(window->Handle());
+}
+
 }  // namespace
 
 int main()
@@ -134,5 +172,6 @@ int main()
     InitCommonControlsEx(&controls);
     TimeFullDraws();
     TimeDragStep(instance);
+    TimeSheetOpening(instance);
     return 0;
 }

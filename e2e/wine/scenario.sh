@@ -129,7 +129,8 @@ installer() {
   cp "$e2e/../tests/packages/house.noxsheet" "$E2E_SCRATCH/house.noxsheet"
   timeout "$REG_WAIT_SECONDS" "$WINE" start /unix "$E2E_SCRATCH/house.noxsheet" >/dev/null 2>&1 ||
     fail "start house.noxsheet failed"
-  wait_window "$SHEET_TITLE - house.noxsheet" >/dev/null
+  # The window is named by the sheet's title.
+  wait_window "Nhà anh Minh - $SHEET_TITLE" >/dev/null
   shot opened-by-type
   # This nox.exe is not start_nox's: the sheet window hides, Esc closes the
   # main window, and the prefix is left with no process.
@@ -154,43 +155,19 @@ installer() {
 # accents. An item entered in the item dialog shows its verdict in colour (the
 # 81 x 212 cm door is good: red); the sheet is saved; a damaged file is told
 # about and changes nothing; after a restart the sheet is opened again from
-# the files used last.
+# the files used last. The window's title names the sheet's file after it,
+# with a star in front while there are unsaved changes.
 readonly SHEET_TITLE='Bang kich thuoc'
-
-# wait_window TITLE: the visible window of that exact title, given the focus.
-wait_window() {
-  local pattern found="" tries=0
-  pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
-  while [ -z "$found" ] && [ $tries -lt $((WINDOW_WAIT_SECONDS * 10)) ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
-  done
-  [ -n "$found" ] || fail "no window titled \"$1\"; visible: $(xdotool search --onlyvisible --name . \
-    getwindowname %@ 2>/dev/null | tr '\n' '|')"
-  for ((tries = 0; tries < FOCUS_WAIT_SECONDS * 10; tries++)); do
-    xdotool windowfocus "$found" 2>/dev/null
-    sleep 0.1
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$found" ] && break
-  done
-  echo "$found"
-}
 
 # close_sheet WINDOW: Alt+F4 hides the sheet window, which holds no changes.
 close_sheet() {
   xdotool key alt+F4
   local tries=0
-  while xdotool search --onlyvisible --name "^$SHEET_TITLE" 2>/dev/null | grep -qx "$1"; do
+  while xdotool search --onlyvisible --name "$SHEET_TITLE\$" 2>/dev/null | grep -qx "$1"; do
     [ $tries -ge $((WINDOW_WAIT_SECONDS * 10)) ] && fail "Alt+F4 left the sheet window open"
     sleep 0.1
     tries=$((tries + 1))
   done
-}
-
-# red_pixels WINDOW: how many of its pixels are the red of a good verdict.
-red_pixels() {
-  import -window "$1" png:- 2>/dev/null | convert png:- -format %c histogram:info:- |
-    awk -F: '/#FF0000 / { gsub(/ /, "", $1); n = $1 } END { print n + 0 }'
 }
 
 # pick_file DIALOG_TITLE FILE: the file typed into a file dialog of that title.
@@ -216,15 +193,15 @@ sheet() {
   xdotool key Tab
   xdotool type 2120
   xdotool key Return
-  window=$(wait_window "$SHEET_TITLE *")
+  window=$(wait_window "*$SHEET_TITLE")
   sleep 0.5
   shot added
   [ "$(red_pixels "$window")" -gt 0 ] || fail "the good door shows no red verdict"
 
   # From Add past Edit and Remove (Up and Down are disabled for one item), Open and Mo lai to Save.
   xdotool key Tab Tab Tab Tab Tab space
-  pick_file Luu "$saved"
-  wait_window "$SHEET_TITLE - sheet.json" >/dev/null
+  pick_file 'Luu thanh...' "$saved"
+  wait_window "sheet.json - $SHEET_TITLE" >/dev/null
   grep -q '"object": "door"' "$saved" && grep -q '2120' "$saved" ||
     fail "the saved file lacks the door: $(head -c 300 "$saved")"
   cp "$saved" "$E2E_SCRATCH/saved-before"
@@ -235,7 +212,7 @@ sheet() {
   wait_window "$SHEET_TITLE" >/dev/null  # the message box; the sheet's title names its file
   shot damaged
   xdotool key Return
-  window=$(wait_window "$SHEET_TITLE - sheet.json")
+  window=$(wait_window "sheet.json - $SHEET_TITLE")
   [ "$(red_pixels "$window")" -gt 0 ] || fail "the damaged file changed the sheet"
   cmp -s "$saved" "$E2E_SCRATCH/saved-before" || fail "the damaged file changed the saved one"
   close_sheet "$window"
@@ -250,13 +227,147 @@ sheet() {
   xdotool key Tab Tab space
   sleep 0.5
   xdotool key Down Return
-  window=$(wait_window "$SHEET_TITLE - sheet.json")
+  window=$(wait_window "sheet.json - $SHEET_TITLE")
   sleep 0.5
   shot opened-again
   [ "$(red_pixels "$window")" -gt 0 ] || fail "the sheet opened again shows no red verdict"
   close_sheet "$window"
   focus_main
   close_with_esc
+}
+
+# object_order FILE: the object keys of a saved sheet's items, in their order.
+object_order() {
+  grep -o '"object": "[a-z-]*"' "$1" | cut -d'"' -f4 | tr '\n' ' '
+}
+
+# The sheet's files and its margin, by the keyboard as in the scenario above:
+# two items are moved up and down and saved each time to the sheet's file;
+# Save as writes another file, which the sheet is in from then on; the CSV
+# export starts with the UTF-8 byte-order mark and has a row for each item,
+# dimension and ruler; the margin box changes the verdicts and is stored as
+# the program's margin; the title typed names the window.
+sheet_files() {
+  local first=$E2E_SCRATCH/first.json second=$E2E_SCRATCH/second.json csv=$E2E_SCRATCH/sheet.csv window
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  xdotool key alt+b
+  wait_window "$SHEET_TITLE" >/dev/null
+  # A door, then a window (the fourth object): each goes at the end and is chosen.
+  xdotool key space
+  wait_window 'Hang muc' >/dev/null
+  xdotool key Tab Tab
+  xdotool type 810
+  xdotool key Tab
+  xdotool type 2120
+  xdotool key Return
+  wait_window "*$SHEET_TITLE" >/dev/null
+  xdotool key space
+  wait_window 'Hang muc' >/dev/null
+  xdotool key Tab Down Down Down Tab
+  xdotool type 1000
+  xdotool key Tab
+  xdotool type 1200
+  xdotool key Return
+  wait_window "*$SHEET_TITLE" >/dev/null
+
+  # From Add past Edit and Remove to Up: the window goes first, and the focus
+  # passes from Up, now disabled, to Down. Past Open and Mo lai to Save, which
+  # asks for a file.
+  xdotool key Tab Tab Tab space
+  sleep 0.3
+  shot moved-up
+  xdotool key Tab Tab Tab space
+  pick_file 'Luu thanh...' "$first"
+  wait_window "first.json - $SHEET_TITLE" >/dev/null
+  [ "$(object_order "$first")" = "window door " ] || fail "Up did not move the window first: $(object_order "$first")"
+  sleep 0.3
+  shot saved
+
+  # Back over Mo lai and Open to Down: the window goes last, and the focus
+  # passes on to Open; past Mo lai, Save writes to the sheet's file.
+  xdotool key shift+Tab shift+Tab shift+Tab space
+  wait_window "*first.json - $SHEET_TITLE" >/dev/null
+  xdotool key Tab Tab space
+  wait_window "first.json - $SHEET_TITLE" >/dev/null
+  [ "$(object_order "$first")" = "door window " ] || fail "Down did not move the window last: $(object_order "$first")"
+  cp "$first" "$E2E_SCRATCH/first-before"
+
+  # Save as asks although the sheet is in a file, and the sheet is in the new one after it.
+  xdotool key Tab space
+  pick_file 'Luu thanh...' "$second"
+  window=$(wait_window "second.json - $SHEET_TITLE")
+  cmp -s "$first" "$E2E_SCRATCH/first-before" || fail "Save as changed the first file"
+  [ "$(object_order "$second")" = "door window " ] || fail "Save as wrote $(object_order "$second")"
+
+  xdotool key Tab space
+  pick_file 'Xuat CSV...' "$csv"
+  local tries=0
+  while [ ! -s "$csv" ] && [ $tries -lt $((WINDOW_WAIT_SECONDS * 10)) ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  [ "$(head -c 3 "$csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "the CSV file does not start with the byte-order mark"
+  [ "$(grep -c ',door,' "$csv")" -eq 6 ] && [ "$(grep -c ',window,' "$csv")" -eq 6 ] ||
+    fail "the CSV file has not six rows for each item: $(head -c 400 "$csv" | tr '\r\n' '  ')"
+
+  # With a 50 mm margin nothing of the two items is good (red); with 5 mm
+  # again the door is. Past In... and Xuat PDF... to the margin box.
+  shot before-margin
+  xdotool key Tab Tab Tab
+  xdotool type 50
+  window=$(wait_window "*second.json - $SHEET_TITLE")
+  sleep 0.5
+  shot margin-50
+  [ "$(red_pixels "$window")" -eq 0 ] || fail "a 50 mm margin leaves a good verdict"
+  [ "$(reg_text "$SETTINGS_SECTION" Margin)" = 50 ] || fail "the margin stored is \"$(reg_text "$SETTINGS_SECTION" Margin)\", not 50"
+  xdotool key BackSpace BackSpace
+  xdotool type 5
+  sleep 0.5
+  [ "$(red_pixels "$window")" -gt 0 ] || fail "a 5 mm margin shows no good verdict"
+  [ "$(reg_text "$SETTINGS_SECTION" Margin)" = 5 ] || fail "the margin stored is \"$(reg_text "$SETTINGS_SECTION" Margin)\", not 5"
+
+  xdotool key Tab
+  xdotool type 'Nha ong Ba'
+  wait_window "*Nha ong Ba - $SHEET_TITLE" >/dev/null
+  shot titled
+}
+
+# The program's margin, stored as text: 81 cm is 38.2 mm from an edge on
+# 52.2, so with a 50 mm margin the reading under the marker shows it near an
+# edge, and a new sheet checks the door with 50 mm; a damaged value reads as
+# the default 5 mm.
+reading_at_81() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  type_dimension 81
+  status_bar_shot "$1"
+}
+
+margin_setting() {
+  reading_at_81 default
+  close_with_esc
+  store_value Margin REG_SZ 'five'
+  reading_at_81 damaged
+  close_with_esc
+  same_picture default damaged || fail "a damaged margin does not read as the default"
+  store_value Margin REG_SZ 50
+  reading_at_81 margin-50
+  same_picture default margin-50 && fail "the stored 50 mm margin does not change the reading"
+  xdotool key alt+b
+  wait_window "$SHEET_TITLE" >/dev/null
+  xdotool key space
+  wait_window 'Hang muc' >/dev/null
+  xdotool key Tab Tab
+  xdotool type 810
+  xdotool key Tab
+  xdotool type 2120
+  xdotool key Return
+  local window
+  window=$(wait_window "*$SHEET_TITLE")
+  sleep 0.5
+  shot sheet-margin-50
+  [ "$(red_pixels "$window")" -eq 0 ] || fail "a new sheet does not check with the stored 50 mm margin"
 }
 
 # The good-size table dialog, from its menu item by Alt+T, prints through the
@@ -305,6 +416,8 @@ case $E2E_NAME in
   dpi-144) dpi_144 ;;
   damaged-key) damaged_key ;;
   sheet) sheet ;;
+  sheet-files) sheet_files ;;
+  margin-setting) margin_setting ;;
   print-table) print_table ;;
   installer) installer ;;
   *) fail "no scenario named $E2E_NAME" ;;

@@ -2,9 +2,15 @@
 // description of every widget of the program is plain Unicode, never the
 // private-use codes through which TCVN3 texts are drawn.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "config/NoxConfig.h"
 #include "qt/frmAbout.h"
@@ -41,6 +47,21 @@ frmAbout* AboutDialog()
     qFatal("no About dialog");
 }
 
+// What a screen reader finds in drawing codes anywhere under an accessible
+// object: menu items, header cells and list lines too, which are no widgets.
+void DrawingCodesUnder(QAccessibleInterface* accessible, QStringList& heard, int depth = 0)
+{
+    if (accessible == nullptr || depth > 8)
+        return;
+    for (const QAccessible::Text which : {QAccessible::Name, QAccessible::Description}) {
+        const QString text = accessible->text(which);
+        if (HasDrawingCodes(text))
+            heard << QString::number(accessible->role()) + QStringLiteral(": ") + text;
+    }
+    for (int i = 0; i < accessible->childCount(); ++i)
+        DrawingCodesUnder(accessible->child(i), heard, depth + 1);
+}
+
 QLabel* AboutLabel(const char* name)
 {
     return AboutDialog()->findChild<QLabel*>(QString::fromLatin1(name));
@@ -57,6 +78,7 @@ private slots:
 
     void plainUnicodeInTheTcvn3Script_data();
     void plainUnicodeInTheTcvn3Script();
+    void theSheetsMenuItemAndWindowInPlainUnicode();
 
 private:
     std::unique_ptr<PrivateHive> hive;
@@ -104,6 +126,48 @@ void TestAccessibleNames::plainUnicodeInTheTcvn3Script()
         stored ? kUnicodeCaption : QStringLiteral("Nox - Tra thuoc Lo Ban");
     QVERIFY(NameOf(AboutLabel("lblTitle")).startsWith(titleCaption + QStringLiteral("\r\n")));
     QCOMPARE(NameOf(AboutDialog()), QStringLiteral("About ") + titleCaption);
+}
+
+// The menu item of the size sheet, and every part of the sheet window and its
+// item dialog, lines and headings included.
+void TestAccessibleNames::theSheetsMenuItemAndWindowInPlainUnicode()
+{
+    PrivateHive::Store("Language", ruler::kTcvn3);
+    auto main = ShownMain();
+    auto* item = main->findChild<QAction*>(QStringLiteral("mnSheet"));
+    QVERIFY(item != nullptr);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(main->menuBar());
+    QVERIFY(bar != nullptr);
+    const int index = int(main->menuBar()->actions().indexOf(item));
+    QVERIFY(index >= 0 && index < bar->childCount());
+    QAccessibleInterface* menuItem = bar->child(index);
+    QVERIFY(menuItem != nullptr);
+    QCOMPARE(menuItem->text(QAccessible::Name), QStringLiteral("Bảng kích thước"));
+    QCOMPARE(menuItem->role(), QAccessible::MenuItem);
+    QVERIFY(menuItem->actionInterface() != nullptr);
+    QVERIFY(menuItem->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+
+    // Pressed as a screen reader does, it opens the sheet.
+    menuItem->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto* sheet = main->findChild<QWidget*>(QStringLiteral("sheetWindow"));
+    QVERIFY(sheet != nullptr && sheet->isVisible());
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("addButton")), Qt::LeftButton);
+    QStringList heard;
+    DrawingCodesUnder(QAccessible::queryAccessibleInterface(main->menuBar()), heard);
+    DrawingCodesUnder(QAccessible::queryAccessibleInterface(sheet), heard);
+    auto* dialog = sheet->findChild<QDialog*>(QStringLiteral("sheetItemDialog"));
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    DrawingCodesUnder(QAccessible::queryAccessibleInterface(dialog), heard);
+    // Title bars have the system font, which has no TCVN3 letters.
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Hạng mục"));
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("lengthBox0"))->setValue(810);
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("lengthBox1"))->setValue(2120);
+    dialog->accept();
+    QCOMPARE(sheet->findChild<QTreeWidget*>(QStringLiteral("sheetTree"))->topLevelItemCount(), 1);
+    QCOMPARE(sheet->windowTitle(), QStringLiteral("*Bảng kích thước"));
+    DrawingCodesUnder(QAccessible::queryAccessibleInterface(sheet), heard);
+    QVERIFY2(heard.isEmpty(), qPrintable(heard.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -115,11 +115,16 @@ void TestMarkerReading::showsTheReadingInTheLocale()
     const auto scriptIndex = static_cast<ruler::ScriptIndex>(script);
     QLocale::setDefault(locale);
     MarkerReading reading;
+    reading.SetMargin(12.5);
     reading.Show(DrawnAt(810), scriptIndex);
-    QVERIFY(reading.Pieces() == window::ReadingPieces(810, scriptIndex, mark.unicode()));
-    QCOMPARE(reading.ToolTipText(),
-             QString::fromStdU16String(window::ReadingToolTip(810, scriptIndex, mark.unicode())));
+    QVERIFY(reading.Pieces() == window::ReadingPieces(810, 12.5, scriptIndex, mark.unicode()));
+    QCOMPARE(reading.ToolTipText(), QString::fromStdU16String(window::ReadingToolTip(
+                                        810, 12.5, scriptIndex, mark.unicode())));
     QCOMPARE(reading.MarkerMm().value_or(-1), 810.0);
+    // A new margin checks the reading shown again.
+    reading.SetMargin(0);
+    QVERIFY(reading.Pieces() == window::ReadingPieces(810, 0, scriptIndex, mark.unicode()));
+    QVERIFY(reading.Pieces() != window::ReadingPieces(810, 12.5, scriptIndex, mark.unicode()));
 }
 
 // What is painted follows the verdict looks: 81 cm is good on 52.2 and 42.9

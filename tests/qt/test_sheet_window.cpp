@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,6 +25,8 @@
 
 #include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
+#include "qt/LocaleDecimalMark.h"
+#include "qt/MarkerReading.h"
 #include "qt/QtText.h"
 #include "qt/SheetItemDialog.h"
 #include "qt/SheetWindow.h"
@@ -32,6 +35,7 @@
 #include "tests/qt/ControlLookup.h"
 #include "tests/qt/FileDialogAnswer.h"
 #include "tests/qt/test_main_fixture.h"
+#include "window/MarkerReading.h"
 #include "window/SheetTexts.h"
 #include "window/StoredSettings.h"
 #include "window/VerdictLook.h"
@@ -122,6 +126,15 @@ QStringList DrawingCodesHeard(QWidget& window)
     return heard;
 }
 
+// Typed as a keyboard would, letters beyond ASCII too.
+void Type(QWidget& widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &press);
+    }
+}
+
 // Answers the closing question when it comes, with the button of that name;
 // heard gets what a screen reader would hear of it in drawing codes.
 void AnswerWhenAsked(const char* answer, bool* asked, QStringList* heard = nullptr)
@@ -136,6 +149,20 @@ void AnswerWhenAsked(const char* answer, bool* asked, QStringList* heard = nullp
         if (heard != nullptr)
             *heard = DrawingCodesHeard(*box);
         box->findChild<QPushButton*>(QString::fromLatin1(answer))->click();
+    });
+}
+
+// Cancels the file dialog when it comes; described gets its title and filters.
+void CancelWhenAsked(QStringList* described)
+{
+    QTimer::singleShot(0, [described] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            CancelWhenAsked(described);
+            return;
+        }
+        *described = QStringList{dialog->windowTitle()} + dialog->nameFilters();
+        dialog->reject();
     });
 }
 
@@ -182,12 +209,15 @@ private slots:
     void editingChangesTheItem();
     void itemsAreRemovedAndMoved();
     void theSummaryAndTheMargin();
+    void theMarginBoxSetsTheProgramsMargin();
     void theSheetFollowsTheMainWindowsScript_data();
     void theSheetFollowsTheMainWindowsScript();
     void choosingADimensionMovesTheMainView();
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
     void savingFromTheQuestion();
+    void saveAsAlwaysAsksAndTheTitleIsEdited();
+    void fileDialogsInUnicodeInTheTcvn3Script();
     void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
     void aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine();
@@ -331,6 +361,38 @@ void TestSheetWindow::theSummaryAndTheMargin()
     QCOMPARE(summary->text(), u"4 hạng mục: 2 tốt, 0 sát mép, 2 xấu"_qs);
 }
 
+// The margin box sets the margin the reading under the marker is checked
+// with, and that a new sheet starts with, at this start and the next.
+void TestSheetWindow::theMarginBoxSetsTheProgramsMargin()
+{
+    QVERIFY(sheet->close());
+    main.reset();
+    window::WriteMargin(Main::RealStore(), 4);
+    main = ShownMain();
+    auto* reading = Control<MarkerReading>(*main, "STTPanel1");
+    QCOMPARE(reading->Margin(), 4.0);
+    sheet = OpenSheet(*main);
+    auto* margin = Child<QDoubleSpinBox>(*sheet, "marginBox");
+    QCOMPARE(margin->value(), 4.0);
+    QCOMPARE(sheet->CurrentSheet().marginMm, 4.0);
+
+    margin->setValue(7.5);
+    QCOMPARE(window::ReadMargin(Main::RealStore()), 7.5);
+    QCOMPARE(reading->Margin(), 7.5);
+    QVERIFY(reading->MarkerMm().has_value());
+    QVERIFY(
+        reading->Pieces()
+        == window::ReadingPieces(*reading->MarkerMm(), 7.5, ruler::kUnicode, LocaleDecimalMark()));
+
+    // Its changes dropped, the sheet starts again with the program's margin.
+    bool asked = false;
+    AnswerWhenAsked("discardAnswer", &asked);
+    QVERIFY(sheet->close());
+    QVERIFY(asked);
+    QCOMPARE(sheet->CurrentSheet().marginMm, 7.5);
+    QCOMPARE(margin->value(), 7.5);
+}
+
 void TestSheetWindow::theSheetFollowsTheMainWindowsScript_data()
 {
     QTest::addColumn<int>("script");
@@ -442,7 +504,7 @@ void TestSheetWindow::savingFromTheQuestion()
         return "sheet.json";
     };
     const ruler::FixedScript script(ruler::kUnicode);
-    SheetWindow own(script, files);
+    SheetWindow own(script, files, ruler::kDefaultMarginMm);
     own.show();
     Add(own, "door", {810, 2120});
 
@@ -464,6 +526,65 @@ void TestSheetWindow::savingFromTheQuestion()
     QVERIFY(!own.IsModified());
     QCOMPARE(own.CurrentSheet().items.size(), 1u);  // kept as saved
     QCOMPARE(own.File(), std::filesystem::path("sheet.json"));
+}
+
+void TestSheetWindow::saveAsAlwaysAsksAndTheTitleIsEdited()
+{
+    std::vector<std::filesystem::path> asked;  // the file each save was given
+    SheetFiles files;
+    files.save = [&](QWidget&, const window::Sheet&,
+                     const std::filesystem::path& to) -> std::optional<std::filesystem::path> {
+        asked.push_back(to);
+        return to.empty() ? std::filesystem::path(asked.size() == 1 ? "a.json" : "b.json") : to;
+    };
+    const ruler::FixedScript script(ruler::kUnicode);
+    SheetWindow own(script, files, ruler::kDefaultMarginMm);
+    own.show();
+    QCOMPARE(own.windowTitle(), u"Bảng kích thước"_qs);
+
+    auto* title = Child<QLineEdit>(own, "titleEdit");
+    Type(*title, u"Nhà ông Ba"_qs);
+    QCOMPARE(own.CurrentSheet().title, std::u16string(u"Nhà ông Ba"));
+    QVERIFY(own.IsModified());
+    QCOMPARE(own.windowTitle(), u"*Nhà ông Ba - Bảng kích thước"_qs);
+
+    Click(own, "saveButton");    // no file yet: it asks
+    Click(own, "saveButton");    // to the sheet's file
+    Click(own, "saveAsButton");  // asks, although the sheet has a file
+    QCOMPARE(asked, (std::vector<std::filesystem::path>{{}, "a.json", {}}));
+    QCOMPARE(own.File(), std::filesystem::path("b.json"));
+    QVERIFY(!own.IsModified());
+    QCOMPARE(own.windowTitle(), u"Nhà ông Ba - Bảng kích thước"_qs);
+
+    title->selectAll();
+    Type(*title, u" "_qs);
+    QCOMPARE(own.windowTitle(), u"*b.json - Bảng kích thước"_qs);
+    bool questioned = false;
+    AnswerWhenAsked("cancelAnswer", &questioned);
+    QVERIFY(!own.close());
+    QVERIFY(questioned);
+    questioned = false;
+    AnswerWhenAsked("discardAnswer", &questioned);
+    QVERIFY(own.close());
+}
+
+// A file dialog has the system's font, which has no TCVN3 letters; a file to
+// save to is asked for as "Save as" asks, as desktop programs do.
+void TestSheetWindow::fileDialogsInUnicodeInTheTcvn3Script()
+{
+    QTest::mouseClick(Option(*main, ruler::kTcvn3), Qt::LeftButton);
+    Add(*sheet, "door", {810, 2120});
+    QStringList described;
+    CancelWhenAsked(&described);
+    Click(*sheet, "saveButton");
+    QCOMPARE(described.value(0), u"Lưu thành..."_qs);
+    QVERIFY2(described.value(1).startsWith(u"Bảng kích thước ("_qs),
+             qPrintable(described.join('|')));
+    described.clear();
+    CancelWhenAsked(&described);
+    Click(*sheet, "exportButton");
+    QCOMPARE(described, (QStringList{u"Xuất CSV..."_qs, u"Bảng tính CSV (*.csv)"_qs}));
+    QVERIFY(sheet->File().empty());
 }
 
 void TestSheetWindow::savedOpenedAgainAndADamagedFile()
@@ -498,6 +619,7 @@ void TestSheetWindow::savedOpenedAgainAndADamagedFile()
     QVERIFY(asked);
     QCOMPARE(Labels(*sheet), QStringList{u"Cửa phòng ngủ 1"_qs});
     QCOMPARE(sheet->CurrentSheet().marginMm, 6.0);
+    QCOMPARE(sheet->windowTitle(), u"nhà.json - Bảng kích thước"_qs);
     QCOMPARE(Child<QDoubleSpinBox>(*sheet, "marginBox")->value(), 6.0);
 
     // A damaged file is told about and changes nothing.

@@ -19,6 +19,7 @@
 namespace nox::window {
 namespace {
 
+constexpr double kMargin = ruler::kDefaultMarginMm;
 constexpr std::size_t kPiecesPerRuler = 4;  // length, palace, separator, sub-division
 constexpr std::u16string_view kSeparator = u" \u00B7 ";
 
@@ -191,7 +192,8 @@ TEST(ReadingPieces, PalaceAndSubdivisionAtTheBoundariesInEveryScript)
     for (const ruler::ScriptIndex script : kScripts) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << ", script " << script);
-            const std::vector<RulerPart> parts = Parts(ReadingPieces(c.markerMm, script, u'.'));
+            const std::vector<RulerPart> parts =
+                Parts(ReadingPieces(c.markerMm, kMargin, script, u'.'));
             ASSERT_EQ(parts.size(), std::size_t{3});
             const bool tcvn3 = script == ruler::kTcvn3;
             for (std::size_t r = 0; r < parts.size(); ++r) {
@@ -245,7 +247,7 @@ TEST(ReadingPieces, PalaceAndSubdivisionAgreeAcrossEveryBoundary)
                         ruler::PalaceRecordAt(query, kind.length, position);
 
                     const std::vector<RulerPart> parts =
-                        Parts(ReadingPieces(position, script, u'.'));
+                        Parts(ReadingPieces(position, kMargin, script, u'.'));
                     ASSERT_EQ(parts.size(), std::size_t{3});
                     const RulerPart& part = parts[r];
                     SCOPED_TRACE(testing::Message() << "ruler " << kind.length << " at " << position
@@ -263,7 +265,7 @@ TEST(ReadingPieces, PalaceAndSubdivisionAgreeAcrossEveryBoundary)
 
 TEST(ReadingPieces, TheWholeReadingWithItsGaps)
 {
-    EXPECT_EQ(Text(ReadingPieces(810, ruler::kUnicode, u'.')),
+    EXPECT_EQ(Text(ReadingPieces(810, kMargin, ruler::kUnicode, u'.')),
               u"52.2  Nhân lộc \u00B7 Tiến bửu   42.9  Bàn \u00B7 Tài Chí   38.8  Đinh \u00B7 Đăng "
               u"Khoa");
 }
@@ -273,7 +275,7 @@ TEST(ReadingPieces, TheWholeReadingWithItsGaps)
 // not underlined, even beside a size near an edge (81 cm on 38.8).
 TEST(ReadingPieces, LengthsAndSeparatorsStayInTheSansFont)
 {
-    const std::vector<ReadingPiece> pieces = ReadingPieces(810, ruler::kTcvn3, u'.');
+    const std::vector<ReadingPiece> pieces = ReadingPieces(810, kMargin, ruler::kTcvn3, u'.');
     for (const RulerPart& part : Parts(pieces)) {
         EXPECT_EQ(part.separator.text, kSeparator);
         EXPECT_FALSE(part.separator.tcvn3Font);
@@ -289,9 +291,37 @@ TEST(ReadingPieces, LengthsAndSeparatorsStayInTheSansFont)
     }
 }
 
+// 810 mm is 38.2 mm from an edge of its run on 52.2, 5.6 mm on 42.9 and
+// 4.8 mm on 38.8: the margin given decides which rulers call it near.
+TEST(ReadingPieces, TheMarginGivenDecidesWhatIsNearAnEdge)
+{
+    using ruler::SizeVerdict;
+    struct Case {
+        double marginMm;
+        std::array<SizeVerdict, 3> verdicts;  // 52.2, 42.9, 38.8
+    };
+    const Case cases[] = {
+        {0, {SizeVerdict::kGood, SizeVerdict::kGood, SizeVerdict::kGood}},
+        {4, {SizeVerdict::kGood, SizeVerdict::kGood, SizeVerdict::kGood}},
+        {5, {SizeVerdict::kGood, SizeVerdict::kGood, SizeVerdict::kNear}},
+        {10, {SizeVerdict::kGood, SizeVerdict::kNear, SizeVerdict::kNear}},
+        {50, {SizeVerdict::kNear, SizeVerdict::kNear, SizeVerdict::kNear}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<RulerPart> parts =
+            Parts(ReadingPieces(810, c.marginMm, ruler::kUnicode, u'.'));
+        ASSERT_EQ(parts.size(), std::size_t{3});
+        for (std::size_t r = 0; r < 3; ++r) {
+            const VerdictLook look = LookOf(c.verdicts[r]);
+            EXPECT_EQ(parts[r].palace.colour, look.colour) << c.marginMm << " on " << r;
+            EXPECT_EQ(parts[r].palace.underline, look.underline) << c.marginMm << " on " << r;
+        }
+    }
+}
+
 TEST(ReadingPieces, LengthsInTheDecimalMarkGiven)
 {
-    const std::vector<RulerPart> parts = Parts(ReadingPieces(810, ruler::kUnicode, u','));
+    const std::vector<RulerPart> parts = Parts(ReadingPieces(810, kMargin, ruler::kUnicode, u','));
     ASSERT_EQ(parts.size(), std::size_t{3});
     EXPECT_EQ(parts[0].length, u"52,2");
     EXPECT_EQ(parts[1].length, u"42,9");
@@ -399,7 +429,7 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Lines(ReadingToolTip(c.markerMm, c.script, c.decimalMark)), c.lines);
+        EXPECT_EQ(Lines(ReadingToolTip(c.markerMm, kMargin, c.script, c.decimalMark)), c.lines);
     }
 }
 
@@ -409,17 +439,27 @@ TEST(ReadingToolTip, TheTcvn3ScriptGivesTheUnicodeForms)
 {
     for (const double markerMm : {0.0, 150.0, 195.4, 810.0, 15066.0}) {
         SCOPED_TRACE(markerMm);
-        EXPECT_EQ(ReadingToolTip(markerMm, ruler::kTcvn3, u','),
-                  ReadingToolTip(markerMm, ruler::kUnicode, u','));
+        EXPECT_EQ(ReadingToolTip(markerMm, kMargin, ruler::kTcvn3, u','),
+                  ReadingToolTip(markerMm, kMargin, ruler::kUnicode, u','));
     }
-    EXPECT_NE(ReadingToolTip(810, ruler::kUnicode, u'.'),
-              ReadingToolTip(810, ruler::kNoAccents, u'.'));
+    EXPECT_NE(ReadingToolTip(810, kMargin, ruler::kUnicode, u'.'),
+              ReadingToolTip(810, kMargin, ruler::kNoAccents, u'.'));
+}
+
+TEST(ReadingToolTip, TellsTheMarginItChecksWith)
+{
+    const std::vector<std::u16string> lines =
+        Lines(ReadingToolTip(810, 12.5, ruler::kUnicode, u','));
+    ASSERT_GE(lines.size(), std::size_t{2});
+    EXPECT_EQ(lines[lines.size() - 2], u"Cách mép ít nhất (mm): 12,5");
+    EXPECT_EQ(lines[1], u"52,2 cm: Nhân lộc · Tiến bửu — Tốt");
+    EXPECT_EQ(lines[5], u"42,9 cm: Bàn · Tài Chí — Sát mép");
 }
 
 TEST(ReadingToolTip, NoneForAScriptThatIsNotOne)
 {
-    EXPECT_EQ(ReadingToolTip(810, ruler::kScriptCount, u'.'), u"");
-    EXPECT_EQ(ReadingToolTip(810, -1, u'.'), u"");
+    EXPECT_EQ(ReadingToolTip(810, kMargin, ruler::kScriptCount, u'.'), u"");
+    EXPECT_EQ(ReadingToolTip(810, kMargin, -1, u'.'), u"");
 }
 
 }  // namespace

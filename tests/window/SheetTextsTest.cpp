@@ -35,6 +35,8 @@ std::vector<std::u16string> AllFixed(const SheetTexts& t)
                                     t.csvFiles,
                                     t.save,
                                     t.exportCsv,
+                                    t.saveAs,
+                                    t.sheetTitle,
                                     t.margin,
                                     t.traditionNote,
                                     t.itemTitle,

@@ -143,5 +143,46 @@ TEST(StoredSettings, ShowTipsNextTimeIsFalseOnlyForTextThatReadsAsZero)
     }
 }
 
+TEST(StoredSettings, MarginReadsAsTheDefaultUnlessANumberWithinItsLimits)
+{
+    struct Case {
+        settings::Value stored;
+        double margin;
+    };
+    const Case cases[] = {
+        {std::string("0"), 0},   {std::string("2.5"), 2.5}, {std::string("12"), 12},
+        {std::string("50"), 50}, {std::string("-0.1"), 5},  {std::string("50.1"), 5},
+        {std::string("1e9"), 5}, {std::string(""), 5},      {std::string("abc"), 5},
+        {std::string("7mm"), 5}, {std::string("2,5"), 5},   {std::string("nan"), 5},
+        {std::string("inf"), 5}, {std::int32_t{12}, 5},
+    };
+    for (const Case& c : cases) {
+        FakeSettingsStore store;
+        store.Write(MarginName(), c.stored);
+        EXPECT_EQ(ReadMargin(store), c.margin) << testing::PrintToString(c.stored);
+    }
+    EXPECT_EQ(ReadMargin(FakeSettingsStore()), 5);
+}
+
+TEST(StoredSettings, MarginIsWrittenAsTextToOneDecimalWithinItsLimits)
+{
+    struct Case {
+        double margin;
+        const char* stored;
+    };
+    const Case cases[] = {{5, "5"},   {2.5, "2.5"}, {0.3, "0.3"}, {12.34, "12.3"},    {0, "0"},
+                          {50, "50"}, {-3, "0"},    {80, "50"},   {std::nan(""), "5"}};
+    for (const Case& c : cases) {
+        FakeSettingsStore store;
+        WriteMargin(store, c.margin);
+        ASSERT_TRUE(store.At(MarginName())) << c.margin;
+        EXPECT_EQ(store.At(MarginName())->kind, "S");
+        EXPECT_EQ(store.At(MarginName())->value, settings::Value(std::string(c.stored)))
+            << c.margin;
+    }
+    EXPECT_EQ(MarginName().keyPath, kMainKey);
+    EXPECT_EQ(MarginName().valueName, "Margin");
+}
+
 }  // namespace
 }  // namespace nox::window
