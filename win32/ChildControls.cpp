@@ -31,4 +31,14 @@ void SetCaption(HWND control, HFONT font, const std::u16string& text)
     InvalidateRect(control, nullptr, TRUE);
 }
 
+void RefillComboBox(HWND box, HFONT font, const std::vector<std::u16string>& items)
+{
+    const LRESULT current = SendMessageW(box, CB_GETCURSEL, 0, 0);
+    SetControlFont(box, font);
+    SendMessageW(box, CB_RESETCONTENT, 0, 0);
+    for (const std::u16string& item : items)
+        SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
+    SendMessageW(box, CB_SETCURSEL, current, 0);
+}
+
 }  // namespace nox::win32

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace nox::win32 {
 
@@ -21,5 +22,9 @@ void SetControlFont(HWND control, HFONT font);
 // The font and the text together, for a text in a script's own font; the
 // control is drawn again, as a new font does not draw it.
 void SetCaption(HWND control, HFONT font, const std::u16string& text);
+
+// A combo box's items are texts of its own, not its font's: they are made
+// again, in font, and the chosen one stays chosen.
+void RefillComboBox(HWND box, HFONT font, const std::vector<std::u16string>& items);
 
 }  // namespace nox::win32

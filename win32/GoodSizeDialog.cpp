@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "win32/ChildControls.h"
 #include "win32/DecimalMark.h"
@@ -42,7 +43,7 @@ enum : int {
 
 }  // namespace
 
-GoodSizeDialog::GoodSizeDialog(HINSTANCE instance, HWND owner) : ownerWindow(owner)
+GoodSizeDialog::GoodSizeDialog(HINSTANCE instance, HWND owner) : OwnedDialog(owner)
 {
     CreateDialogWindow(instance, kClassName, owner);
     CreateControls(instance);
@@ -106,11 +107,7 @@ void GoodSizeDialog::Start(ruler::ScriptIndex script)
     }
     if (SendMessageW(rulerBox, CB_GETCURSEL, 0, 0) < 0)
         SendMessageW(rulerBox, CB_SETCURSEL, 0, 0);
-    // Centred on its owner.
-    CentreOn(hwnd, ownerWindow);
-    ShowWindow(hwnd, SW_SHOW);
-    SetFocus(fromEdit);
-    SendMessageW(fromEdit, EM_SETSEL, 0, -1);
+    ShowCentred(fromEdit);
 }
 
 void GoodSizeDialog::FollowScript(ruler::ScriptIndex script)
@@ -133,19 +130,15 @@ void GoodSizeDialog::FollowScript(ruler::ScriptIndex script)
         SetControlFont(edit, font.get());
     SetControlFont(problemLabel, font.get());
 
-    // A combo box's items are texts of its own: they are made again.
-    const LRESULT current = SendMessageW(rulerBox, CB_GETCURSEL, 0, 0);
-    SetControlFont(rulerBox, font.get());
-    SendMessageW(rulerBox, CB_RESETCONTENT, 0, 0);
+    std::vector<std::u16string> rulers;
     for (int i = 0; i < window::kTableRulerChoices; ++i) {
         const auto choice = static_cast<window::TableRuler>(i);
-        const std::u16string text =
-            choice == window::TableRuler::kAll
-                ? texts.allRulers
-                : window::RulerText(window::RulerLengthOf(choice), UserDecimalMark()) + u" cm";
-        SendMessageW(rulerBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
+        rulers.push_back(choice == window::TableRuler::kAll
+                             ? texts.allRulers
+                             : window::RulerText(window::RulerLengthOf(choice), UserDecimalMark())
+                                   + u" cm");
     }
-    SendMessageW(rulerBox, CB_SETCURSEL, current, 0);
+    RefillComboBox(rulerBox, font.get(), rulers);
     SetWindowTextW(problemLabel, L"");
     scriptFont = std::move(font);  // the controls hold the new one now
 }
@@ -183,13 +176,7 @@ void GoodSizeDialog::End()
 {
     if (!Shown())
         return;
-    ShowWindow(hwnd, SW_HIDE);
-    SetActiveWindow(ownerWindow);
-}
-
-bool GoodSizeDialog::PreviewMessage(MSG& message)
-{
-    return Shown() && IsDialogMessageW(hwnd, &message);
+    HideToOwner();
 }
 
 LRESULT GoodSizeDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

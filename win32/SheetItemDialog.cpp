@@ -55,7 +55,7 @@ int Selected(HWND comboBox) { return static_cast<int>(SendMessageW(comboBox, CB_
 
 SheetItemDialog::SheetItemDialog(HINSTANCE instance, HWND owner,
                                  std::function<void(window::SheetItem)> entered)
-    : ownerWindow(owner),
+    : OwnedDialog(owner),
       onEntered(std::move(entered))
 {
     CreateDialogWindow(instance, kClassName, owner);
@@ -171,12 +171,9 @@ void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& 
     fillingFields = false;
     Recheck();
 
-    // Centred on its owner, which waits for it.
-    CentreOn(hwnd, ownerWindow);
+    // The owner waits for it.
     EnableWindow(ownerWindow, FALSE);
-    ShowWindow(hwnd, SW_SHOW);
-    SetFocus(labelEdit);
-    SendMessageW(labelEdit, EM_SETSEL, 0, -1);
+    ShowCentred(labelEdit);
 }
 
 void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
@@ -207,24 +204,15 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
     for (const std::unique_ptr<NumberBox>& box : lengthBoxes)
         box->SetFont(font.get());
 
-    // A combo box's items are texts of its own: they are made again.
-    const auto refill = [&font](HWND box, const auto& texts) {
-        const LRESULT current = SendMessageW(box, CB_GETCURSEL, 0, 0);
-        SetControlFont(box, font.get());
-        SendMessageW(box, CB_RESETCONTENT, 0, 0);
-        for (const std::u16string& text : texts)
-            SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
-        SendMessageW(box, CB_SETCURSEL, current, 0);
-    };
     std::vector<std::u16string> objects;
     for (const window::CatalogueObject& object : window::ObjectCatalogue())
         objects.push_back(object.name[script]);
-    refill(objectBox, objects);
+    RefillComboBox(objectBox, font.get(), objects);
     std::vector<std::u16string> rulers;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds)
         rulers.push_back(window::OneDecimal(kind.length / ruler::kMmPerCm, UserDecimalMark())
                          + u" cm");
-    refill(rulerBox, rulers);
+    RefillComboBox(rulerBox, font.get(), rulers);
     if (const window::CatalogueObject* object = ChosenObject()) {
         for (std::size_t i = 0; i < object->dimensions.size() && i < kMostDimensions; ++i)
             caption(lengthCaptions[i], object->dimensions[i].name[script] + u" (mm):");
@@ -314,15 +302,9 @@ void SheetItemDialog::End(bool accepted)
         return;
     window::SheetItem item = Item();
     EnableWindow(ownerWindow, TRUE);
-    ShowWindow(hwnd, SW_HIDE);
-    SetActiveWindow(ownerWindow);
+    HideToOwner();
     if (accepted)
         onEntered(std::move(item));
-}
-
-bool SheetItemDialog::PreviewMessage(MSG& message)
-{
-    return Shown() && IsDialogMessageW(hwnd, &message);
 }
 
 LRESULT SheetItemDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
