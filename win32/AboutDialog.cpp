@@ -56,7 +56,7 @@ void AboutDialog::CreateControls(HINSTANCE instance, const std::u16string& mainC
         scriptFonts[script] = ScriptFont(script, window::kAboutLabelPoints, dpi);
 
     // The program's icon, at the size of the picture the box sizes itself to.
-    const int iconPixels = MulDiv(window::kAboutIconPixels, static_cast<int>(dpi), kStandardDpi);
+    const int iconPixels = ScaledToDpi(window::kAboutIconPixels, dpi);
     icon = static_cast<HICON>(
         LoadImageW(instance, MAKEINTRESOURCEW(IDI_NOX), IMAGE_ICON, iconPixels, iconPixels, 0));
     picIcon =

@@ -72,9 +72,7 @@ void GoodSizeDialog::CreateControls(HINSTANCE instance)
 void GoodSizeDialog::LayOut()
 {
     const UINT dpi = WindowDpi(hwnd);
-    const auto px = [dpi](int pixels96) {
-        return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
-    };
+    const auto px = [dpi](int pixels96) { return ScaledToDpi(pixels96, dpi); };
     const int fieldLeft = px(kMargin + kCaptionWidth);
     const int width = px(kCaptionWidth + kFieldWidth);
     int top = px(kMargin);

@@ -96,9 +96,7 @@ void SheetItemDialog::CreateControls(HINSTANCE instance)
 void SheetItemDialog::LayOut()
 {
     const UINT dpi = WindowDpi(hwnd);
-    const auto px = [dpi](int pixels96) {
-        return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
-    };
+    const auto px = [dpi](int pixels96) { return ScaledToDpi(pixels96, dpi); };
     const int fieldLeft = px(kMargin + kCaptionWidth);
     int top = px(kMargin);
     const auto row = [&](HWND caption, HWND field, int fieldHeight = kRowHeight) {

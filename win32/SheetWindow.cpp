@@ -100,8 +100,8 @@ SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuer
     dialog = std::make_unique<SheetItemDialog>(
         instance, hwnd, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
     const UINT dpi = WindowDpi(hwnd);
-    const SIZE frame = FrameSizeFor(hwnd, MulDiv(kFirstWidth, static_cast<int>(dpi), kStandardDpi),
-                                    MulDiv(kFirstHeight, static_cast<int>(dpi), kStandardDpi), dpi);
+    const SIZE frame =
+        FrameSizeFor(hwnd, ScaledToDpi(kFirstWidth, dpi), ScaledToDpi(kFirstHeight, dpi), dpi);
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     const int width = std::min<int>(frame.cx, area.right - area.left);
@@ -203,9 +203,7 @@ void SheetWindow::FollowScript()
 void SheetWindow::LayOut()
 {
     const UINT dpi = WindowDpi(hwnd);
-    const auto px = [dpi](int pixels96) {
-        return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
-    };
+    const auto px = [dpi](int pixels96) { return ScaledToDpi(pixels96, dpi); };
     RECT client{};
     GetClientRect(hwnd, &client);
     const int rowHeight = px(kRowHeight);
@@ -301,8 +299,8 @@ LRESULT SheetWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETMINMAXINFO: {
         auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
-        limits.ptMinTrackSize = {MulDiv(400, static_cast<int>(WindowDpi(hwnd)), kStandardDpi),
-                                 MulDiv(240, static_cast<int>(WindowDpi(hwnd)), kStandardDpi)};
+        limits.ptMinTrackSize = {ScaledToDpi(400, WindowDpi(hwnd)),
+                                 ScaledToDpi(240, WindowDpi(hwnd))};
         return 0;
     }
     case WM_ACTIVATE:
