@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "bench/qt/QtBenchmarks.h"
 #include "qt/PagePrinting.h"
 #include "window/GoodSizePages.h"
 #include "window/ObjectCatalogue.h"
@@ -97,13 +98,7 @@ BENCHMARK(TablesOfAllThreeRulersToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    nox::bench::UseOffscreenByDefault();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nox::bench::RunBenchmarks(argc, argv);
 }

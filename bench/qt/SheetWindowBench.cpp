@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "bench/qt/QtBenchmarks.h"
 #include "qt/Main.h"
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
@@ -110,15 +111,9 @@ BENCHMARK(ScriptSwitchOver200Items)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    nox::bench::UseOffscreenByDefault();
     QTemporaryDir settingsFolder;
     qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nox::bench::RunBenchmarks(argc, argv);
 }
