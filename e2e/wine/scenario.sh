@@ -177,21 +177,6 @@ pick_file() {
   xdotool key Return
 }
 
-# add_item WIDTH HEIGHT [KEY...]: Add, which has the focus, opens the item
-# dialog on the label, with the door as its object; Tab to the object, the
-# keys choose another, Tab to the width; Enter enters the item.
-add_item() {
-  local width=$1 height=$2
-  shift 2
-  xdotool key space
-  wait_window 'Hang muc' >/dev/null
-  xdotool key Tab "$@" Tab
-  xdotool type "$width"
-  xdotool key Tab
-  xdotool type "$height"
-  xdotool key Return
-}
-
 sheet() {
   local saved=$E2E_SCRATCH/sheet.json damaged=$E2E_SCRATCH/damaged.json window
   start_nox
@@ -199,7 +184,7 @@ sheet() {
   xdotool key alt+b
   window=$(wait_window "$SHEET_TITLE")
   [ "$(red_pixels "$window")" -eq 0 ] || fail "an empty sheet shows red"
-  add_item 810 2120
+  add_item 'Hang muc' 810 2120
   window=$(wait_window "*$SHEET_TITLE")
   sleep 0.5
   shot added
@@ -261,9 +246,9 @@ sheet_files() {
   xdotool key alt+b
   wait_window "$SHEET_TITLE" >/dev/null
   # A door, then a window (the fourth object): each goes at the end and is chosen.
-  add_item 810 2120
+  add_item 'Hang muc' 810 2120
   wait_window "*$SHEET_TITLE" >/dev/null
-  add_item 1000 1200 Down Down Down
+  add_item 'Hang muc' 1000 1200 Down Down Down
   wait_window "*$SHEET_TITLE" >/dev/null
 
   # From Add past Edit and Remove to Up: the window goes first, and the focus
@@ -351,7 +336,7 @@ margin_setting() {
   same_picture default margin-50 && fail "the stored 50 mm margin does not change the reading"
   xdotool key alt+b
   wait_window "$SHEET_TITLE" >/dev/null
-  add_item 810 2120
+  add_item 'Hang muc' 810 2120
   local window
   window=$(wait_window "*$SHEET_TITLE")
   sleep 0.5
