@@ -88,8 +88,8 @@ void MainWindow::MeasureScriptMenu(MEASUREITEMSTRUCT& item)
     DrawTextW(dc, Wide(*text), static_cast<int>(text->size()), &rect, DT_CALCRECT | DT_SINGLELINE);
     SelectObject(dc, previous);
     ReleaseDC(hwnd, dc);
-    item.itemWidth = static_cast<UINT>(
-        rect.right - rect.left + 2 * MulDiv(kMenuPadding, static_cast<int>(Dpi()), kStandardDpi));
+    item.itemWidth =
+        static_cast<UINT>(rect.right - rect.left + 2 * ScaledToDpi(kMenuPadding, Dpi()));
     item.itemHeight = static_cast<UINT>(rect.bottom - rect.top);
 }
 

@@ -105,8 +105,7 @@ void MainWindow::DrawMarkerReading(const DRAWITEMSTRUCT& item)
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int top = area.top + (area.bottom - area.top - metrics.tmHeight) / 2;
-    int x =
-        area.left + MulDiv(window::kReadingLeftMarginPixels, static_cast<int>(Dpi()), kStandardDpi);
+    int x = area.left + ScaledToDpi(window::kReadingLeftMarginPixels, Dpi());
     for (const window::ReadingPiece& piece : readingPieces) {
         SelectObject(dc, readingFonts[piece.tcvn3Font][piece.underline].get());
         SetTextColor(dc, static_cast<COLORREF>(piece.colour));

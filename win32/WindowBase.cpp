@@ -37,6 +37,18 @@ void WindowBase::CreateOwnWindow(HINSTANCE instance, const wchar_t* className, c
                     this);
 }
 
+void WindowBase::CreateDialogWindow(HINSTANCE instance, const wchar_t* className, HWND owner,
+                                    DWORD moreExtendedStyle)
+{
+    WNDCLASSEXW dialogClass{};
+    dialogClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    dialogClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    dialogClass.lpszClassName = className;
+    RegisterWindowClass(instance, dialogClass);
+    CreateOwnWindow(instance, className, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                    WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | moreExtendedStyle, owner);
+}
+
 LRESULT WindowBase::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcW(hwnd, message, wParam, lParam);
