@@ -161,6 +161,22 @@ wait_window() {
   echo "$found"
 }
 
+# add_item DIALOG_TITLE WIDTH HEIGHT [KEY...]: Add, which has the focus, opens
+# the item dialog of that title on the label, with the door as its object; Tab
+# to the object, the keys choose another, Tab to the width; Enter enters the
+# item.
+add_item() {
+  local title=$1 width=$2 height=$3
+  shift 3
+  xdotool key space
+  wait_window "$title" >/dev/null
+  xdotool key Tab "$@" Tab
+  xdotool type "$width"
+  xdotool key Tab
+  xdotool type "$height"
+  xdotool key Return
+}
+
 # red_pixels WINDOW: how many of its pixels are the red of a good verdict.
 red_pixels() {
   import -window "$1" png:- 2>/dev/null | convert png:- -format %c histogram:info:- |

@@ -159,15 +159,7 @@ sheet() {
     xdotool key alt+b
     window=$(wait_window "${titles[script]}")
     [ "$(red_pixels "$window")" -eq 0 ] || fail "an empty sheet shows red in script $script"
-    # The Add button has the focus; the dialog starts on the label, with the
-    # door as its object: Tab to the object, Tab to the width.
-    xdotool key space
-    wait_window "${item_titles[script]}" >/dev/null
-    xdotool key Tab Tab
-    xdotool type 810
-    xdotool key Tab
-    xdotool type 2120
-    xdotool key Return
+    add_item "${item_titles[script]}" 810 2120
     window=$(wait_window "*${titles[script]}")
     sleep 0.5
     import -window "$window" "$E2E_SHOTS/$E2E_NAME-script-$script.png" 2>/dev/null ||

@@ -76,10 +76,6 @@ PainterPageSurface::~PainterPageSurface()
 
 void PainterPageSurface::Clear() {}  // a page starts white
 
-int PainterPageSurface::PenWidth() const { return penWidth; }
-
-void PainterPageSurface::SetPenWidth(int pixels) { penWidth = pixels; }
-
 double PainterPageSurface::PenDeviceWidth() const
 {
     return penWidth * device.logicalDpiX() / window::kPagePenPixelsPerInch;
@@ -92,16 +88,6 @@ void PainterPageSurface::Line(double x1, double y1, double x2, double y2, window
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     painter.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
-}
-
-window::Bgr PainterPageSurface::TextColour() const { return textColour; }
-
-void PainterPageSurface::SetTextColour(window::Bgr colour) { textColour = colour; }
-
-void PainterPageSurface::SetTextPosition(double x, double y)
-{
-    textX = x;
-    textY = y;
 }
 
 void PainterPageSurface::DrawText(std::u16string_view text)

@@ -15,10 +15,11 @@
 
 #include "ruler/Script.h"
 #include "window/PageSurface.h"
+#include "window/PenAndText.h"
 
 namespace nox::qt {
 
-class PainterPageSurface final : public window::PageSurface {
+class PainterPageSurface final : public window::PenAndText<window::PageSurface> {
 public:
     // Paints on device from now until the surface is destroyed; the device's
     // page layout gives the printable area.
@@ -28,12 +29,7 @@ public:
     bool IsActive() const { return painter.isActive(); }
 
     void Clear() override;
-    int PenWidth() const override;
-    void SetPenWidth(int pixels) override;
     void Line(double x1, double y1, double x2, double y2, window::Bgr colour) override;
-    window::Bgr TextColour() const override;
-    void SetTextColour(window::Bgr colour) override;
-    void SetTextPosition(double x, double y) override;
     void DrawText(std::u16string_view text) override;
     double TextWidth(std::u16string_view text) const override;
     double TextHeight(std::u16string_view text) const override;
@@ -62,10 +58,6 @@ private:
     std::array<QFontMetricsF, 5> metrics;
     std::array<bool, 5> emboldened;  // bold roles drawn bold by outlining their letters
     int font = 0;
-    int penWidth = 1;
-    window::Bgr textColour = window::kBlack;
-    double textX = 0;
-    double textY = 0;
 };
 
 }  // namespace nox::qt

@@ -54,10 +54,6 @@ void PixmapSurface::Clear()
     pixmap.fill(ToQColor(kBackground));
 }
 
-int PixmapSurface::PenWidth() const { return penWidth; }
-
-void PixmapSurface::SetPenWidth(int pixels) { penWidth = pixels; }
-
 void PixmapSurface::Line(double x1, double y1, double x2, double y2, Bgr colour)
 {
     if (!BeginPainting()) {
@@ -77,16 +73,6 @@ void PixmapSurface::Line(double x1, double y1, double x2, double y2, Bgr colour)
     }
     UsePen(colour);
     painter.drawLine(from, to);
-}
-
-Bgr PixmapSurface::TextColour() const { return textColour; }
-
-void PixmapSurface::SetTextColour(Bgr colour) { textColour = colour; }
-
-void PixmapSurface::SetTextPosition(double x, double y)
-{
-    textX = x;
-    textY = y;
 }
 
 void PixmapSurface::DrawText(std::u16string_view text)

@@ -12,12 +12,13 @@
 
 #include "qt/TextCache.h"
 #include "window/DrawingSurface.h"
+#include "window/PenAndText.h"
 #include "window/Twips.h"
 
 namespace nox::qt {
 
 // Texts become QStrings only when the text cache first meets them.
-class PixmapSurface final : public window::DrawingSurface {
+class PixmapSurface final : public window::PenAndText<window::DrawingSurface> {
 public:
     explicit PixmapSurface(double twipsPerPixel = window::kStandardTwipsPerPixel);
 
@@ -29,12 +30,7 @@ public:
     const QPixmap& Pixmap();
 
     void Clear() override;
-    int PenWidth() const override;
-    void SetPenWidth(int pixels) override;
     void Line(double x1, double y1, double x2, double y2, window::Bgr colour) override;
-    window::Bgr TextColour() const override;
-    void SetTextColour(window::Bgr colour) override;
-    void SetTextPosition(double x, double y) override;
     void DrawText(std::u16string_view text) override;
     double TextWidth(std::u16string_view text) const override;
     double TextHeight(std::u16string_view text) const override;
@@ -55,10 +51,6 @@ private:
     QFont currentFont;
     QFontMetricsF metrics{currentFont};
     mutable TextCache texts;  // measuring fills it, so it changes under const
-    int penWidth = 1;
-    window::Bgr textColour = window::kBlack;
-    double textX = 0;  // twips
-    double textY = 0;
 };
 
 }  // namespace nox::qt

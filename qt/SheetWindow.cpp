@@ -493,7 +493,7 @@ void SheetWindow::closeEvent(QCloseEvent* event)
             }
             break;
         case Answer::kDiscard:
-            Replace({.marginMm = programMargin}, {});
+            Replace({.title = {}, .marginMm = programMargin, .items = {}}, {});
             break;
         case Answer::kCancel:
             event->ignore();

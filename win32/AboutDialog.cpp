@@ -1,12 +1,14 @@
 #include "win32/AboutDialog.h"
 
 #include "config/NoxConfig.h"
+#include "win32/ChildControls.h"
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/OpenAddress.h"
 #include "win32/Resources.h"
 #include "win32/WideText.h"
+#include "win32/WindowPlace.h"
 #include "window/AboutForm.h"
 
 namespace nox::win32 {
@@ -32,31 +34,17 @@ void Place(HWND control, const window::TwipsRect& place, double twipsPerPixel)
 
 AboutDialog::AboutDialog(HINSTANCE instance, HWND mainWindow, const std::u16string& mainCaption)
 {
-    WNDCLASSEXW dialogClass{};
-    dialogClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    dialogClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    dialogClass.lpszClassName = kClassName;
-    RegisterWindowClass(instance, dialogClass);
     // A fixed dialog border, no minimise or maximise button; a tool window
     // stays out of the task bar.
-    CreateOwnWindow(instance, kClassName, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                    WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT, nullptr);
+    CreateDialogWindow(instance, kClassName, nullptr, WS_EX_TOOLWINDOW);
     CreateControls(instance, mainCaption);
 
     // The client area as designed, centred on the main window.
     const UINT dpi = WindowDpi(hwnd);
     const double tpp = window::TwipsPerPixelAt(dpi);
-    RECT frame{0, 0, window::TwipsToWholePixels(window::kAboutWidthTwips, tpp),
-               window::TwipsToWholePixels(window::kAboutHeightTwips, tpp)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), FALSE,
-                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
-    RECT owner{};
-    GetWindowRect(mainWindow, &owner);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(hwnd, nullptr, (owner.left + owner.right - width) / 2,
-                 (owner.top + owner.bottom - height) / 2, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    FitToClient(hwnd, window::TwipsToWholePixels(window::kAboutWidthTwips, tpp),
+                window::TwipsToWholePixels(window::kAboutHeightTwips, tpp), dpi);
+    CentreOn(hwnd, mainWindow, SWP_NOACTIVATE);
 }
 
 void AboutDialog::CreateControls(HINSTANCE instance, const std::u16string& mainCaption)
@@ -68,7 +56,7 @@ void AboutDialog::CreateControls(HINSTANCE instance, const std::u16string& mainC
         scriptFonts[script] = ScriptFont(script, window::kAboutLabelPoints, dpi);
 
     // The program's icon, at the size of the picture the box sizes itself to.
-    const int iconPixels = MulDiv(window::kAboutIconPixels, static_cast<int>(dpi), kStandardDpi);
+    const int iconPixels = ScaledToDpi(window::kAboutIconPixels, dpi);
     icon = static_cast<HICON>(
         LoadImageW(instance, MAKEINTRESOURCEW(IDI_NOX), IMAGE_ICON, iconPixels, iconPixels, 0));
     picIcon =
@@ -92,20 +80,18 @@ void AboutDialog::CreateControls(HINSTANCE instance, const std::u16string& mainC
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, hwnd,
                             reinterpret_cast<HMENU>(IDOK), instance, nullptr);
     Place(cmdOK, window::kAboutOkPlace, tpp);
-    SendMessageW(cmdOK, WM_SETFONT, reinterpret_cast<WPARAM>(scriptFonts[ruler::kNoAccents].get()),
-                 FALSE);
+    SetControlFont(cmdOK, scriptFonts[ruler::kNoAccents].get());
 
     const window::AboutTexts texts = window::AboutLoadTexts(mainCaption, UserDecimalMark());
     SetWindowTextU16(hwnd, texts.caption);
     const auto setText = [this](HWND label, const std::u16string& text, ruler::ScriptIndex script) {
-        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(scriptFonts[script].get()), FALSE);
+        SetControlFont(label, scriptFonts[script].get());
         SetWindowTextU16(label, text);
     };
     setText(lblVersion, texts.version, ruler::kNoAccents);
     setText(lblTitle, texts.title, texts.titleScript);
     setText(lblDescription, texts.description, ruler::kTcvn3);
-    SendMessageW(lblDisclaimer, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(scriptFonts[ruler::kTcvn3].get()), FALSE);
+    SetControlFont(lblDisclaimer, scriptFonts[ruler::kTcvn3].get());
     ShowAnnouncement();
 }
 

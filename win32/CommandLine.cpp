@@ -5,15 +5,49 @@
 #include <shellapi.h>
 
 #include "text/Utf8.h"
+#include "win32/SystemFunction.h"
 #include "win32/WideText.h"
 #include "window/UnwrappedText.h"
 
 namespace nox::win32 {
 
+namespace {
+
+// Whether anything follows the program's name, which runs to its closing
+// quote when it starts with one and otherwise to the first space or tab (as
+// CommandLineToArgvW reads it).
+bool HasArguments(const wchar_t* commandLine)
+{
+    const wchar_t* rest = commandLine;
+    if (*rest == L'"') {
+        ++rest;
+        while (*rest != L'\0' && *rest != L'"')
+            ++rest;
+        if (*rest == L'"')
+            ++rest;
+    } else {
+        while (*rest != L'\0' && *rest != L' ' && *rest != L'\t')
+            ++rest;
+    }
+    while (*rest == L' ' || *rest == L'\t')
+        ++rest;
+    return *rest != L'\0';
+}
+
+}  // namespace
+
 std::vector<std::string> CommandLineArguments()
 {
+    // Started without arguments, as from a shortcut, the program does not load
+    // shell32 (win32/SystemFunction.h).
+    if (!HasArguments(GetCommandLineW()))
+        return {};
+    static const auto split =
+        SystemFunction<decltype(CommandLineToArgvW)>(L"shell32.dll", "CommandLineToArgvW");
+    if (split == nullptr)
+        return {};
     int count = 0;
-    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+    LPWSTR* args = split(GetCommandLineW(), &count);
     std::vector<std::string> utf8;
     for (int i = 1; args != nullptr && i < count; ++i)
         utf8.push_back(text::Utf8FromUtf16(reinterpret_cast<const char16_t*>(args[i])));

@@ -14,4 +14,10 @@ inline UINT WindowDpi(HWND window)
     return dpi != 0 ? dpi : kStandardDpi;
 }
 
+// A length laid out in pixels at 96 DPI, in pixels at dpi.
+inline int ScaledToDpi(int pixels96, UINT dpi)
+{
+    return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
+}
+
 }  // namespace nox::win32

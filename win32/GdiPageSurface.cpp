@@ -100,30 +100,6 @@ void GdiPageSurface::Clear()
     PatBlt(drawing.Dc(), page.left, page.top, page.width, page.height, WHITENESS);
 }
 
-int GdiPageSurface::PenWidth() const { return drawing.PenWidth(); }
-
-void GdiPageSurface::SetPenWidth(int pixels) { drawing.SetPenWidth(pixels); }
-
-void GdiPageSurface::Line(double x1, double y1, double x2, double y2, window::Bgr colour)
-{
-    drawing.Line(x1, y1, x2, y2, colour);
-}
-
-window::Bgr GdiPageSurface::TextColour() const { return drawing.TextColour(); }
-
-void GdiPageSurface::SetTextColour(window::Bgr colour) { drawing.SetTextColour(colour); }
-
-void GdiPageSurface::SetTextPosition(double x, double y) { drawing.SetTextPosition(x, y); }
-
-void GdiPageSurface::DrawText(std::u16string_view text) { drawing.DrawText(text); }
-
-double GdiPageSurface::TextWidth(std::u16string_view text) const { return drawing.TextWidth(text); }
-
-double GdiPageSurface::TextHeight(std::u16string_view text) const
-{
-    return drawing.TextHeight(text);
-}
-
 double GdiPageSurface::Width() const { return drawing.ToTwipsX(page.width); }
 
 double GdiPageSurface::Height() const { return drawing.ToTwipsY(page.height); }

@@ -15,6 +15,7 @@
 
 #include "ruler/Script.h"
 #include "win32/GdiDrawing.h"
+#include "win32/GdiDrawingCalls.h"
 #include "win32/GdiHandle.h"
 #include "window/PageSurface.h"
 
@@ -46,7 +47,7 @@ PageGeometry PageWithin(const PaperArea& area, int dotsPerInchX, int dotsPerInch
 // A printer's page: its resolution and paper (GetDeviceCaps).
 PageGeometry PrinterGeometry(HDC printer);
 
-class GdiPageSurface final : public window::PageSurface {
+class GdiPageSurface final : public GdiDrawingCalls<window::PageSurface, GdiPageSurface> {
 public:
     // Ends the page drawn on and gives the device context of the next one:
     // EndPage and StartPage on a printer, a new metafile for metafile pages.
@@ -67,19 +68,12 @@ public:
     void NewPage() override;
 
     void Clear() override;
-    int PenWidth() const override;
-    void SetPenWidth(int pixels) override;
-    void Line(double x1, double y1, double x2, double y2, window::Bgr colour) override;
-    window::Bgr TextColour() const override;
-    void SetTextColour(window::Bgr colour) override;
-    void SetTextPosition(double x, double y) override;
-    void DrawText(std::u16string_view text) override;
-    double TextWidth(std::u16string_view text) const override;
-    double TextHeight(std::u16string_view text) const override;
     double Width() const override;
     double Height() const override;
 
 private:
+    friend class GdiDrawingCalls<window::PageSurface, GdiPageSurface>;
+
     RECT ToUnits(double x, double y, double width, double height) const;
     void SelectCurrentFont();
 

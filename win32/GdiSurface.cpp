@@ -55,27 +55,6 @@ void GdiSurface::SetFont(HFONT font) { SelectObject(Dc(), font != nullptr ? font
 
 void GdiSurface::Clear() { PatBlt(Dc(), 0, 0, bitmapWidth, bitmapHeight, WHITENESS); }
 
-int GdiSurface::PenWidth() const { return drawing.PenWidth(); }
-
-void GdiSurface::SetPenWidth(int pixels) { drawing.SetPenWidth(pixels); }
-
-void GdiSurface::Line(double x1, double y1, double x2, double y2, window::Bgr colour)
-{
-    drawing.Line(x1, y1, x2, y2, colour);
-}
-
-window::Bgr GdiSurface::TextColour() const { return drawing.TextColour(); }
-
-void GdiSurface::SetTextColour(window::Bgr colour) { drawing.SetTextColour(colour); }
-
-void GdiSurface::SetTextPosition(double x, double y) { drawing.SetTextPosition(x, y); }
-
-void GdiSurface::DrawText(std::u16string_view text) { drawing.DrawText(text); }
-
-double GdiSurface::TextWidth(std::u16string_view text) const { return drawing.TextWidth(text); }
-
-double GdiSurface::TextHeight(std::u16string_view text) const { return drawing.TextHeight(text); }
-
 double GdiSurface::Width() const
 {
     return window::PixelsToTwips(bitmapWidth, currentTwipsPerPixel);

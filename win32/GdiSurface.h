@@ -7,13 +7,14 @@
 #include <windows.h>
 
 #include "win32/GdiDrawing.h"
+#include "win32/GdiDrawingCalls.h"
 #include "win32/GdiHandle.h"
 #include "window/DrawingSurface.h"
 #include "window/Twips.h"
 
 namespace nox::win32 {
 
-class GdiSurface final : public window::DrawingSurface {
+class GdiSurface final : public GdiDrawingCalls<window::DrawingSurface, GdiSurface> {
 public:
     GdiSurface();
     ~GdiSurface() override;
@@ -33,19 +34,12 @@ public:
     int HeightPixels() const { return bitmapHeight; }
 
     void Clear() override;
-    int PenWidth() const override;
-    void SetPenWidth(int pixels) override;
-    void Line(double x1, double y1, double x2, double y2, window::Bgr colour) override;
-    window::Bgr TextColour() const override;
-    void SetTextColour(window::Bgr colour) override;
-    void SetTextPosition(double x, double y) override;
-    void DrawText(std::u16string_view text) override;
-    double TextWidth(std::u16string_view text) const override;
-    double TextHeight(std::u16string_view text) const override;
     double Width() const override;
     double Height() const override;
 
 private:
+    friend class GdiDrawingCalls<window::DrawingSurface, GdiSurface>;
+
     DcHandle memoryDc;  // let go after the drawing has put its pen back
     GdiDrawing drawing;
     HGDIOBJ originalBitmap;

@@ -4,12 +4,15 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "win32/ChildControls.h"
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/PagePrinting.h"
 #include "win32/WideText.h"
+#include "win32/WindowPlace.h"
 #include "window/GoodSizePages.h"
 #include "window/PageTexts.h"
 #include "window/SheetTexts.h"
@@ -38,47 +41,29 @@ enum : int {
     kPdfId,
 };
 
-HWND Make(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id = 0,
-          DWORD extendedStyle = 0)
-{
-    return CreateWindowExW(extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                           nullptr);
-}
-
-HWND Caption(HWND parent, HINSTANCE instance)
-{
-    return Make(parent, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE);
-}
-
 }  // namespace
 
-GoodSizeDialog::GoodSizeDialog(HINSTANCE instance, HWND owner) : ownerWindow(owner)
+GoodSizeDialog::GoodSizeDialog(HINSTANCE instance, HWND owner) : OwnedDialog(owner)
 {
-    WNDCLASSEXW dialogClass{};
-    dialogClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    dialogClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    dialogClass.lpszClassName = kClassName;
-    RegisterWindowClass(instance, dialogClass);
-    CreateOwnWindow(instance, kClassName, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                    WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, owner);
+    CreateDialogWindow(instance, kClassName, owner);
     CreateControls(instance);
 }
 
 void GoodSizeDialog::CreateControls(HINSTANCE instance)
 {
     // Made in the order of the form, which is the order of the Tab key.
-    rulerCaption = Caption(hwnd, instance);
-    rulerBox = Make(hwnd, instance, WC_COMBOBOXW, WS_TABSTOP | CBS_DROPDOWNLIST, kRulerId);
-    fromCaption = Caption(hwnd, instance);
-    fromEdit =
-        Make(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kFromId, WS_EX_CLIENTEDGE);
-    toCaption = Caption(hwnd, instance);
-    toEdit = Make(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kToId, WS_EX_CLIENTEDGE);
-    problemLabel = Caption(hwnd, instance);
-    printButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, kPrintId);
-    pdfButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, kPdfId);
-    closeButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+    rulerCaption = MakeCaption(hwnd, instance);
+    rulerBox = MakeControl(hwnd, instance, WC_COMBOBOXW, WS_TABSTOP | CBS_DROPDOWNLIST, kRulerId);
+    fromCaption = MakeCaption(hwnd, instance);
+    fromEdit = MakeControl(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kFromId,
+                           WS_EX_CLIENTEDGE);
+    toCaption = MakeCaption(hwnd, instance);
+    toEdit =
+        MakeControl(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kToId, WS_EX_CLIENTEDGE);
+    problemLabel = MakeCaption(hwnd, instance);
+    printButton = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, kPrintId);
+    pdfButton = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, kPdfId);
+    closeButton = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
     SetWindowTextW(fromEdit, std::to_wstring(window::kFirstTableFromMm).c_str());
     SetWindowTextW(toEdit, std::to_wstring(window::kFirstTableToMm).c_str());
     LayOut();
@@ -87,9 +72,7 @@ void GoodSizeDialog::CreateControls(HINSTANCE instance)
 void GoodSizeDialog::LayOut()
 {
     const UINT dpi = WindowDpi(hwnd);
-    const auto px = [dpi](int pixels96) {
-        return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
-    };
+    const auto px = [dpi](int pixels96) { return ScaledToDpi(pixels96, dpi); };
     const int fieldLeft = px(kMargin + kCaptionWidth);
     const int width = px(kCaptionWidth + kFieldWidth);
     int top = px(kMargin);
@@ -109,11 +92,7 @@ void GoodSizeDialog::LayOut()
         MoveWindow(button, left, top, px(kButtonWidth), px(kRowHeight), FALSE);
         left += px(kButtonWidth + kMargin / 2);
     }
-    RECT frame{0, 0, width + 2 * px(kMargin), top + px(kRowHeight + kMargin)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), FALSE,
-                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
-    SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitToClient(hwnd, width + 2 * px(kMargin), top + px(kRowHeight + kMargin), dpi);
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -126,18 +105,7 @@ void GoodSizeDialog::Start(ruler::ScriptIndex script)
     }
     if (SendMessageW(rulerBox, CB_GETCURSEL, 0, 0) < 0)
         SendMessageW(rulerBox, CB_SETCURSEL, 0, 0);
-    // Centred on its owner.
-    RECT owner{};
-    RECT own{};
-    GetWindowRect(ownerWindow, &owner);
-    GetWindowRect(hwnd, &own);
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-    SetWindowPos(hwnd, nullptr, (owner.left + owner.right - width) / 2,
-                 (owner.top + owner.bottom - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ShowWindow(hwnd, SW_SHOW);
-    SetFocus(fromEdit);
-    SendMessageW(fromEdit, EM_SETSEL, 0, -1);
+    ShowCentred(fromEdit);
 }
 
 void GoodSizeDialog::FollowScript(ruler::ScriptIndex script)
@@ -148,9 +116,7 @@ void GoodSizeDialog::FollowScript(ruler::ScriptIndex script)
     // A title bar keeps the system font, as the main window's does.
     SetWindowTextU16(hwnd, texts.tableTitle);
     const auto caption = [&font](HWND control, const std::u16string& text) {
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-        SetWindowTextU16(control, text);
-        InvalidateRect(control, nullptr, TRUE);
+        SetCaption(control, font.get(), text);
     };
     caption(rulerCaption, texts.ruler);
     caption(fromCaption, texts.from);
@@ -159,22 +125,18 @@ void GoodSizeDialog::FollowScript(ruler::ScriptIndex script)
     caption(pdfButton, texts.exportPdf);
     caption(closeButton, texts.close);
     for (HWND edit : {fromEdit, toEdit})
-        SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-    SendMessageW(problemLabel, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+        SetControlFont(edit, font.get());
+    SetControlFont(problemLabel, font.get());
 
-    // A combo box's items are texts of its own: they are made again.
-    const LRESULT current = SendMessageW(rulerBox, CB_GETCURSEL, 0, 0);
-    SendMessageW(rulerBox, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-    SendMessageW(rulerBox, CB_RESETCONTENT, 0, 0);
+    std::vector<std::u16string> rulers;
     for (int i = 0; i < window::kTableRulerChoices; ++i) {
         const auto choice = static_cast<window::TableRuler>(i);
-        const std::u16string text =
-            choice == window::TableRuler::kAll
-                ? texts.allRulers
-                : window::RulerText(window::RulerLengthOf(choice), UserDecimalMark()) + u" cm";
-        SendMessageW(rulerBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
+        rulers.push_back(choice == window::TableRuler::kAll
+                             ? texts.allRulers
+                             : window::RulerText(window::RulerLengthOf(choice), UserDecimalMark())
+                                   + u" cm");
     }
-    SendMessageW(rulerBox, CB_SETCURSEL, current, 0);
+    RefillComboBox(rulerBox, font.get(), rulers);
     SetWindowTextW(problemLabel, L"");
     scriptFont = std::move(font);  // the controls hold the new one now
 }
@@ -212,13 +174,7 @@ void GoodSizeDialog::End()
 {
     if (!Shown())
         return;
-    ShowWindow(hwnd, SW_HIDE);
-    SetActiveWindow(ownerWindow);
-}
-
-bool GoodSizeDialog::PreviewMessage(MSG& message)
-{
-    return Shown() && IsDialogMessageW(hwnd, &message);
+    HideToOwner();
 }
 
 LRESULT GoodSizeDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -10,22 +10,18 @@
 
 #include "ruler/Script.h"
 #include "win32/GdiHandle.h"
-#include "win32/WindowBase.h"
+#include "win32/OwnedDialog.h"
 #include "window/GoodTableForm.h"
 
 namespace nox::win32 {
 
-class GoodSizeDialog final : public WindowBase {
+class GoodSizeDialog final : public OwnedDialog {
 public:
     GoodSizeDialog(HINSTANCE instance, HWND owner);
 
     // Shows the form as it was left, in script.
     void Start(ruler::ScriptIndex script);
     void FollowScript(ruler::ScriptIndex script);
-    bool Shown() const { return IsWindowVisible(hwnd) != FALSE; }
-
-    // Tab, Enter and Esc, as in a dialog.
-    bool PreviewMessage(MSG& message);
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -35,7 +31,6 @@ private:
     void Print(const wchar_t* printer);
     void End();
 
-    HWND ownerWindow;
     ruler::ScriptIndex dialogScript = ruler::kUnicode;
 
     HWND rulerCaption = nullptr;

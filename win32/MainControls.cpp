@@ -21,24 +21,40 @@ namespace nox::win32 {
 
 namespace {
 
+// Made at its designed place, where the window at its designed size keeps
+// it, and with its first text: each later move or text is another trip to
+// Wine's server.
 HWND Control(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id,
-             DWORD extendedStyle = 0)
+             const window::PixelRect& place, DWORD extendedStyle = 0, const wchar_t* text = L"")
 {
     // Some designed places overlap (an option widened to its caption, the
     // input caption); each control paints only what no sibling above it covers.
-    return CreateWindowExW(extendedStyle, className, L"",
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, parent,
+    return CreateWindowExW(extendedStyle, className, text,
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
+                           place.width, place.height, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
+// A control of a window not yet shown is drawn when it is shown; redrawing
+// it before that would only cost Wine's server the work.
 void SetFont(HWND control, const FontHandle& font)
 {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()),
+                 IsWindowVisible(control));
 }
 
+// A control already at its place is left alone.
 void Place(HWND control, const window::PixelRect& pixels)
 {
-    MoveWindow(control, pixels.left, pixels.top, pixels.width, pixels.height, TRUE);
+    RECT current{};
+    GetWindowRect(control, &current);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&current), 2);
+    if (current.left == pixels.left && current.top == pixels.top
+        && current.right - current.left == pixels.width
+        && current.bottom - current.top == pixels.height)
+        return;
+    MoveWindow(control, pixels.left, pixels.top, pixels.width, pixels.height,
+               IsWindowVisible(control));
 }
 
 void Place(HWND control, const window::TwipsRect& place, double twipsPerPixel)
@@ -46,24 +62,15 @@ void Place(HWND control, const window::TwipsRect& place, double twipsPerPixel)
     Place(control, window::ToPixelRect(place, twipsPerPixel));
 }
 
-int WidthPixels(HWND control)
-{
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    return rect.right - rect.left;
-}
-
-// The widest read-out in the boxes' bold face at a size, as GDI measures it.
-int WidestReadoutPixels(double points, UINT dpi)
+// The widest read-out in the boxes' bold face at a size, as GDI measures it in dc.
+int WidestReadoutPixels(HDC dc, double points, UINT dpi)
 {
     const FontHandle font = MakeFont(kSansFace, points, dpi, {.bold = true});
-    HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(dc, font.get());
     const std::u16string widest = window::WidestReadout(UserDecimalMark());
     SIZE size{};
     GetTextExtentPoint32W(dc, Wide(widest), static_cast<int>(widest.size()), &size);
     SelectObject(dc, previous);
-    DeleteDC(dc);
     return size.cx;
 }
 
@@ -73,7 +80,7 @@ UINT MainWindow::Dpi() const { return WindowDpi(hwnd); }
 
 double MainWindow::TwipsPerPixel() const { return window::TwipsPerPixelAt(Dpi()); }
 
-void MainWindow::CreateMenuBar()
+HMENU MainWindow::MakeMenuBar()
 {
     HMENU bar = CreateMenu();
     // Drawn by the window, in the script's font; their captions follow the script.
@@ -81,37 +88,50 @@ void MainWindow::CreateMenuBar()
     AppendMenuW(bar, MF_OWNERDRAW, kTableMenuId, nullptr);
     AppendMenuW(bar, MF_STRING, kAboutMenuId, WideString(window::kAboutMenu).c_str());
     AppendMenuW(bar, MF_STRING, kExitMenuId, WideString(window::kExitMenu).c_str());
-    SetMenu(hwnd, bar);
+    return bar;
 }
 
 void MainWindow::CreateControls()
 {
     faceBrush.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+    const double tpp = TwipsPerPixel();
+    const window::MainPlaces& places = window::kDesignedPlaces;
+    const auto at = [tpp](const window::TwipsRect& place) {
+        return window::ToPixelRect(place, tpp);
+    };
     for (std::size_t i = 0; i < option1.size(); ++i) {
         const DWORD group = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
         option1[i] = Control(hwnd, instance, WC_BUTTONW, BS_AUTORADIOBUTTON | group,
-                             kOption1Id + static_cast<int>(i));
+                             kOption1Id + static_cast<int>(i), at(places.option1[i]));
     }
     SendMessageW(option1[0], BM_SETCHECK, BST_CHECKED, 0);
 
     // The two ends of the view: read-only, without a frame.
     const DWORD readout = ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
-    tbDim0 = Control(hwnd, instance, WC_EDITW, readout, kTbDim0Id);
-    label2 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id);
-    label4 = Control(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX, kLabel4Id);
+    const std::wstring initial = WideString(window::kInitialReadout);
+    tbDim0 = Control(hwnd, instance, WC_EDITW, readout, kTbDim0Id, at(places.tbDim0), 0,
+                     initial.c_str());
+    label2 =
+        Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id, at(places.label2));
+    label4 =
+        Control(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX, kLabel4Id, at(places.label4));
     tbDim = Control(hwnd, instance, WC_EDITW, ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, kTbDimId,
-                    WS_EX_CLIENTEDGE);
-    label1 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel1Id);
-    label5 = Control(hwnd, instance, WC_STATICW, SS_CENTER | SS_NOTIFY | SS_NOPREFIX, kLabel5Id);
-    label6 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, kLabel6Id);
-    tbDim1 = Control(hwnd, instance, WC_EDITW, readout, kTbDim1Id);
-    label3 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel3Id);
-    for (HWND box : {tbDim0, tbDim, tbDim1})
-        SetWindowTextU16(box, std::u16string(window::kInitialReadout));
+                    at(places.tbDim), WS_EX_CLIENTEDGE, initial.c_str());
+    label1 =
+        Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel1Id, at(places.label1));
+    label5 = Control(hwnd, instance, WC_STATICW, SS_CENTER | SS_NOTIFY | SS_NOPREFIX, kLabel5Id,
+                     at(places.label5));
+    label6 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, kLabel6Id,
+                     at(places.label6));
+    tbDim1 = Control(hwnd, instance, WC_EDITW, readout, kTbDim1Id, at(places.tbDim1), 0,
+                     initial.c_str());
+    label3 =
+        Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel3Id, at(places.label3));
 
     ptBox = std::make_unique<RulerView>(instance, hwnd, *this);
 
-    hScroll = Control(hwnd, instance, WC_SCROLLBARW, SBS_HORZ | WS_TABSTOP, kHScrollId);
+    hScroll = Control(hwnd, instance, WC_SCROLLBARW, SBS_HORZ | WS_TABSTOP, kHScrollId,
+                      at(places.hScroll));
     SetScrollRange(hScroll, SB_CTL, 0, window::kHScrollMax, FALSE);
 }
 
@@ -136,6 +156,8 @@ void MainWindow::CreateFonts()
     }
 }
 
+// The controls that the Resize layout moves are placed by it, which always
+// follows: at the first size and after a change of DPI.
 void MainWindow::PlaceAtDesign()
 {
     const double tpp = TwipsPerPixel();
@@ -149,24 +171,17 @@ void MainWindow::PlaceAtDesign()
     FitOptions();
     Place(tbDim0, places.tbDim0, tpp);
     Place(label2, places.label2, tpp);
-    Place(label4, places.label4, tpp);
-    Place(tbDim, places.tbDim, tpp);
-    Place(label1, places.label1, tpp);
-    Place(label5, places.label5, tpp);
-    Place(label6, places.label6, tpp);
-    Place(tbDim1, places.tbDim1, tpp);
-    Place(label3, places.label3, tpp);
+    // The two end boxes keep their designed widths in the Resize layout.
+    const int boxWidth = std::min(window::ToPixelRect(places.tbDim0, tpp).width,
+                                  window::ToPixelRect(places.tbDim1, tpp).width);
     const UINT dpi = Dpi();
-    const double boxPoints =
-        window::ReadoutBoxPoints(std::min(WidthPixels(tbDim0), WidthPixels(tbDim1)),
-                                 [dpi](double points) { return WidestReadoutPixels(points, dpi); });
+    HDC dc = CreateCompatibleDC(nullptr);
+    const double boxPoints = window::ReadoutBoxPoints(
+        boxWidth, [dc, dpi](double points) { return WidestReadoutPixels(dc, points, dpi); });
+    DeleteDC(dc);
     boxFont = MakeFont(kSansFace, boxPoints, dpi, {.bold = true});
     for (HWND box : {tbDim0, tbDim, tbDim1})
         SetFont(box, boxFont);
-    Place(ptBox->Handle(), places.ptBox, tpp);
-    ptBox->Surface().SetTwipsPerPixel(tpp);
-    Place(hScroll, places.hScroll, tpp);
-    PlaceStatusBar();
 }
 
 // An option at its designed place, as wide as its caption needs.
@@ -182,41 +197,56 @@ void MainWindow::FitOptions()
     }
 }
 
-// The client area as designed, centred on the work area of the window's
-// screen. Its size is cut to whole pixels, not rounded: at 144 DPI the
-// designed width is 1429.5 pixels, and a width of 1430 (14300 twips) would
-// pass the Resize layout's next 2 mm step and draw a wider view than the
-// designed one, with another position under the marker.
-void MainWindow::SizeWindowAtDesign()
+// The client area as designed, centred on the work area of a screen. Its
+// size is cut to whole pixels, not rounded: at 144 DPI the designed width is
+// 1429.5 pixels, and a width of 1430 (14300 twips) would pass the Resize
+// layout's next 2 mm step and draw a wider view than the designed one, with
+// another position under the marker.
+RECT MainWindow::DesignedFrame(UINT dpi, HMONITOR screen, DWORD style, DWORD extendedStyle)
 {
-    const UINT dpi = Dpi();
-    const double tpp = TwipsPerPixel();
+    const double tpp = window::TwipsPerPixelAt(dpi);
     const auto wholePixels = [tpp](double twips) {
         return static_cast<int>(std::floor(window::TwipsToPixels(twips, tpp)));
     };
     RECT frame{0, 0, wholePixels(window::kClientWidthTwips),
                wholePixels(window::kClientHeightTwips)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), TRUE,
-                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
+    AdjustWindowRectExForDpi(&frame, style, TRUE, extendedStyle, dpi);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    GetMonitorInfoW(screen, &monitor);
     const RECT& area = monitor.rcWork;
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    SetWindowPos(hwnd, nullptr, (area.left + area.right - width) / 2,
-                 (area.top + area.bottom - height) / 2, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int left = (area.left + area.right - width) / 2;
+    const int top = (area.top + area.bottom - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+// Made at its designed frame for the system's DPI, the window is sized again
+// only on a screen of another DPI.
+void MainWindow::SizeWindowAtDesign()
+{
+    const RECT frame =
+        DesignedFrame(Dpi(), MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY),
+                      GetWindowLongW(hwnd, GWL_STYLE), GetWindowLongW(hwnd, GWL_EXSTYLE));
+    RECT current{};
+    GetWindowRect(hwnd, &current);
+    if (EqualRect(&current, &frame))
+        return;
+    SetWindowPos(hwnd, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::LayOut()
 {
+    PlaceStatusBar();
     const double tpp = TwipsPerPixel();
     RECT client{};
     GetClientRect(hwnd, &client);
     const window::ResizedPlaces places =
         window::ResizeLayout(window::PixelsToTwips(client.right, tpp), view.twipsPerMm);
     Place(ptBox->Handle(), places.ptBox, tpp);
+    ptBox->Surface().SetTwipsPerPixel(tpp);
     Place(hScroll, places.hScroll, tpp);
     Place(label4, places.label4, tpp);
     Place(tbDim, places.tbDim, tpp);
@@ -225,7 +255,9 @@ void MainWindow::LayOut()
     Place(label6, places.label6, tpp);
     Place(label3, places.label3, tpp);
     Place(tbDim1, places.tbDim1, tpp);
-    Ruler();
+    // A window not yet shown is drawn as it is shown (Show).
+    if (IsWindowVisible(hwnd))
+        Ruler();
 }
 
 // Labels, options and read-out boxes on the window's face colour; the links

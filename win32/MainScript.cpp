@@ -39,12 +39,12 @@ void MainWindow::CaptionForScript(ruler::ScriptIndex script)
     SetWindowTextU16(ptBox->Handle(), texts.ptBoxName);
     SetWindowTextU16(hScroll, texts.hScrollName);
     CaptionScriptMenus(script);
-    FitOptions();
 }
 
 void MainWindow::SwitchScript()
 {
     CaptionForScript(SelectedScript());
+    FitOptions();
     if (sheet)
         sheet->FollowScript();
     if (goodSizes)

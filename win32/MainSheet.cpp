@@ -68,7 +68,9 @@ void MainWindow::CaptionScriptMenus(ruler::ScriptIndex script)
     HMENU bar = GetMenu(hwnd);
     for (UINT id : {kSheetMenuId, kTableMenuId})
         ModifyMenuW(bar, id, MF_BYCOMMAND | MF_OWNERDRAW, id, nullptr);
-    DrawMenuBar(hwnd);
+    // A window not yet shown measures its menu bar when it is first sized.
+    if (IsWindowVisible(hwnd))
+        DrawMenuBar(hwnd);
 }
 
 const std::u16string* MainWindow::ScriptMenuText(UINT id) const
@@ -91,8 +93,8 @@ void MainWindow::MeasureScriptMenu(MEASUREITEMSTRUCT& item)
     DrawTextW(dc, Wide(*text), static_cast<int>(text->size()), &rect, DT_CALCRECT | DT_SINGLELINE);
     SelectObject(dc, previous);
     ReleaseDC(hwnd, dc);
-    item.itemWidth = static_cast<UINT>(
-        rect.right - rect.left + 2 * MulDiv(kMenuPadding, static_cast<int>(Dpi()), kStandardDpi));
+    item.itemWidth =
+        static_cast<UINT>(rect.right - rect.left + 2 * ScaledToDpi(kMenuPadding, Dpi()));
     item.itemHeight = static_cast<UINT>(rect.bottom - rect.top);
 }
 

@@ -34,6 +34,13 @@ void MainWindow::CreateStatusBar()
     stt = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
                           0, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSttId)), instance,
                           nullptr);
+    SetPointerReadout(std::u16string(window::kInitialPointerReadout));
+}
+
+// Made once the window is drawn (LoadHiddenWindows): under Wine the tooltip,
+// a window of its own, costs the start-up a few milliseconds.
+void MainWindow::CreateReadingTip()
+{
     readingTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd,
                                  nullptr, instance, nullptr);
@@ -46,8 +53,7 @@ void MainWindow::CreateStatusBar()
     SendMessageW(readingTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // Its lines break where the text says, not at a width.
     SendMessageW(readingTip, TTM_SETMAXTIPWIDTH, 0, SHRT_MAX);
-    PlaceStatusBar();
-    SetPointerReadout(std::u16string(window::kInitialPointerReadout));
+    PlaceReadingTool();
 }
 
 void MainWindow::PlaceStatusBar()
@@ -62,7 +68,12 @@ void MainWindow::PlaceStatusBar()
     const std::array<int, 2> rightEdges{std::max(0, int(client.right) - pointerPanel), -1};
     SendMessageW(stt, SB_SETPARTS, rightEdges.size(), reinterpret_cast<LPARAM>(rightEdges.data()));
     SendMessageW(stt, SB_SETTEXTW, kReadingPanel | SBT_OWNERDRAW, 0);
+    if (readingTip != nullptr)
+        PlaceReadingTool();
+}
 
+void MainWindow::PlaceReadingTool()
+{
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
     tool.hwnd = stt;
@@ -94,8 +105,7 @@ void MainWindow::DrawMarkerReading(const DRAWITEMSTRUCT& item)
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int top = area.top + (area.bottom - area.top - metrics.tmHeight) / 2;
-    int x =
-        area.left + MulDiv(window::kReadingLeftMarginPixels, static_cast<int>(Dpi()), kStandardDpi);
+    int x = area.left + ScaledToDpi(window::kReadingLeftMarginPixels, Dpi());
     for (const window::ReadingPiece& piece : readingPieces) {
         SelectObject(dc, readingFonts[piece.tcvn3Font][piece.underline].get());
         SetTextColor(dc, static_cast<COLORREF>(piece.colour));

@@ -20,6 +20,7 @@ namespace nox::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"NoxMain";
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 bool IsInput(UINT message)
 {
@@ -45,24 +46,35 @@ MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
     mainClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     mainClass.lpszClassName = kClassName;
     RegisterWindowClass(instance, mainClass);
-    // Created hidden at a provisional place: its size in pixels depends on the
-    // DPI of the screen it opens on, known only once it exists.
-    CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, nullptr);
-    CreateMenuBar();
+    // Created hidden, at its designed size for the system's DPI on the primary
+    // screen: its size in pixels depends on the DPI of the screen it opens on,
+    // known for certain only once it exists, and under Wine each later size is
+    // another trip to the X server.
+    const RECT frame = DesignedFrame(GetDpiForSystem(),
+                                     MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), kStyle, 0);
+    CreateOwnWindow(instance, kClassName, L"", kStyle, 0, nullptr, MakeMenuBar(), &frame);
     CreateFonts();
     CreateControls();
     CreateStatusBar();
-    PlaceAtDesign();
     Load();
-    // The first size runs the Resize layout, which draws from what was loaded.
+    // With the captions loaded: the options are as wide as theirs.
+    PlaceAtDesign();
     SizeWindowAtDesign();
+    // The first size runs the Resize layout, which draws from what was loaded.
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    FollowSize(MAKELPARAM(client.right, client.bottom));
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::Show()
 {
+    // Being activated as it is shown, the window draws the view then (Activate).
     ShowWindow(hwnd, SW_SHOWNORMAL);
+    // Shown without the activation (another program keeps the foreground), it draws here.
+    if (lastActiveWindow != hwnd)
+        Ruler();
     UpdateWindow(hwnd);
 }
 
@@ -76,13 +88,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnActivate(wParam, reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_SIZE:
-        // The Resize layout runs when the size changes, not at every report
-        // of the same size (Wine reports it again once the window is mapped).
-        if (wParam != SIZE_MINIMIZED && ptBox && lParam != clientSize) {
-            clientSize = lParam;
-            PlaceStatusBar();
-            LayOut();
-        }
+        if (wParam != SIZE_MINIMIZED)
+            FollowSize(lParam);
         return 0;
     case WM_HSCROLL:
         if (reinterpret_cast<HWND>(lParam) == hScroll)
@@ -142,6 +149,17 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return WindowBase::OnMessage(message, wParam, lParam);
+}
+
+// The Resize layout runs when the size changes, not at every report of the
+// same size (Wine reports it again once the window is mapped), once the
+// controls exist.
+void MainWindow::FollowSize(LPARAM size)
+{
+    if (!ptBox || size == clientSize)
+        return;
+    clientSize = size;
+    LayOut();
 }
 
 void MainWindow::OnCommand(int id, int code)
@@ -296,6 +314,8 @@ void MainWindow::LoadHiddenWindows()
     if (!hiddenWindowsPending)
         return;
     hiddenWindowsPending = false;
+    if (readingTip == nullptr)
+        CreateReadingTip();
     // A window that unloaded itself is made again, as it was at the first activation.
     if (tip && !tip->Loaded())
         tip.reset();

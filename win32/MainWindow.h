@@ -54,9 +54,10 @@ public:
     // dispatched: true when the message was taken here.
     bool PreviewMessage(MSG& message);
 
-    // Loads the tip window, the About dialog and the size sheet hidden once
-    // an activation has asked for them. The message loop calls it when its queue is empty, so
-    // they are made after the first frame and before any input is handled.
+    // Loads the tip window, the About dialog and the size sheet hidden, and
+    // makes the status bar's tooltip, once an activation has asked for them.
+    // The message loop calls it when its queue is empty, so they are made
+    // after the first frame and before any input is handled.
     void LoadHiddenWindows();
 
     // 0 if the first option is checked, else 1 if the second, else 2; asked
@@ -97,11 +98,13 @@ private:
     // MainControls.cpp: the controls, their places and fonts, the Resize
     // layout and the window's DPI.
     void CreateControls();
-    void CreateMenuBar();
+    static HMENU MakeMenuBar();
     void CreateFonts();
     void PlaceAtDesign();
     void FitOptions();
+    static RECT DesignedFrame(UINT dpi, HMONITOR screen, DWORD style, DWORD extendedStyle);
     void SizeWindowAtDesign();
+    void FollowSize(LPARAM size);
     void LayOut();
     void OnDpiChanged(const RECT& suggested);
     UINT Dpi() const;
@@ -134,7 +137,9 @@ private:
 
     // MainStatus.cpp: the status bar and its two panels.
     void CreateStatusBar();
+    void CreateReadingTip();
     void PlaceStatusBar();
+    void PlaceReadingTool();
     void ShowMarkerReading(double markerMm, ruler::ScriptIndex script);
     void DrawMarkerReading(const DRAWITEMSTRUCT& item);
     void FillReadingToolTip(NMTTDISPINFOW& request);

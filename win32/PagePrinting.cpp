@@ -12,6 +12,7 @@
 #include "win32/DecimalMark.h"
 #include "win32/GdiHandle.h"
 #include "win32/GdiPageSurface.h"
+#include "win32/SystemFunction.h"
 #include "win32/WideText.h"
 #include "window/AccessibleText.h"
 #include "window/PageTexts.h"
@@ -83,7 +84,9 @@ PrintResult PrintPages(HWND owner, std::u16string_view documentName, ruler::Scri
                    | PD_USEDEVMODECOPIESANDCOLLATE;
     dialog.nCopies = 1;
     dialog.nStartPage = START_PAGE_GENERAL;
-    const HRESULT shown = PrintDlgExW(&dialog);
+    static const auto printDialog =
+        SystemFunction<decltype(PrintDlgExW)>(L"comdlg32.dll", "PrintDlgExW");
+    const HRESULT shown = printDialog != nullptr ? printDialog(&dialog) : E_FAIL;
     GlobalFree(dialog.hDevMode);
     GlobalFree(dialog.hDevNames);
     const DcHandle dc(dialog.hDC);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "win32/SheetWindow.h"
+#include "win32/SystemFunction.h"
 #include "win32/WideText.h"
 #include "window/AccessibleText.h"
 #include "window/RecentSheets.h"
@@ -86,8 +87,12 @@ std::filesystem::path Pick(HWND owner, bool toWrite, const std::u16string& title
     dialog.lpstrDefExt = suffix;
     dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST
                    | (toWrite ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    const BOOL picked = toWrite ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
-    if (!picked)
+    static const auto getSaveFileName =
+        SystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+    static const auto getOpenFileName =
+        SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    const auto pick = toWrite ? getSaveFileName : getOpenFileName;
+    if (pick == nullptr || !pick(&dialog))
         return {};
     file.resize(wcslen(file.c_str()));
     return std::filesystem::path(file);

@@ -8,10 +8,12 @@
 
 #include "ruler/RulerKinds.h"
 #include "ruler/Units.h"
+#include "win32/ChildControls.h"
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/WideText.h"
+#include "win32/WindowPlace.h"
 #include "window/AccessibleText.h"
 #include "window/ObjectCheck.h"
 #include "window/OneDecimal.h"
@@ -45,19 +47,6 @@ enum : int {
     kSlackId,
 };
 
-HWND Make(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id = 0,
-          DWORD extendedStyle = 0)
-{
-    return CreateWindowExW(extendedStyle, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                           nullptr);
-}
-
-HWND Caption(HWND parent, HINSTANCE instance)
-{
-    return Make(parent, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE);
-}
-
 bool IsChecked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 int Selected(HWND comboBox) { return static_cast<int>(SendMessageW(comboBox, CB_GETCURSEL, 0, 0)); }
@@ -66,56 +55,48 @@ int Selected(HWND comboBox) { return static_cast<int>(SendMessageW(comboBox, CB_
 
 SheetItemDialog::SheetItemDialog(HINSTANCE instance, HWND owner,
                                  std::function<void(window::SheetItem)> entered)
-    : ownerWindow(owner),
+    : OwnedDialog(owner),
       onEntered(std::move(entered))
 {
-    WNDCLASSEXW dialogClass{};
-    dialogClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    dialogClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    dialogClass.lpszClassName = kClassName;
-    RegisterWindowClass(instance, dialogClass);
-    CreateOwnWindow(instance, kClassName, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                    WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, owner);
+    CreateDialogWindow(instance, kClassName, owner);
     CreateControls(instance);
 }
 
 void SheetItemDialog::CreateControls(HINSTANCE instance)
 {
     // Made in the order of the form, which is the order of the Tab key.
-    labelCaption = Caption(hwnd, instance);
-    labelEdit =
-        Make(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kLabelId, WS_EX_CLIENTEDGE);
-    objectCaption = Caption(hwnd, instance);
-    objectBox =
-        Make(hwnd, instance, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kObjectId);
+    labelCaption = MakeCaption(hwnd, instance);
+    labelEdit = MakeControl(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kLabelId,
+                            WS_EX_CLIENTEDGE);
+    objectCaption = MakeCaption(hwnd, instance);
+    objectBox = MakeControl(hwnd, instance, WC_COMBOBOXW,
+                            WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kObjectId);
     for (std::size_t i = 0; i < window::ObjectCatalogue().size(); ++i)
         SendMessageW(objectBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
-    rulerCaption = Caption(hwnd, instance);
-    rulerBox = Make(hwnd, instance, WC_COMBOBOXW, WS_TABSTOP | CBS_DROPDOWNLIST, kRulerId);
+    rulerCaption = MakeCaption(hwnd, instance);
+    rulerBox = MakeControl(hwnd, instance, WC_COMBOBOXW, WS_TABSTOP | CBS_DROPDOWNLIST, kRulerId);
     for (std::size_t i = 0; i < ruler::kRulerKinds.size(); ++i)
         SendMessageW(rulerBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
     for (std::size_t i = 0; i < kMostDimensions; ++i) {
-        lengthCaptions[i] = Caption(hwnd, instance);
+        lengthCaptions[i] = MakeCaption(hwnd, instance);
         lengthBoxes[i] = std::make_unique<NumberBox>(
             hwnd, instance, kLengthId + static_cast<int>(i), 0, kLongestMm);
     }
-    roughBox = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_AUTOCHECKBOX, kRoughId);
-    frameCaption = Caption(hwnd, instance);
+    roughBox = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_AUTOCHECKBOX, kRoughId);
+    frameCaption = MakeCaption(hwnd, instance);
     frameBox = std::make_unique<NumberBox>(hwnd, instance, kFrameId, 0, kWidestFrameMm);
-    slackCaption = Caption(hwnd, instance);
+    slackCaption = MakeCaption(hwnd, instance);
     slackBox = std::make_unique<NumberBox>(hwnd, instance, kSlackId, 0, kWidestFrameMm);
-    notCheckable = Caption(hwnd, instance);
-    okButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
-    cancelButton = Make(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+    notCheckable = MakeCaption(hwnd, instance);
+    okButton = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
+    cancelButton = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
     LayOut();
 }
 
 void SheetItemDialog::LayOut()
 {
     const UINT dpi = WindowDpi(hwnd);
-    const auto px = [dpi](int pixels96) {
-        return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
-    };
+    const auto px = [dpi](int pixels96) { return ScaledToDpi(pixels96, dpi); };
     const int fieldLeft = px(kMargin + kCaptionWidth);
     int top = px(kMargin);
     const auto row = [&](HWND caption, HWND field, int fieldHeight = kRowHeight) {
@@ -155,11 +136,7 @@ void SheetItemDialog::LayOut()
     MoveWindow(okButton, right - px(2 * kButtonWidth + kMargin / 2), top, px(kButtonWidth),
                px(kRowHeight), FALSE);
 
-    RECT frame{0, 0, right + px(kMargin), top + px(kRowHeight + kMargin)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), FALSE,
-                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
-    SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitToClient(hwnd, right + px(kMargin), top + px(kRowHeight + kMargin), dpi);
     // The controls were moved without drawing: the whole form is drawn again.
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -192,19 +169,9 @@ void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& 
     fillingFields = false;
     Recheck();
 
-    // Centred on its owner, which waits for it.
-    RECT owner{};
-    RECT own{};
-    GetWindowRect(ownerWindow, &owner);
-    GetWindowRect(hwnd, &own);
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-    SetWindowPos(hwnd, nullptr, (owner.left + owner.right - width) / 2,
-                 (owner.top + owner.bottom - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // The owner waits for it.
     EnableWindow(ownerWindow, FALSE);
-    ShowWindow(hwnd, SW_SHOW);
-    SetFocus(labelEdit);
-    SendMessageW(labelEdit, EM_SETSEL, 0, -1);
+    ShowCentred(labelEdit);
 }
 
 void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
@@ -218,9 +185,7 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
     // A title bar has the system font, which has no TCVN3 letters.
     SetWindowTextU16(hwnd, window::AccessibleText(texts.itemTitle, script));
     const auto caption = [&font](HWND control, const std::u16string& text) {
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-        SetWindowTextU16(control, text);
-        InvalidateRect(control, nullptr, TRUE);
+        SetCaption(control, font.get(), text);
     };
     caption(labelCaption, texts.label);
     caption(objectCaption, texts.object);
@@ -231,30 +196,21 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
     caption(notCheckable, texts.notCheckable);
     caption(okButton, texts.ok);
     caption(cancelButton, texts.cancel);
-    SendMessageW(labelEdit, WM_SETFONT, reinterpret_cast<WPARAM>(unicodeFont.get()), FALSE);
+    SetControlFont(labelEdit, unicodeFont.get());
     for (std::unique_ptr<NumberBox>* box : {&frameBox, &slackBox})
         (*box)->SetFont(font.get());
     for (const std::unique_ptr<NumberBox>& box : lengthBoxes)
         box->SetFont(font.get());
 
-    // A combo box's items are texts of its own: they are made again.
-    const auto refill = [&font](HWND box, const auto& texts) {
-        const LRESULT current = SendMessageW(box, CB_GETCURSEL, 0, 0);
-        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-        SendMessageW(box, CB_RESETCONTENT, 0, 0);
-        for (const std::u16string& text : texts)
-            SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text)));
-        SendMessageW(box, CB_SETCURSEL, current, 0);
-    };
     std::vector<std::u16string> objects;
     for (const window::CatalogueObject& object : window::ObjectCatalogue())
         objects.push_back(object.name[script]);
-    refill(objectBox, objects);
+    RefillComboBox(objectBox, font.get(), objects);
     std::vector<std::u16string> rulers;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds)
         rulers.push_back(window::OneDecimal(kind.length / ruler::kMmPerCm, UserDecimalMark())
                          + u" cm");
-    refill(rulerBox, rulers);
+    RefillComboBox(rulerBox, font.get(), rulers);
     if (const window::CatalogueObject* object = ChosenObject()) {
         for (std::size_t i = 0; i < object->dimensions.size() && i < kMostDimensions; ++i)
             caption(lengthCaptions[i], object->dimensions[i].name[script] + u" (mm):");
@@ -344,15 +300,9 @@ void SheetItemDialog::End(bool accepted)
         return;
     window::SheetItem item = Item();
     EnableWindow(ownerWindow, TRUE);
-    ShowWindow(hwnd, SW_HIDE);
-    SetActiveWindow(ownerWindow);
+    HideToOwner();
     if (accepted)
         onEntered(std::move(item));
-}
-
-bool SheetItemDialog::PreviewMessage(MSG& message)
-{
-    return Shown() && IsDialogMessageW(hwnd, &message);
 }
 
 LRESULT SheetItemDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

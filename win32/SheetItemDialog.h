@@ -14,12 +14,12 @@
 #include "ruler/Script.h"
 #include "win32/GdiHandle.h"
 #include "win32/NumberBox.h"
-#include "win32/WindowBase.h"
+#include "win32/OwnedDialog.h"
 #include "window/Sheet.h"
 
 namespace nox::win32 {
 
-class SheetItemDialog final : public WindowBase {
+class SheetItemDialog final : public OwnedDialog {
 public:
     static constexpr std::size_t kMostDimensions = 3;
 
@@ -32,10 +32,6 @@ public:
     void Start(const window::SheetItem& item, const window::Sheet& sheet, bool isNew,
                ruler::ScriptIndex script);
     void FollowScript(ruler::ScriptIndex script);
-    bool Shown() const { return IsWindowVisible(hwnd) != FALSE; }
-
-    // Tab, Enter and Esc, as in a dialog.
-    bool PreviewMessage(MSG& message);
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -47,7 +43,6 @@ private:
     window::SheetItem Item() const;
     const window::CatalogueObject* ChosenObject() const;
 
-    HWND ownerWindow;
     std::function<void(window::SheetItem)> onEntered;
     ruler::ScriptIndex dialogScript = ruler::kUnicode;
     window::Sheet labelSheet;  // for the default labels

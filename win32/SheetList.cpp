@@ -141,8 +141,7 @@ void SheetWindow::FitColumns()
         GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &size);
         return static_cast<int>(size.cx);
     };
-    const int dpi = static_cast<int>(WindowDpi(hwnd));
-    const int padding = MulDiv(kCellPadding, dpi, kStandardDpi);
+    const int padding = ScaledToDpi(kCellPadding, WindowDpi(hwnd));
     const int indent = GetSystemMetrics(SM_CXSMICON);
     std::vector<int> widths(window::kSheetLineColumns, 0);
     for (std::size_t column = 0; column < widths.size(); ++column) {

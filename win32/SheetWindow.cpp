@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "win32/ChildControls.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/PagePrinting.h"
 #include "win32/SheetItemDialog.h"
 #include "win32/WideText.h"
+#include "win32/WindowPlace.h"
 #include "window/PageTexts.h"
 #include "window/SheetCheck.h"
 
@@ -51,15 +53,9 @@ enum : int {
     kPdfId,
 };
 
-HWND Make(HWND parent, HINSTANCE instance, const wchar_t* className, DWORD style, int id = 0)
-{
-    return CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-}
-
 HWND Button(HWND parent, HINSTANCE instance, int id)
 {
-    return Make(parent, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, id);
+    return MakeControl(parent, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, id);
 }
 
 // The width a control's text needs in its font.
@@ -104,14 +100,12 @@ SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuer
     dialog = std::make_unique<SheetItemDialog>(
         instance, hwnd, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
     const UINT dpi = WindowDpi(hwnd);
-    RECT frame{0, 0, MulDiv(kFirstWidth, static_cast<int>(dpi), kStandardDpi),
-               MulDiv(kFirstHeight, static_cast<int>(dpi), kStandardDpi)};
-    AdjustWindowRectExForDpi(&frame, GetWindowLongW(hwnd, GWL_STYLE), FALSE,
-                             GetWindowLongW(hwnd, GWL_EXSTYLE), dpi);
+    const SIZE frame =
+        FrameSizeFor(hwnd, ScaledToDpi(kFirstWidth, dpi), ScaledToDpi(kFirstHeight, dpi), dpi);
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    const int width = std::min<int>(frame.right - frame.left, area.right - area.left);
-    const int height = std::min<int>(frame.bottom - frame.top, area.bottom - area.top);
+    const int width = std::min<int>(frame.cx, area.right - area.left);
+    const int height = std::min<int>(frame.cy, area.bottom - area.top);
     SetWindowPos(hwnd, nullptr, (area.left + area.right - width) / 2,
                  (area.top + area.bottom - height) / 2, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -135,17 +129,17 @@ void SheetWindow::CreateControls(HINSTANCE instance)
     exportButton = Button(hwnd, instance, kExportId);
     printButton = Button(hwnd, instance, kPrintId);
     pdfButton = Button(hwnd, instance, kPdfId);
-    marginCaption = Make(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX | SS_CENTERIMAGE);
+    marginCaption =
+        MakeControl(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX | SS_CENTERIMAGE);
     marginBox = std::make_unique<NumberBox>(hwnd, instance, kMarginId, ruler::kMinMarginMm,
                                             ruler::kMaxMarginMm);
     marginBox->SetValue(sheet.marginMm);
-    titleCaption = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE);
-    titleEdit = CreateWindowExW(
-        WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
-        0, 0, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTitleId)), instance, nullptr);
+    titleCaption = MakeCaption(hwnd, instance);
+    titleEdit = MakeControl(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kTitleId,
+                            WS_EX_CLIENTEDGE);
     CreateList(instance);
-    summaryLabel = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
-    note = Make(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
+    summaryLabel = MakeControl(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
+    note = MakeControl(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
 }
 
 void SheetWindow::CreateFonts(ruler::ScriptIndex script)
@@ -177,9 +171,7 @@ void SheetWindow::FollowScript()
     CreateFonts(shownScript);
     ShowTitle();
     const auto caption = [this](HWND control, const std::u16string& text) {
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
-        SetWindowTextU16(control, text);
-        InvalidateRect(control, nullptr, TRUE);
+        SetCaption(control, textFont.get(), text);
     };
     caption(addButton, texts.add);
     caption(editButton, texts.edit);
@@ -197,10 +189,10 @@ void SheetWindow::FollowScript()
     caption(marginCaption, texts.margin);
     caption(note, texts.traditionNote);
     caption(titleCaption, texts.sheetTitle);
-    SendMessageW(titleEdit, WM_SETFONT, reinterpret_cast<WPARAM>(unicodeFont.get()), FALSE);
-    SendMessageW(summaryLabel, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
+    SetControlFont(titleEdit, unicodeFont.get());
+    SetControlFont(summaryLabel, textFont.get());
     marginBox->SetFont(textFont.get());
-    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(textFont.get()), FALSE);
+    SetControlFont(list, textFont.get());
     SetHeadings();
     if (dialog && dialog->Shown())
         dialog->FollowScript(shownScript);
@@ -211,9 +203,7 @@ void SheetWindow::FollowScript()
 void SheetWindow::LayOut()
 {
     const UINT dpi = WindowDpi(hwnd);
-    const auto px = [dpi](int pixels96) {
-        return MulDiv(pixels96, static_cast<int>(dpi), kStandardDpi);
-    };
+    const auto px = [dpi](int pixels96) { return ScaledToDpi(pixels96, dpi); };
     RECT client{};
     GetClientRect(hwnd, &client);
     const int rowHeight = px(kRowHeight);
@@ -309,8 +299,8 @@ LRESULT SheetWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETMINMAXINFO: {
         auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
-        limits.ptMinTrackSize = {MulDiv(400, static_cast<int>(WindowDpi(hwnd)), kStandardDpi),
-                                 MulDiv(240, static_cast<int>(WindowDpi(hwnd)), kStandardDpi)};
+        limits.ptMinTrackSize = {ScaledToDpi(400, WindowDpi(hwnd)),
+                                 ScaledToDpi(240, WindowDpi(hwnd))};
         return 0;
     }
     case WM_ACTIVATE:
@@ -395,7 +385,7 @@ bool SheetWindow::Close()
                 return false;
             break;
         case Answer::kDiscard:
-            Replace({.marginMm = programMargin}, {});
+            Replace({.title = {}, .marginMm = programMargin, .items = {}}, {});
             break;
         case Answer::kCancel:
             return false;

@@ -24,10 +24,29 @@ void WindowBase::RegisterWindowClass(HINSTANCE instance, WNDCLASSEXW windowClass
 }
 
 void WindowBase::CreateOwnWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
-                                 DWORD style, DWORD extendedStyle, HWND parent)
+                                 DWORD style, DWORD extendedStyle, HWND parent, HMENU menu,
+                                 const RECT* frame)
 {
-    CreateWindowExW(extendedStyle, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, instance, this);
+    if (frame == nullptr) {
+        CreateWindowExW(extendedStyle, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, parent, menu, instance, this);
+        return;
+    }
+    CreateWindowExW(extendedStyle, className, title, style, frame->left, frame->top,
+                    frame->right - frame->left, frame->bottom - frame->top, parent, menu, instance,
+                    this);
+}
+
+void WindowBase::CreateDialogWindow(HINSTANCE instance, const wchar_t* className, HWND owner,
+                                    DWORD moreExtendedStyle)
+{
+    WNDCLASSEXW dialogClass{};
+    dialogClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    dialogClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    dialogClass.lpszClassName = className;
+    RegisterWindowClass(instance, dialogClass);
+    CreateOwnWindow(instance, className, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                    WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | moreExtendedStyle, owner);
 }
 
 LRESULT WindowBase::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

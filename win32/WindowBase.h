@@ -27,9 +27,15 @@ protected:
 
     // Registers the class once per process; lpfnWndProc is filled in here.
     static void RegisterWindowClass(HINSTANCE instance, WNDCLASSEXW windowClass);
-    // The window's messages reach OnMessage from WM_NCCREATE on.
+    // The window's messages reach OnMessage from WM_NCCREATE on. Without a
+    // frame, the system places it.
     void CreateOwnWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
-                         DWORD style, DWORD extendedStyle, HWND parent);
+                         DWORD style, DWORD extendedStyle, HWND parent, HMENU menu = nullptr,
+                         const RECT* frame = nullptr);
+    // A dialog's window: the dialog colours, a fixed frame with a close box,
+    // Tab moving into its controls; owned by owner when there is one.
+    void CreateDialogWindow(HINSTANCE instance, const wchar_t* className, HWND owner,
+                            DWORD moreExtendedStyle = 0);
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND hwnd = nullptr;

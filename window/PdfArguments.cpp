@@ -2,23 +2,14 @@
 
 #include <string_view>
 
+#include "ruler/ScriptName.h"
+
 namespace nox::window {
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: nox --pdf OUT.pdf SHEET.json | nox --pdf OUT.pdf --good RULER FROM TO "
     "[--script no-accents|unicode|tcvn3]";
-
-std::optional<ruler::ScriptIndex> ScriptNamed(std::string_view name)
-{
-    if (name == "no-accents")
-        return ruler::kNoAccents;
-    if (name == "unicode")
-        return ruler::kUnicode;
-    if (name == "tcvn3")
-        return ruler::kTcvn3;
-    return std::nullopt;
-}
 
 std::u16string Wide(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
 
@@ -56,7 +47,7 @@ PdfArguments ReadPdfArguments(const std::vector<std::string>& arguments)
     std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     PdfJob job;
     if (rest.size() >= 2 && rest[rest.size() - 2] == "--script") {
-        job.script = ScriptNamed(rest.back());
+        job.script = ruler::ScriptNamed(rest.back(), "no-accents");
         if (!job.script)
             return Problem("--script: no script named '" + rest.back() + "'");
         rest.resize(rest.size() - 2);

@@ -9,9 +9,10 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "bench/qt/QtBenchmarks.h"
+#include "bench/qt/TypicalItem.h"
 #include "qt/PagePrinting.h"
 #include "window/GoodSizePages.h"
-#include "window/ObjectCatalogue.h"
 #include "window/SheetPages.h"
 
 namespace {
@@ -27,21 +28,13 @@ QString PdfPath(const QTemporaryDir& scratch, const char* name)
     return (kept.isEmpty() ? scratch.path() : kept) + QStringLiteral("/") + QLatin1String(name);
 }
 
-// Objects in turn, each size in the middle of its typical range, until the
-// sheet fills ten pages.
+// Typical items until the sheet fills ten pages.
 nox::window::Sheet TenPageSheet()
 {
-    const std::vector<nox::window::CatalogueObject>& catalogue = nox::window::ObjectCatalogue();
     nox::window::Sheet sheet{u"Nhà anh Minh", 5, {}};
     QTemporaryDir scratch;
     for (int i = 0;; ++i) {
-        const nox::window::CatalogueObject& object = catalogue[std::size_t(i) % catalogue.size()];
-        nox::window::SheetItem item;
-        item.label = u"Hạng mục";
-        item.objectKey = object.key;
-        for (const nox::window::ObjectDimension& dimension : object.dimensions)
-            item.lengthsMm.push_back((dimension.typical.minMm + dimension.typical.maxMm) / 2 + i);
-        sheet.items.push_back(item);
+        sheet.items.push_back(nox::bench::TypicalItem(i, u"Hạng mục"));
         int pages = 0;
         nox::qt::WritePdf(scratch.path() + QStringLiteral("/count.pdf"), QString(),
                           nox::ruler::kUnicode, [&](PageSurface& surface) {
@@ -97,13 +90,7 @@ BENCHMARK(TablesOfAllThreeRulersToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    nox::bench::UseOffscreenByDefault();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nox::bench::RunBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <string>
 
+#include "bench/qt/QtBenchmarks.h"
 #include "fonts/Fonts.h"
 #include "qt/RulerBox.h"
 #include "ruler/FixedScript.h"
@@ -99,16 +100,8 @@ BENCHMARK(ScrollStep)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    nox::bench::UseOffscreenByDefault();
     QApplication app(argc, argv);
     nox::qt::LoadFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nox::bench::RunBenchmarks(argc, argv);
 }

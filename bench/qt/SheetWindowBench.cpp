@@ -11,30 +11,23 @@
 #include <QTimer>
 #include <optional>
 
+#include "bench/qt/QtBenchmarks.h"
+#include "bench/qt/TypicalItem.h"
 #include "qt/Main.h"
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
-#include "window/ObjectCatalogue.h"
 #include "window/Sheet.h"
 
 namespace {
 
 constexpr int kItems = 200;
 
-// Objects in turn, each size in the middle of its typical range.
+// kItems typical items.
 nox::window::Sheet FullSheet()
 {
-    const std::vector<nox::window::CatalogueObject>& catalogue = nox::window::ObjectCatalogue();
     nox::window::Sheet sheet;
-    for (int i = 0; i < kItems; ++i) {
-        const nox::window::CatalogueObject& object = catalogue[std::size_t(i) % catalogue.size()];
-        nox::window::SheetItem item;
-        item.label = u"Item";
-        item.objectKey = object.key;
-        for (const nox::window::ObjectDimension& dimension : object.dimensions)
-            item.lengthsMm.push_back((dimension.typical.minMm + dimension.typical.maxMm) / 2 + i);
-        sheet.items.push_back(std::move(item));
-    }
+    for (int i = 0; i < kItems; ++i)
+        sheet.items.push_back(nox::bench::TypicalItem(i, u"Item"));
     return sheet;
 }
 
@@ -110,15 +103,9 @@ BENCHMARK(ScriptSwitchOver200Items)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    nox::bench::UseOffscreenByDefault();
     QTemporaryDir settingsFolder;
     qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nox::bench::RunBenchmarks(argc, argv);
 }

@@ -184,15 +184,7 @@ sheet() {
   xdotool key alt+b
   window=$(wait_window "$SHEET_TITLE")
   [ "$(red_pixels "$window")" -eq 0 ] || fail "an empty sheet shows red"
-  # The Add button has the focus; the dialog starts on the label, with the door
-  # as its object: Tab to the object, Tab to the width.
-  xdotool key space
-  wait_window 'Hang muc' >/dev/null
-  xdotool key Tab Tab
-  xdotool type 810
-  xdotool key Tab
-  xdotool type 2120
-  xdotool key Return
+  add_item 'Hang muc' 810 2120
   window=$(wait_window "*$SHEET_TITLE")
   sleep 0.5
   shot added
@@ -254,21 +246,9 @@ sheet_files() {
   xdotool key alt+b
   wait_window "$SHEET_TITLE" >/dev/null
   # A door, then a window (the fourth object): each goes at the end and is chosen.
-  xdotool key space
-  wait_window 'Hang muc' >/dev/null
-  xdotool key Tab Tab
-  xdotool type 810
-  xdotool key Tab
-  xdotool type 2120
-  xdotool key Return
+  add_item 'Hang muc' 810 2120
   wait_window "*$SHEET_TITLE" >/dev/null
-  xdotool key space
-  wait_window 'Hang muc' >/dev/null
-  xdotool key Tab Down Down Down Tab
-  xdotool type 1000
-  xdotool key Tab
-  xdotool type 1200
-  xdotool key Return
+  add_item 'Hang muc' 1000 1200 Down Down Down
   wait_window "*$SHEET_TITLE" >/dev/null
 
   # From Add past Edit and Remove to Up: the window goes first, and the focus
@@ -356,13 +336,7 @@ margin_setting() {
   same_picture default margin-50 && fail "the stored 50 mm margin does not change the reading"
   xdotool key alt+b
   wait_window "$SHEET_TITLE" >/dev/null
-  xdotool key space
-  wait_window 'Hang muc' >/dev/null
-  xdotool key Tab Tab
-  xdotool type 810
-  xdotool key Tab
-  xdotool type 2120
-  xdotool key Return
+  add_item 'Hang muc' 810 2120
   local window
   window=$(wait_window "*$SHEET_TITLE")
   sleep 0.5

@@ -81,7 +81,8 @@ window_named() {
   return 1
 }
 window_named "^$MAIN_TITLE\$" || fail "no main window titled \"$MAIN_TITLE\": $(tail -n 3 "$work/nox.log")"
-window_named 'house\.noxsheet' || fail "no sheet window with house.noxsheet; visible: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+# The sheet window is named after the sheet's title, "Nhà anh Minh".
+window_named '^Nhà anh Minh - ' || fail "no sheet window of house.noxsheet; visible: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
 kill "$nox_pid" 2>/dev/null
 wait "$nox_pid" 2>/dev/null
 nox_pid=""

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "window/PageSurface.h"
+#include "window/PenAndText.h"
 
 namespace nox::window {
 
-class RecordingPageSurface final : public PageSurface {
+class RecordingPageSurface final : public PenAndText<PageSurface> {
 public:
     // A4 less 15 mm margins, in twips.
     static constexpr double kA4Width = 10206;
@@ -51,18 +52,9 @@ public:
     int page = 0;  // the page being drawn, from 0
 
     void Clear() override {}
-    int PenWidth() const override { return penWidth; }
-    void SetPenWidth(int pixels) override { penWidth = pixels; }
     void Line(double x1, double y1, double x2, double y2, Bgr colour) override
     {
         lines.push_back({page, x1, y1, x2, y2, colour, penWidth});
-    }
-    Bgr TextColour() const override { return textColour; }
-    void SetTextColour(Bgr colour) override { textColour = colour; }
-    void SetTextPosition(double x, double y) override
-    {
-        textX = x;
-        textY = y;
     }
     void DrawText(std::u16string_view text) override
     {
@@ -89,11 +81,7 @@ public:
 private:
     double width;
     double height;
-    int penWidth = 1;
-    Bgr textColour = kBlack;
     PageFont font = PageFont::Body;
-    double textX = 0;
-    double textY = 0;
 };
 
 }  // namespace nox::window

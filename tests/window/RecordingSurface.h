@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "window/DrawingSurface.h"
+#include "window/PenAndText.h"
 
 namespace nox::window {
 
-class RecordingSurface final : public DrawingSurface {
+class RecordingSurface final : public PenAndText<DrawingSurface> {
 public:
     static constexpr double kCharWidthTwips = 100;  // every character
     static constexpr double kTextHeightTwips = 200;
@@ -36,18 +37,9 @@ public:
     std::vector<int> clears;  // orders of the Clear calls
 
     void Clear() override { clears.push_back(next++); }
-    int PenWidth() const override { return penWidth; }
-    void SetPenWidth(int pixels) override { penWidth = pixels; }
     void Line(double x1, double y1, double x2, double y2, Bgr colour) override
     {
         lines.push_back({next++, x1, y1, x2, y2, colour, penWidth});
-    }
-    Bgr TextColour() const override { return textColour; }
-    void SetTextColour(Bgr colour) override { textColour = colour; }
-    void SetTextPosition(double x, double y) override
-    {
-        textX = x;
-        textY = y;
     }
     void DrawText(std::u16string_view text) override
     {
@@ -64,10 +56,6 @@ public:
 private:
     double width;
     double height;
-    int penWidth = 1;
-    Bgr textColour = kBlack;
-    double textX = 0;
-    double textY = 0;
     int next = 0;
 };
 

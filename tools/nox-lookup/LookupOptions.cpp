@@ -1,12 +1,12 @@
 #include "tools/nox-lookup/LookupOptions.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 
 #include "ruler/RulerKinds.h"
+#include "ruler/ScriptName.h"
 #include "tools/nox-lookup/LengthText.h"
 #include "tools/nox-lookup/QuotedArgument.h"
 #include "window/ObjectCatalogue.h"
@@ -14,17 +14,6 @@
 
 namespace nox::lookup {
 namespace {
-
-struct ScriptName {
-    std::string_view name;
-    ruler::ScriptIndex script;
-};
-
-constexpr std::array<ScriptName, 3> kScriptNames{{
-    {"plain", ruler::kNoAccents},
-    {"unicode", ruler::kUnicode},
-    {"tcvn3", ruler::kTcvn3},
-}};
 
 constexpr std::string_view kScriptOption = "--script";
 constexpr std::string_view kScriptOptionWithValue = "--script=";
@@ -49,15 +38,6 @@ std::string MetresText(double mm)
 std::string KilometresText(double mm)
 {
     return std::to_string(std::llround(mm / kMillimetresPerKilometre));
-}
-
-std::optional<ruler::ScriptIndex> ScriptNamed(std::string_view name)
-{
-    for (const ScriptName& entry : kScriptNames) {
-        if (entry.name == name)
-            return entry.script;
-    }
-    return std::nullopt;
 }
 
 class ArgumentReader {
@@ -134,7 +114,7 @@ private:
 
     void ReadScript(std::string_view name)
     {
-        const auto script = ScriptNamed(name);
+        const auto script = ruler::ScriptNamed(name, "plain");
         if (script) {
             options.script = *script;
         } else {

@@ -1,0 +1,16 @@
+#include "ruler/ScriptName.h"
+
+namespace nox::ruler {
+
+std::optional<ScriptIndex> ScriptNamed(std::string_view name, std::string_view noAccentsName)
+{
+    if (name == noAccentsName)
+        return kNoAccents;
+    if (name == "unicode")
+        return kUnicode;
+    if (name == "tcvn3")
+        return kTcvn3;
+    return std::nullopt;
+}
+
+}  // namespace nox::ruler
