@@ -21,6 +21,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/nox-e2e-wine.XXXXXX")
 source "$top/e2e/runner.sh"
 cleanup() {
   WINEPREFIX=$work/prefix /usr/lib/wine/wineserver -k 2>/dev/null
+  # Gone before its prefix is, so that no later prefix meets its socket.
+  WINEPREFIX=$work/prefix timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null
   stop_xvfb
   rm -rf "$work"
 }

@@ -24,6 +24,7 @@ prefix=$(mktemp -d)
 help=$(WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY= \
   timeout 60 /usr/lib/wine/wine64 "$folder/nox.exe" --help | tr -d '\r')
 WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
+WINEPREFIX=$prefix timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null
 rm -rf "$prefix"
 if grep -q '^Usage: nox \[FILE\]' <<<"$help" && grep -q -- '--version' <<<"$help" && ! grep -q -- '--pdf' <<<"$help"; then
   echo "PASS nox.exe --help (no --pdf)"
