@@ -78,7 +78,10 @@ run_tests() {
   ctest --test-dir build/release --output-on-failure -j "$jobs"
 
   phase "AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
-  configure_build build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOX_SANITIZE=address,undefined -DNOX_BENCH=OFF
+  # -O1 with line tables only: reports keep their file and line, and the
+  # build takes little more than half the time of -O2 with full debug data.
+  configure_build build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DNOX_SANITIZE=address,undefined -DNOX_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
