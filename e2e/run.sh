@@ -23,12 +23,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-abort() {
-  echo "FAIL $1"
-  echo "e2e: 0 passed, ${#scenarios[@]} failed"
-  exit 1
-}
-
 cmake --install "$build" --prefix "$work/stage" >"$work/install.log" 2>&1 ||
   abort "install: $(tail -n 2 "$work/install.log" | tr '\n' ' ')"
 nox=$work/stage/bin/nox

@@ -32,6 +32,13 @@ start_xvfb() {
 # run_scenarios SCRIPT PROGRAM SHOTS NAME...: runs each scenario in a scratch
 # folder of its own under a time limit, prints PASS or FAIL with the reason and
 # a summary; returns 1 if any failed.
+# abort WHY: the set-up failed, so every scenario counts as failed.
+abort() {
+  echo "FAIL $1"
+  echo "e2e: 0 passed, ${#scenarios[@]} failed"
+  exit 1
+}
+
 run_scenarios() {
   local script=$1 program=$2 shots=$3 name scratch status why passed=0 failed=0
   shift 3

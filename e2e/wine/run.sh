@@ -28,12 +28,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-abort() {
-  echo "FAIL $1"
-  echo "e2e: 0 passed, ${#scenarios[@]} failed"
-  exit 1
-}
-
 nox=$dist/Nox/nox.exe
 [ -f "$nox" ] || abort "no $nox; run bash setup.sh windows first"
 setups=("$dist"/Nox-*-setup.exe)
