@@ -1,13 +1,17 @@
 #!/usr/bin/python3
 """Time from exec to the first painted frame of a program's top-level window.
 
-Usage: firstframe.py COMMAND [ARGS...]   (DISPLAY must name an otherwise idle X server)
+Usage: firstframe.py [--settled QUIET_MS] COMMAND [ARGS...]
+       (DISPLAY must name an otherwise idle X server)
 
 Watches the root window for new top-level windows, puts an X DAMAGE monitor on
 each as soon as it is created, starts COMMAND and prints the milliseconds from
 just before the exec to the first damage report, which is the first time the
 program draws into one of its windows (Qt creates its windows without a
-background, so mapping alone reports nothing). It then asks that window to
+background, so mapping alone reports nothing). A program that paints its
+controls one by one shows that first frame unfinished: with --settled it also
+prints, on the same line, the milliseconds to the last damage report before
+QUIET_MS without any, when its windows have stopped changing. It then asks that window to
 close (WM_DELETE_WINDOW, as the close box does) unless the program has already
 quit by itself, and waits for it. The program's own exit status is returned.
 """
@@ -28,7 +32,7 @@ DAMAGE_REPORT_NON_EMPTY = 3
 # the first window field at 32 (CreateNotify: parent; DamageNotify: drawable) and the
 # second at 40 (CreateNotify: window).
 FIRST_WINDOW_OFFSET = 32
-SECOND_WINDOW_OFFSET = 40
+SECOND_WINDOW_OFFSET = 40  # DamageNotify: the damage object
 
 
 class XClientMessage(ctypes.Structure):
@@ -58,6 +62,8 @@ def load_xlib():
                                              ctypes.POINTER(ctypes.c_int)]
     damage.XDamageCreate.restype = ctypes.c_ulong
     damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+    damage.XDamageSubtract.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                       ctypes.c_ulong]
     return x11, damage
 
 
@@ -77,6 +83,10 @@ def ask_to_close(x11, dpy, window):
 
 
 def main(argv):
+    quiet_ms = None
+    if len(argv) > 2 and argv[1] == "--settled":
+        quiet_ms = float(argv[2])
+        argv = argv[:1] + argv[3:]
     if len(argv) < 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
@@ -99,7 +109,15 @@ def main(argv):
     start = time.monotonic()
     child = subprocess.Popen(argv[1:])
     painted = None
-    while painted is None and time.monotonic() - start < TIMEOUT_SECONDS:
+    first_ms = last_ms = 0.0
+
+    def elapsed_ms():
+        return (time.monotonic() - start) * 1000
+
+    def done():
+        return painted is not None and (quiet_ms is None or elapsed_ms() - last_ms >= quiet_ms)
+
+    while not done() and time.monotonic() - start < TIMEOUT_SECONDS:
         if not x11.XPending(dpy):
             if child.poll() is not None:
                 break
@@ -113,8 +131,17 @@ def main(argv):
             damage.XDamageCreate(dpy, window, DAMAGE_REPORT_NON_EMPTY)
             x11.XFlush(dpy)
         elif kind == event_base.value:
-            painted = first
-            print(f"{(time.monotonic() - start) * 1000:.1f}", flush=True)
+            last_ms = elapsed_ms()
+            if painted is None:
+                painted = first
+                first_ms = last_ms
+            # Reported again at the next drawing.
+            damage.XDamageSubtract(dpy, ctypes.c_ulong.from_buffer(event, SECOND_WINDOW_OFFSET).value,
+                                   0, 0)
+            x11.XFlush(dpy)
+    if painted is not None:
+        settled = f" {last_ms:.1f}" if quiet_ms is not None else ""
+        print(f"{first_ms:.1f}{settled}", flush=True)
     if painted is None:
         print("firstframe: no frame was painted", file=sys.stderr)
         child.kill()

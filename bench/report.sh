@@ -221,7 +221,12 @@ Wine: $wine_version, in the same Xvfb. Start-up runs from just before
 (\`bench/firstframe.py\`), alternately with the reference, a bare Win32 window
 of the main window's size that shows one label (\`bench/reference-win32\`),
 in one prefix whose server stays running, after one unmeasured start of each;
-both figures include Wine's own start of a process. The full draw is one
+both figures include Wine's own start of a process. Under Wine each control
+reaches the screen as soon as it has painted itself, so nox.exe's first frame
+is its frame and menu bar with the dimension box's caret, and the controls
+follow over some milliseconds; the settled frame is the last one drawn before
+100 ms without any, once the whole window is on the screen (with the pointer
+over the view, that includes the position read-out). The full draw is one
 \`DrawRuler\` of the view at its designed size (920 x 409 pixels at 96 dpi)
 into nox.exe's GDI surface, in each script; the drag step is the real main
 window's drag timer tick after a pointer move of 3 mm, up to the repainted
@@ -238,6 +243,7 @@ again once hidden (median of 201); the sheet is empty. The size is that of the s
 | figure | measured | bare Win32 window with one label | ratio |
 |---|---:|---:|---:|
 | nox.exe, start-up to first frame (median of $STARTUP_RUNS) | $wine_startup_nox ms | $wine_startup_reference ms | $(ratio "$wine_startup_nox" "$wine_startup_reference") |
+| nox.exe, start-up to the settled frame (median of $STARTUP_RUNS) | $wine_settled_nox ms | $wine_settled_reference ms | $(ratio "$wine_settled_nox" "$wine_settled_reference") |
 | nox.exe, full draw of the view through GDI, no accents / Unicode / TCVN3 | $full_draw_us_0 / $full_draw_us_1 / $full_draw_us_2 µs | | |
 | nox.exe, one drag step to the repainted view | $(awk -v us="$drag_step_us" 'BEGIN { printf "%.2f", us / 1000 }') ms | | |
 | nox.exe, the hidden windows made after the first frame (tip, About, size sheet) | $(awk -v us="$hidden_windows_load_us" 'BEGIN { printf "%.1f", us / 1000 }') ms | | |

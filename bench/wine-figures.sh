@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # nox.exe's figures under Wine for the performance report: start-up to the
-# first painted frame beside the bare Win32 window with one label, alternately,
+# first painted frame, and to the frame after which nothing more is drawn,
+# beside the bare Win32 window with one label, alternately,
 # in one Wine prefix with its server kept running; a full draw of the view
 # through the GDI surface, a drag step, the hidden windows made after the
 # first frame and the size sheet's opening (bench/win32); and the size of the
@@ -44,7 +45,9 @@ timeout "$PREFIX_TIMEOUT_SECONDS" "$wineserver" -w
 "$wineserver" -p
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-firstframe() { /usr/bin/python3 "$here/firstframe.py" "$wine" "$1" 2>/dev/null; }
+# Each run prints its first frame and its settled frame (no drawing for 100 ms after it).
+readonly SETTLED_QUIET_MS=100
+firstframe() { /usr/bin/python3 "$here/firstframe.py" --settled "$SETTLED_QUIET_MS" "$wine" "$1" 2>/dev/null; }
 
 # The first start of each in a new prefix loads what later starts find cached; not counted.
 firstframe "$nox" >/dev/null || note "the first start of nox.exe failed"
@@ -54,8 +57,10 @@ for ((i = 0; i < runs; i++)); do
   firstframe "$nox" >>"$work/startup-nox" || note "a start-up run of nox.exe failed"
   firstframe "$reference" >>"$work/startup-reference" || note "a start-up run of the reference failed"
 done
-echo "wine_startup_nox=$(median <"$work/startup-nox")"
-echo "wine_startup_reference=$(median <"$work/startup-reference")"
+echo "wine_startup_nox=$(cut -d' ' -f1 "$work/startup-nox" | median)"
+echo "wine_startup_reference=$(cut -d' ' -f1 "$work/startup-reference" | median)"
+echo "wine_settled_nox=$(cut -d' ' -f2 "$work/startup-nox" | median)"
+echo "wine_settled_reference=$(cut -d' ' -f2 "$work/startup-reference" | median)"
 note "the view's drawing under Wine"
 timeout "$PREFIX_TIMEOUT_SECONDS" "$wine" "$timings" | tr -d '\r'
 echo "nox_exe_bytes=$(stat -c %s "$nox")"

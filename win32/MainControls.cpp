@@ -91,7 +91,7 @@ HMENU MainWindow::MakeMenuBar()
     return bar;
 }
 
-void MainWindow::CreateControls()
+void MainWindow::CreateControls(const window::MainTexts& texts, ruler::ScriptIndex script)
 {
     faceBrush.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
     const double tpp = TwipsPerPixel();
@@ -102,36 +102,38 @@ void MainWindow::CreateControls()
     for (std::size_t i = 0; i < option1.size(); ++i) {
         const DWORD group = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
         option1[i] = Control(hwnd, instance, WC_BUTTONW, BS_AUTORADIOBUTTON | group,
-                             kOption1Id + static_cast<int>(i), at(places.option1[i]));
+                             kOption1Id + static_cast<int>(i), at(places.option1[i]), 0,
+                             WideString(texts.option1[i]).c_str());
     }
-    SendMessageW(option1[0], BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(option1[static_cast<std::size_t>(script)], BM_SETCHECK, BST_CHECKED, 0);
 
     // The two ends of the view: read-only, without a frame.
     const DWORD readout = ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
     const std::wstring initial = WideString(window::kInitialReadout);
     tbDim0 = Control(hwnd, instance, WC_EDITW, readout, kTbDim0Id, at(places.tbDim0), 0,
                      initial.c_str());
-    label2 =
-        Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id, at(places.label2));
-    label4 =
-        Control(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX, kLabel4Id, at(places.label4));
+    const std::wstring unit = WideString(texts.unit);
+    label2 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id,
+                     at(places.label2), 0, unit.c_str());
+    label4 = Control(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX, kLabel4Id,
+                     at(places.label4), 0, WideString(texts.input).c_str());
     tbDim = Control(hwnd, instance, WC_EDITW, ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, kTbDimId,
                     at(places.tbDim), WS_EX_CLIENTEDGE, initial.c_str());
-    label1 =
-        Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel1Id, at(places.label1));
+    label1 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel1Id,
+                     at(places.label1), 0, unit.c_str());
     label5 = Control(hwnd, instance, WC_STATICW, SS_CENTER | SS_NOTIFY | SS_NOPREFIX, kLabel5Id,
-                     at(places.label5));
+                     at(places.label5), 0, WideString(texts.authorLink).c_str());
     label6 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, kLabel6Id,
-                     at(places.label6));
+                     at(places.label6), 0, WideString(texts.fontLink).c_str());
     tbDim1 = Control(hwnd, instance, WC_EDITW, readout, kTbDim1Id, at(places.tbDim1), 0,
                      initial.c_str());
-    label3 =
-        Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel3Id, at(places.label3));
+    label3 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel3Id,
+                     at(places.label3), 0, unit.c_str());
 
-    ptBox = std::make_unique<RulerView>(instance, hwnd, *this);
+    ptBox = std::make_unique<RulerView>(instance, hwnd, *this, WideString(texts.ptBoxName));
 
     hScroll = Control(hwnd, instance, WC_SCROLLBARW, SBS_HORZ | WS_TABSTOP, kHScrollId,
-                      at(places.hScroll));
+                      at(places.hScroll), 0, WideString(texts.hScrollName).c_str());
     SetScrollRange(hScroll, SB_CTL, 0, window::kHScrollMax, FALSE);
 }
 

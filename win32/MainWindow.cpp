@@ -52,11 +52,15 @@ MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
     // another trip to the X server.
     const RECT frame = DesignedFrame(GetDpiForSystem(),
                                      MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), kStyle, 0);
-    CreateOwnWindow(instance, kClassName, L"", kStyle, 0, nullptr, MakeMenuBar(), &frame);
+    // Every window is made with its first text in the stored script.
+    const ruler::ScriptIndex script = window::ReadLanguage(store);
+    const window::MainTexts texts = window::MainTextsIn(script);
+    CreateOwnWindow(instance, kClassName, WideString(texts.caption).c_str(), kStyle, 0, nullptr,
+                    MakeMenuBar(), &frame);
     CreateFonts();
-    CreateControls();
+    CreateControls(texts, script);
     CreateStatusBar();
-    Load();
+    Load(script);
     // With the captions loaded: the options are as wide as theirs.
     PlaceAtDesign();
     SizeWindowAtDesign();
@@ -281,18 +285,14 @@ bool MainWindow::PreviewMessage(MSG& message)
     }
 }
 
-void MainWindow::Load()
+void MainWindow::Load(ruler::ScriptIndex script)
 {
     view.viewOrigin = window::ReadLastOrX(store);
     readingMarginMm = window::ReadMargin(store);
     SetTimerInterval(window::kIdleIntervalMs);
     rulerCaptions = window::MakeRulerCaptions(UserDecimalMark());
 
-    const ruler::ScriptIndex script = window::ReadLanguage(store);
-    CaptionForScript(script);
-    for (std::size_t i = 0; i < option1.size(); ++i)
-        SendMessageW(option1[i], BM_SETCHECK,
-                     i == std::size_t(script) ? BST_CHECKED : BST_UNCHECKED, 0);
+    CaptionScriptMenus(script);
     // The scroll bar shows the restored place as nearly as it can; the origin
     // itself stays as stored, and nothing is drawn yet.
     SetScrollPos(hScroll, SB_CTL, window::ScrollValueFor(view.viewOrigin, 0, window::kHScrollMax),

@@ -24,6 +24,7 @@
 #include "win32/WindowBase.h"
 #include "window/DimensionText.h"
 #include "window/DrawingSurface.h"
+#include "window/MainTexts.h"
 #include "window/MarkerReading.h"
 #include "window/PointerDrag.h"
 #include "window/PointerReadout.h"
@@ -75,7 +76,7 @@ private:
     bool OnSetCursor(HWND control);
 
     // MainWindow.cpp: life cycle, menu, links and keys.
-    void Load();
+    void Load(ruler::ScriptIndex script);
     void Activate();
     void Unload();
     void Close();
@@ -97,7 +98,7 @@ private:
 
     // MainControls.cpp: the controls, their places and fonts, the Resize
     // layout and the window's DPI.
-    void CreateControls();
+    void CreateControls(const window::MainTexts& texts, ruler::ScriptIndex script);
     static HMENU MakeMenuBar();
     void CreateFonts();
     void PlaceAtDesign();

@@ -13,14 +13,17 @@ bool AnyButtonDown(WPARAM keys)
 
 }  // namespace
 
-RulerView::RulerView(HINSTANCE instance, HWND parent, Listener& listener) : listener(listener)
+RulerView::RulerView(HINSTANCE instance, HWND parent, Listener& listener,
+                     const std::wstring& name)
+    : listener(listener)
 {
     WNDCLASSEXW viewClass{};
     viewClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     viewClass.lpszClassName = kClassName;
     // No background brush: the bitmap covers the whole window.
     RegisterWindowClass(instance, viewClass);
-    CreateOwnWindow(instance, kClassName, L"Ruler view", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
+    // Named, for a screen reader, as it shows no text of its own.
+    CreateOwnWindow(instance, kClassName, name.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
                     parent);
 }
 

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "win32/GdiSurface.h"
 #include "win32/WindowBase.h"
 
@@ -22,7 +24,7 @@ public:
         ~Listener() = default;
     };
 
-    RulerView(HINSTANCE instance, HWND parent, Listener& listener);
+    RulerView(HINSTANCE instance, HWND parent, Listener& listener, const std::wstring& name);
 
     // The surface at the window's current size.
     GdiSurface& Surface();
