@@ -13,8 +13,7 @@ bool AnyButtonDown(WPARAM keys)
 
 }  // namespace
 
-RulerView::RulerView(HINSTANCE instance, HWND parent, Listener& listener,
-                     const std::wstring& name)
+RulerView::RulerView(HINSTANCE instance, HWND parent, Listener& listener, const std::wstring& name)
     : listener(listener)
 {
     WNDCLASSEXW viewClass{};
