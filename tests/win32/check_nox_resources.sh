@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# What nox.exe must carry: a GUI program with its manifest, its version, its
-# icon at every size and the two fonts it registers at start. (What it
-# imports is checked with the shipped programs, tests/windows/imports.sh.)
+# What nox.exe must carry: a GUI program, its sections page-aligned in the
+# file, with its manifest, its version, its icon at every size and the two
+# fonts it registers at start. (What it imports is checked with the shipped
+# programs, tests/windows/imports.sh.)
 # Usage: check_nox_resources.sh <nox.exe> <version> <objdump> <windres> <python3> <font file>...
 set -euo pipefail
 
@@ -14,8 +15,10 @@ shift 5
 failures=0
 fail() { echo "nox.exe: $*" >&2; failures=$((failures + 1)); }
 
-grep -Eq '^Subsystem\s+00000002' <<<"$("$objdump" -p "$exe")" \
-  || fail "is not a GUI (windows subsystem) program"
+headers=$("$objdump" -p "$exe")
+grep -Eq '^Subsystem\s+00000002' <<<"$headers" || fail "is not a GUI (windows subsystem) program"
+# Page-aligned in the file, its sections are mapped, not copied, at each start.
+grep -Eq '^FileAlignment\s+0*1000$' <<<"$headers" || fail "has sections not on page boundaries"
 
 resources=$("$windres" -i "$exe" -O rc)
 manifest=$(tr -d '\n' <<<"$resources")
