@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "${1:-$here/..}" && pwd)
 build=$top/build/release
 readonly STARTUP_RUNS=15
+# Under Wine a start varies more from run to run (by a sixth on this machine).
+readonly WINE_STARTUP_RUNS=31
 readonly MEMORY_RUNS=5
 readonly IDLE_SETTLE_SECONDS=2
 readonly IDLE_SECONDS=10
@@ -156,7 +158,7 @@ idle_pid=""
 
 # nox.exe under Wine, in the same X server.
 note "nox.exe under Wine"
-bash "$here/wine-figures.sh" "$top" "$STARTUP_RUNS" >"$work/wine-figures"
+bash "$here/wine-figures.sh" "$top" "$WINE_STARTUP_RUNS" >"$work/wine-figures"
 source "$work/wine-figures"
 
 # --- The report -----------------------------------------------------------------
@@ -220,8 +222,9 @@ Wine: $wine_version, in the same Xvfb. Start-up runs from just before
 \`wine64 nox.exe\` is executed to the first X DAMAGE report on one of its windows
 (\`bench/firstframe.py\`), alternately with the reference, a bare Win32 window
 of the main window's size that shows one label (\`bench/reference-win32\`),
-in one prefix whose server stays running, after one unmeasured start of each;
-both figures include Wine's own start of a process. Under Wine each control
+in one prefix whose server stays running, after one unmeasured start of each,
+each start 0.3 s after the program before it has exited; both figures
+include Wine's own start of a process. Under Wine each control
 reaches the screen as soon as it has painted itself, so nox.exe's first frame
 is its frame and menu bar with the dimension box's caret, and the controls
 follow over some milliseconds; the settled frame is the last one drawn before
@@ -242,8 +245,8 @@ again once hidden (median of 201); the sheet is empty. The size is that of the s
 
 | figure | measured | bare Win32 window with one label | ratio |
 |---|---:|---:|---:|
-| nox.exe, start-up to first frame (median of $STARTUP_RUNS) | $wine_startup_nox ms | $wine_startup_reference ms | $(ratio "$wine_startup_nox" "$wine_startup_reference") |
-| nox.exe, start-up to the settled frame (median of $STARTUP_RUNS) | $wine_settled_nox ms | $wine_settled_reference ms | $(ratio "$wine_settled_nox" "$wine_settled_reference") |
+| nox.exe, start-up to first frame (median of $WINE_STARTUP_RUNS) | $wine_startup_nox ms | $wine_startup_reference ms | $(ratio "$wine_startup_nox" "$wine_startup_reference") |
+| nox.exe, start-up to the settled frame (median of $WINE_STARTUP_RUNS) | $wine_settled_nox ms | $wine_settled_reference ms | $(ratio "$wine_settled_nox" "$wine_settled_reference") |
 | nox.exe, full draw of the view through GDI, no accents / Unicode / TCVN3 | $full_draw_us_0 / $full_draw_us_1 / $full_draw_us_2 µs | | |
 | nox.exe, one drag step to the repainted view | $(awk -v us="$drag_step_us" 'BEGIN { printf "%.2f", us / 1000 }') ms | | |
 | nox.exe, the hidden windows made after the first frame (tip, About, size sheet) | $(awk -v us="$hidden_windows_load_us" 'BEGIN { printf "%.1f", us / 1000 }') ms | | |

@@ -47,7 +47,14 @@ timeout "$PREFIX_TIMEOUT_SECONDS" "$wineserver" -w
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # Each run prints its first frame and its settled frame (no drawing for 100 ms after it).
 readonly SETTLED_QUIET_MS=100
-firstframe() { /usr/bin/python3 "$here/firstframe.py" --settled "$SETTLED_QUIET_MS" "$wine" "$1" 2>/dev/null; }
+# Each start comes a moment after the program before it has exited, so that
+# what Wine's server and desktop process still do for that exit does not fall
+# into the start measured.
+readonly PAUSE_BEFORE_START_SECONDS=0.3
+firstframe() {
+  sleep "$PAUSE_BEFORE_START_SECONDS"
+  /usr/bin/python3 "$here/firstframe.py" --settled "$SETTLED_QUIET_MS" "$wine" "$1" 2>/dev/null
+}
 
 # The first start of each in a new prefix loads what later starts find cached; not counted.
 firstframe "$nox" >/dev/null || note "the first start of nox.exe failed"
