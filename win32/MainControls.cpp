@@ -101,9 +101,9 @@ void MainWindow::CreateControls(const window::MainTexts& texts, ruler::ScriptInd
     };
     for (std::size_t i = 0; i < option1.size(); ++i) {
         const DWORD group = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
-        option1[i] = Control(hwnd, instance, WC_BUTTONW, BS_AUTORADIOBUTTON | group,
-                             kOption1Id + static_cast<int>(i), at(places.option1[i]), 0,
-                             WideString(texts.option1[i]).c_str());
+        const int id = kOption1Id + static_cast<int>(i);
+        option1[i] = Control(hwnd, instance, WC_BUTTONW, BS_AUTORADIOBUTTON | group, id,
+                             at(places.option1[i]), 0, Wide(ControlText(texts, id)));
     }
     SendMessageW(option1[static_cast<std::size_t>(script)], BM_SETCHECK, BST_CHECKED, 0);
 
@@ -112,28 +112,27 @@ void MainWindow::CreateControls(const window::MainTexts& texts, ruler::ScriptInd
     const std::wstring initial = WideString(window::kInitialReadout);
     tbDim0 = Control(hwnd, instance, WC_EDITW, readout, kTbDim0Id, at(places.tbDim0), 0,
                      initial.c_str());
-    const std::wstring unit = WideString(texts.unit);
     label2 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id,
-                     at(places.label2), 0, unit.c_str());
+                     at(places.label2), 0, Wide(ControlText(texts, kLabel2Id)));
     label4 = Control(hwnd, instance, WC_STATICW, SS_RIGHT | SS_NOPREFIX, kLabel4Id,
-                     at(places.label4), 0, WideString(texts.input).c_str());
+                     at(places.label4), 0, Wide(ControlText(texts, kLabel4Id)));
     tbDim = Control(hwnd, instance, WC_EDITW, ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, kTbDimId,
                     at(places.tbDim), WS_EX_CLIENTEDGE, initial.c_str());
     label1 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel1Id,
-                     at(places.label1), 0, unit.c_str());
+                     at(places.label1), 0, Wide(ControlText(texts, kLabel1Id)));
     label5 = Control(hwnd, instance, WC_STATICW, SS_CENTER | SS_NOTIFY | SS_NOPREFIX, kLabel5Id,
-                     at(places.label5), 0, WideString(texts.authorLink).c_str());
+                     at(places.label5), 0, Wide(ControlText(texts, kLabel5Id)));
     label6 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, kLabel6Id,
-                     at(places.label6), 0, WideString(texts.fontLink).c_str());
+                     at(places.label6), 0, Wide(ControlText(texts, kLabel6Id)));
     tbDim1 = Control(hwnd, instance, WC_EDITW, readout, kTbDim1Id, at(places.tbDim1), 0,
                      initial.c_str());
     label3 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel3Id,
-                     at(places.label3), 0, unit.c_str());
+                     at(places.label3), 0, Wide(ControlText(texts, kLabel3Id)));
 
     ptBox = std::make_unique<RulerView>(instance, hwnd, *this, WideString(texts.ptBoxName));
 
     hScroll = Control(hwnd, instance, WC_SCROLLBARW, SBS_HORZ | WS_TABSTOP, kHScrollId,
-                      at(places.hScroll), 0, WideString(texts.hScrollName).c_str());
+                      at(places.hScroll), 0, Wide(ControlText(texts, kHScrollId)));
     SetScrollRange(hScroll, SB_CTL, 0, window::kHScrollMax, FALSE);
 }
 

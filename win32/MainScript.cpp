@@ -1,4 +1,5 @@
 // MainWindow: the script options, the current script and the script switch.
+#include "win32/ControlIds.h"
 #include "win32/GoodSizeDialog.h"
 #include "win32/MainWindow.h"
 #include "win32/SheetWindow.h"
@@ -22,22 +23,44 @@ ruler::ScriptIndex MainWindow::SelectedScript() const
     return ruler::kTcvn3;
 }
 
+// The caption of a control, by its identifier; the scroll bar, which shows no
+// text of its own, is named by it, for a screen reader. Empty for the others.
+const std::u16string& MainWindow::ControlText(const window::MainTexts& texts, int id)
+{
+    static const std::u16string none;
+    switch (id) {
+    case kOption1Id:
+    case kOption1Id + 1:
+    case kOption1Id + 2:
+        return texts.option1[static_cast<std::size_t>(id - kOption1Id)];
+    case kLabel1Id:
+    case kLabel2Id:
+    case kLabel3Id:
+        return texts.unit;
+    case kLabel4Id:
+        return texts.input;
+    case kLabel5Id:
+        return texts.authorLink;
+    case kLabel6Id:
+        return texts.fontLink;
+    case kHScrollId:
+        return texts.hScrollName;
+    default:
+        return none;
+    }
+}
+
 // Every caption. The window caption and the first option keep the system's
 // and the labels' font, so their TCVN3 forms read as Latin-1 letters.
 void MainWindow::CaptionForScript(ruler::ScriptIndex script)
 {
     const window::MainTexts texts = window::MainTextsIn(script);
     SetWindowTextU16(hwnd, texts.caption);
-    for (std::size_t i = 0; i < option1.size(); ++i)
-        SetWindowTextU16(option1[i], texts.option1[i]);
-    for (HWND unit : {label1, label2, label3})
-        SetWindowTextU16(unit, texts.unit);
-    SetWindowTextU16(label4, texts.input);
-    SetWindowTextU16(label5, texts.authorLink);
-    SetWindowTextU16(label6, texts.fontLink);
-    // Controls that show no text of their own are named by it, for a screen reader.
+    for (HWND control : {option1[0], option1[1], option1[2], label1, label2, label3, label4, label5,
+                         label6, hScroll})
+        SetWindowTextU16(control, ControlText(texts, GetDlgCtrlID(control)));
+    // The view, too, shows no text of its own.
     SetWindowTextU16(ptBox->Handle(), texts.ptBoxName);
-    SetWindowTextU16(hScroll, texts.hScrollName);
     CaptionScriptMenus(script);
 }
 

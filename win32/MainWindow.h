@@ -112,6 +112,7 @@ private:
     double TwipsPerPixel() const;
 
     // MainScript.cpp: the script options and the script switch.
+    static const std::u16string& ControlText(const window::MainTexts& texts, int id);
     void CaptionForScript(ruler::ScriptIndex script);
     void SwitchScript();
 
