@@ -34,9 +34,18 @@ export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtm
 # may get the same inode, and with it this server's socket.
 trap '/usr/lib/wine/wineserver -k 2>/dev/null; timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null; rm -rf "$scratch"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
-# The prefix made before the first run, so that its making says nothing in that run's output.
-timeout "$RUN_TIMEOUT_SECONDS" "$wine" wineboot --init >/dev/null 2>&1
-timeout "$RUN_TIMEOUT_SECONDS" /usr/lib/wine/wineserver -w
+# The prefix made before the first run, so that its making says nothing in
+# that run's output. It is looked for afterwards, as a Wine that failed to
+# start would leave none; a second try is made before giving up.
+make_prefix() {
+  timeout "$RUN_TIMEOUT_SECONDS" "$wine" wineboot --init >"$scratch/prefix.log" 2>&1
+  timeout "$RUN_TIMEOUT_SECONDS" /usr/lib/wine/wineserver -w
+  [ -f "$WINEPREFIX/system.reg" ]
+}
+if ! make_prefix && ! make_prefix; then
+  echo "FAIL $name: no Wine prefix was made: $(tail -n 3 "$scratch/prefix.log" | tr '\n' ' ')"
+  exit 1
+fi
 crlf() { sed 's/$/\r/'; }
 
 failed=0
