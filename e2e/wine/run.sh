@@ -50,10 +50,21 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$WINDOW_PLACES" "$here/w
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
 export WINE_TEMPLATE=$work/prefix
 mkdir -p "$work/home"
-HOME=$work/home WINEPREFIX=$WINE_TEMPLATE DISPLAY="" timeout "$PREFIX_TIMEOUT_SECONDS" \
-  sh -c '/usr/lib/wine/wine64 wineboot --init &&
-    /usr/lib/wine/wine64 reg add "HKCU\Software\Wine\X11 Driver" /v Managed /d N /f &&
-    /usr/lib/wine/wineserver -w' >"$work/prefix.log" 2>&1 ||
+make_prefix() {
+  HOME=$work/home WINEPREFIX=$WINE_TEMPLATE DISPLAY="" timeout "$PREFIX_TIMEOUT_SECONDS" \
+    sh -c '/usr/lib/wine/wine64 wineboot --init &&
+      /usr/lib/wine/wine64 reg add "HKCU\Software\Wine\X11 Driver" /v Managed /d N /f &&
+      /usr/lib/wine/wineserver -w' >"$work/prefix.log" 2>&1
+}
+# Wine once made no prefix on a CI machine, for a reason nobody kept; a
+# second, clean try comes before the scenarios are given up.
+retry_prefix() {
+  WINEPREFIX=$WINE_TEMPLATE /usr/lib/wine/wineserver -k 2>/dev/null
+  WINEPREFIX=$WINE_TEMPLATE timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null
+  rm -rf "$WINE_TEMPLATE"
+  make_prefix
+}
+make_prefix || retry_prefix ||
   abort "making the Wine prefix: $(tail -n 2 "$work/prefix.log" | tr '\n' ' ')"
 
 start_xvfb || abort "$why"
