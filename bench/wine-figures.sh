@@ -28,9 +28,9 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-wine-figures.XXXXXX")
 export WINEPREFIX=$work/prefix HOME=$work/home WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
+source "$top/tests/wine-server.sh"
 cleanup() {
-  "$wineserver" -k 2>/dev/null || true
-  timeout 30 "$wineserver" -w 2>/dev/null || true
+  stop_wine_server "$WINEPREFIX"
   rm -rf "$work"
 }
 trap cleanup EXIT

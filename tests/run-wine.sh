@@ -20,9 +20,8 @@ cmake --build "$build" -j "$jobs" --target "${suites[@]##*/}"
 
 # A prefix of its own, no display, no Wine chatter.
 scratch=$(mktemp -d)
-# The server is waited for before its prefix goes: a new prefix made at once
-# may get the same inode, and with it this server's socket.
-trap 'WINEPREFIX="$scratch/prefix" /usr/lib/wine/wineserver -k 2>/dev/null; WINEPREFIX="$scratch/prefix" timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null; rm -rf "$scratch"' EXIT
+source "$top/tests/wine-server.sh"
+trap 'stop_wine_server "$scratch/prefix"; rm -rf "$scratch"' EXIT
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 

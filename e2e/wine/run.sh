@@ -19,10 +19,9 @@ scenarios=(first-start unicode-title tcvn3-script drag about dpi-144 damaged-key
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-e2e-wine.XXXXXX")
 source "$top/e2e/runner.sh"
+source "$top/tests/wine-server.sh"
 cleanup() {
-  WINEPREFIX=$work/prefix /usr/lib/wine/wineserver -k 2>/dev/null
-  # Gone before its prefix is, so that no later prefix meets its socket.
-  WINEPREFIX=$work/prefix timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null
+  stop_wine_server "$work/prefix"
   stop_xvfb
   rm -rf "$work"
 }
@@ -59,8 +58,7 @@ make_prefix() {
 # Wine once made no prefix on a CI machine, for a reason nobody kept; a
 # second, clean try comes before the scenarios are given up.
 retry_prefix() {
-  WINEPREFIX=$WINE_TEMPLATE /usr/lib/wine/wineserver -k 2>/dev/null
-  WINEPREFIX=$WINE_TEMPLATE timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null
+  stop_wine_server "$WINE_TEMPLATE"
   rm -rf "$WINE_TEMPLATE"
   make_prefix
 }

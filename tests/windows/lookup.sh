@@ -30,9 +30,8 @@ cases=(
 
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# The server is waited for before its prefix goes: a new prefix made at once
-# may get the same inode, and with it this server's socket.
-trap '/usr/lib/wine/wineserver -k 2>/dev/null; timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/../wine-server.sh"
+trap 'stop_wine_server "$WINEPREFIX"; rm -rf "$scratch"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
 # The prefix made before the first run, so that its making says nothing in
 # that run's output.

@@ -16,6 +16,7 @@ native_nox=$top/build/release/app/nox
 for program in "$folder/nox.exe" "$folder/nox-lookup.exe" "$native" "$native_nox"; do
   [ -f "$program" ] || { echo "FAIL: no $program; run bash setup.sh windows and the release build first"; exit 1; }
 done
+source "$top/tests/wine-server.sh"
 status=0
 bash "$here/imports.sh" "$folder/nox.exe" "$folder/nox-lookup.exe" || status=1
 bash "$here/lookup.sh" "$native" "$folder/nox-lookup.exe" || status=1
@@ -23,8 +24,7 @@ bash "$here/lookup.sh" "$native_nox" "$folder/nox.exe" --version --bogus "a.noxs
 prefix=$(mktemp -d)
 help=$(WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY= \
   timeout 60 /usr/lib/wine/wine64 "$folder/nox.exe" --help | tr -d '\r')
-WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
-WINEPREFIX=$prefix timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null
+stop_wine_server "$prefix"
 rm -rf "$prefix"
 if grep -q '^Usage: nox \[FILE\]' <<<"$help" && grep -q -- '--version' <<<"$help" && ! grep -q -- '--pdf' <<<"$help"; then
   echo "PASS nox.exe --help (no --pdf)"
