@@ -10,7 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/PainterPageSurface.h"
 #include "qt/ScriptText.h"
@@ -49,7 +49,6 @@ void UsePageLayout(QPagedPaintDevice& device)
 bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex script,
               const PageDrawing& draw)
 {
-    LoadFonts();
     // Opened first, so that a file that cannot be written is told, not painted.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -67,7 +66,6 @@ bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex scri
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,
                       const PageDrawing& draw)
 {
-    LoadFonts();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     UsePageLayout(printer);

@@ -23,8 +23,8 @@
 #include <QTreeWidget>
 #include <vector>
 
-#include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/MarkerReading.h"
 #include "qt/QtText.h"
@@ -184,6 +184,7 @@ class TestSheetWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init()
     {
         hive = std::make_unique<PrivateHive>();
@@ -367,7 +368,7 @@ void TestSheetWindow::theMarginBoxSetsTheProgramsMargin()
 {
     QVERIFY(sheet->close());
     main.reset();
-    window::WriteMargin(Main::RealStore(), 4);
+    window::WriteMargin(RealStore(), 4);
     main = ShownMain();
     auto* reading = Control<MarkerReading>(*main, "STTPanel1");
     QCOMPARE(reading->Margin(), 4.0);
@@ -377,7 +378,7 @@ void TestSheetWindow::theMarginBoxSetsTheProgramsMargin()
     QCOMPARE(sheet->CurrentSheet().marginMm, 4.0);
 
     margin->setValue(7.5);
-    QCOMPARE(window::ReadMargin(Main::RealStore()), 7.5);
+    QCOMPARE(window::ReadMargin(RealStore()), 7.5);
     QCOMPARE(reading->Margin(), 7.5);
     QVERIFY(reading->MarkerMm().has_value());
     QVERIFY(
@@ -604,7 +605,7 @@ void TestSheetWindow::savedOpenedAgainAndADamagedFile()
     Child<QDoubleSpinBox>(*sheet, "marginBox")->setValue(6);
     Click(*sheet, "saveButton");
     QVERIFY(!sheet->IsModified());
-    const std::vector<std::string> recent = window::ReadRecentSheets(Main::RealStore());
+    const std::vector<std::string> recent = window::ReadRecentSheets(RealStore());
     QCOMPARE(recent, std::vector<std::string>{saved.toUtf8().toStdString()});
 
     // Changed, then opened again from the recent list: the question, then the saved sheet.
@@ -637,7 +638,7 @@ void TestSheetWindow::savedOpenedAgainAndADamagedFile()
     QVERIFY(told);
     QCOMPARE(Labels(*sheet), QStringList{u"Cửa phòng ngủ 1"_qs});
     QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
-    QCOMPARE(window::ReadRecentSheets(Main::RealStore()),
+    QCOMPARE(window::ReadRecentSheets(RealStore()),
              std::vector<std::string>{saved.toUtf8().toStdString()});
 }
 
