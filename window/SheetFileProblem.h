@@ -19,7 +19,7 @@ enum class SheetFileProblem {
     kDamaged,         // not JSON: damaged, or cut short
     kNotASheet,       // JSON, but not of this program's format
     kNewerVersion,    // this program's format, written by a newer version of it
-    kInvalidContent,  // a field missing, of the wrong type or out of range
+    kInvalidContent,  // a member missing or of the wrong type, or too many or no lengths
     kUnknownObject,   // an object key that the catalogue does not hold
 
     // A well-formed sheet that says what is wrong with it.

@@ -39,7 +39,7 @@ std::string_view ProblemText(SheetFileProblem problem)
     case SheetFileProblem::kNewerVersion:
         return "was written by a newer version of Nox";
     case SheetFileProblem::kInvalidContent:
-        return "holds a value that is missing, of the wrong type or out of range";
+        return "holds a value that is missing or of the wrong type";
     case SheetFileProblem::kUnknownObject:
         return "names an object that is not in the catalogue (see --objects)";
     // A well-formed sheet that says what is wrong with it.
