@@ -30,7 +30,7 @@ constexpr std::array<MessageParts, 12> kParts{{
     {u"Tệp \"", u"\" do phiên bản Nox mới hơn ghi; hãy cập nhật Nox để mở."},
     {u"Tệp \"", u"\" có số đo hoặc mục không hợp lệ, không mở được."},
     {u"Tệp \"", u"\" có vật không có trong danh mục, không mở được."},
-    // A well-formed sheet that says what is wrong with it.
+    // Faults of a well-formed sheet, each with its own line.
     {u"Tệp \"", u"\" có giá trị ngoài khoảng cho phép%1, không mở được."},
     {u"Tệp \"", u"\" không có số phiên bản hợp lệ, không mở được."},
     {u"Không ghi được tệp \"", u"\"; tệp cũ vẫn giữ nguyên."},

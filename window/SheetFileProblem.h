@@ -22,7 +22,7 @@ enum class SheetFileProblem {
     kInvalidContent,  // a member missing or of the wrong type, or too many or no lengths
     kUnknownObject,   // an object key that the catalogue does not hold
 
-    // A well-formed sheet that says what is wrong with it.
+    // Faults of a well-formed sheet, each with its own line.
     kValueOutOfRange,  // a number beyond what its member allows, or than a double holds (1e400)
     kInvalidVersion,   // a version that is missing or no whole number from 1 up
 

@@ -42,7 +42,7 @@ std::string_view ProblemText(SheetFileProblem problem)
         return "holds a value that is missing or of the wrong type";
     case SheetFileProblem::kUnknownObject:
         return "names an object that is not in the catalogue (see --objects)";
-    // A well-formed sheet that says what is wrong with it.
+    // Faults of a well-formed sheet, each with its own line.
     case SheetFileProblem::kValueOutOfRange:
         return "holds a value out of range";
     case SheetFileProblem::kInvalidVersion:
