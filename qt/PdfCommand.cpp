@@ -31,7 +31,8 @@ int RunPdfJob(const window::PdfJob& job, const window::SettingsStore& store)
         const window::SheetReading reading = window::OpenSheetFile(file);
         if (reading.problem != window::SheetFileProblem::kNone) {
             const std::u16string name = file.filename().u16string();
-            Say(ToQString(window::SheetFileMessage(reading.problem, name, ruler::kUnicode)));
+            Say(ToQString(
+                window::SheetFileMessage(reading.problem, name, ruler::kUnicode, reading.item)));
             return 2;
         }
         const window::Sheet& sheet = reading.sheet;

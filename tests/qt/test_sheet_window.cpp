@@ -167,14 +167,17 @@ void CancelWhenAsked(QStringList* described)
 }
 
 // Closes the message about a file that was refused, once it shows.
-void DismissProblem(bool* told)
+// said: where to keep the line told, when the test reads it.
+void DismissProblem(bool* told, QString* said = nullptr)
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || box->objectName() != QStringLiteral("sheetFileProblem")) {
-        QTimer::singleShot(0, [told] { DismissProblem(told); });
+        QTimer::singleShot(0, [told, said] { DismissProblem(told, said); });
         return;
     }
     *told = !box->text().isEmpty();
+    if (said != nullptr)
+        *said = box->text();
     box->accept();
 }
 
@@ -684,6 +687,23 @@ void TestSheetWindow::aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine()
     QTimer::singleShot(0, [&told] { DismissProblem(&told); });
     main->ShowSheetFile(std::filesystem::path(damaged.toStdU16String()));
     QVERIFY(told);
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
+
+    // A value out of range is told with the item it is in.
+    const QString huge = folder.filePath(u"lớn.noxsheet"_qs);
+    QFile big(huge);
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write(R"({"format":"nox-sheet","version":1,"title":"","margin_mm":5,"items":[)"
+              R"({"label":"a","object":"bed","lengths_mm":[1280]},)"
+              R"({"label":"b","object":"bed","lengths_mm":[1e400]}]})");
+    big.close();
+    told = false;
+    QString said;
+    QTimer::singleShot(0, [&told, &said] { DismissProblem(&told, &said); });
+    main->ShowSheetFile(std::filesystem::path(huge.toStdU16String()));
+    QVERIFY(told);
+    QCOMPARE(said, u"Tệp \"lớn.noxsheet\" có giá trị ngoài khoảng cho phép ở hạng mục 2, "
+                   u"không mở được."_qs);
     QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
 }
 
