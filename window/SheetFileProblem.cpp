@@ -16,7 +16,7 @@ struct MessageParts {
 };
 
 // Indexed by SheetFileProblem. ASCII quotes: TCVN3 has no curly ones.
-constexpr std::array<MessageParts, 10> kParts{{
+constexpr std::array<MessageParts, 13> kParts{{
     {u"", u""},
     {u"Không đọc được tệp \"", u"\"."},
     {u"Tệp \"", u"\" lớn quá 4 MiB, không phải bảng kích thước."},
@@ -27,6 +27,9 @@ constexpr std::array<MessageParts, 10> kParts{{
     {u"Tệp \"", u"\" có số đo hoặc mục không hợp lệ, không mở được."},
     {u"Tệp \"", u"\" có vật không có trong danh mục, không mở được."},
     {u"Không ghi được tệp \"", u"\"; tệp cũ vẫn giữ nguyên."},
+    {u"Tệp \"", u"\" chỉ đọc, không được ghi; tệp vẫn giữ nguyên."},
+    {u"Không ghi vào \"", u"\": đó là thư mục hoặc tệp đặc biệt, không phải tệp thường."},
+    {u"Đã lưu tệp \"", u"\"; các liên kết cứng khác của tệp vẫn giữ nội dung cũ."},
 }};
 
 struct ScriptParts {
@@ -60,6 +63,11 @@ std::u16string OnOneLine(std::u16string_view name)
 }
 
 }  // namespace
+
+bool IsWritten(SheetFileProblem problem)
+{
+    return problem == SheetFileProblem::kNone || problem == SheetFileProblem::kLinkSplit;
+}
 
 std::u16string SheetFileMessage(SheetFileProblem problem, std::u16string_view fileName,
                                 ruler::ScriptIndex script)

@@ -21,7 +21,13 @@ enum class SheetFileProblem {
     kInvalidContent,  // a field missing, of the wrong type or out of range
     kUnknownObject,   // an object key that the catalogue does not hold
     kCannotWrite,     // the file or its temporary twin could not be written
+    kReadOnly,        // the file is read-only or may not be written: not replaced
+    kNotAFile,        // a folder, a pipe or a device: never opened
+    kLinkSplit,       // written, but the file's other hard links keep the old bytes
 };
+
+// Whether the file holds what was written: kNone or kLinkSplit (which is told).
+bool IsWritten(SheetFileProblem problem);
 
 // The message in a script (0 to 2), in one line, naming the file as the
 // shell shows it (its name, or its whole path).

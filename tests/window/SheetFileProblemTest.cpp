@@ -10,9 +10,9 @@ namespace {
 
 using P = SheetFileProblem;
 
-constexpr P kProblems[] = {P::kCannotRead,     P::kTooLarge,      P::kInvalidUtf8,
-                           P::kDamaged,        P::kNotASheet,     P::kNewerVersion,
-                           P::kInvalidContent, P::kUnknownObject, P::kCannotWrite};
+constexpr P kProblems[] = {P::kCannotRead,  P::kTooLarge,     P::kInvalidUtf8,    P::kDamaged,
+                           P::kNotASheet,   P::kNewerVersion, P::kInvalidContent, P::kUnknownObject,
+                           P::kCannotWrite, P::kReadOnly,     P::kNotAFile,       P::kLinkSplit};
 
 TEST(SheetFileMessage, EachProblemHasItsOwnLineNamingTheFileInEveryScript)
 {
@@ -39,6 +39,21 @@ TEST(SheetFileMessage, TheLineIsVietnameseInTheScriptFileNameIncluded)
         SheetFileMessage(P::kNotASheet, u"bảng.json", ruler::kTcvn3),
         u"T\u00D6p \"b\u00B6ng.json\" kh\u00ABng ph\u00B6i b\u00B6ng k\u00DDch th\u00AD\u00EDc "
         u"c\u00F1a Nox.");
+}
+
+// Why a save was refused, or what it could not keep, in the scripts' words.
+TEST(SheetFileMessage, TheLinesOfASaveThatKeepsWhatTheUserSet)
+{
+    EXPECT_EQ(SheetFileMessage(P::kReadOnly, u"bảng.noxsheet", ruler::kUnicode),
+              u"Tệp \"bảng.noxsheet\" chỉ đọc, không được ghi; tệp vẫn giữ nguyên.");
+    EXPECT_EQ(SheetFileMessage(P::kNotAFile, u"ống", ruler::kNoAccents),
+              u"Khong ghi vao \"ong\": do la thu muc hoac tep dac biet, khong phai tep thuong.");
+    EXPECT_EQ(SheetFileMessage(P::kLinkSplit, u"nha.noxsheet", ruler::kNoAccents),
+              u"Da luu tep \"nha.noxsheet\"; cac lien ket cung khac cua tep van giu noi dung cu.");
+    EXPECT_TRUE(IsWritten(P::kNone));
+    EXPECT_TRUE(IsWritten(P::kLinkSplit));
+    for (const P problem : {P::kCannotWrite, P::kReadOnly, P::kNotAFile})
+        EXPECT_FALSE(IsWritten(problem)) << int(problem);
 }
 
 TEST(SheetFileMessage, ANameWithALineBreakStaysOnOneLine)

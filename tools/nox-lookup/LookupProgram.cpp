@@ -44,6 +44,12 @@ std::string_view ProblemText(SheetFileProblem problem)
         return "names an object that is not in the catalogue (see --objects)";
     case SheetFileProblem::kCannotWrite:
         return "cannot be written";
+    case SheetFileProblem::kReadOnly:
+        return "is read-only";
+    case SheetFileProblem::kNotAFile:
+        return "is a folder or a special file, not a file";
+    case SheetFileProblem::kLinkSplit:
+        return "was written, but its other hard links keep the old content";
     }
     return "";
 }
