@@ -2,6 +2,7 @@
 
 #include "files/Twins.h"
 #include "files/WholeFile.h"
+#include "window/OutputFile.h"
 #include "window/SheetCsv.h"
 
 namespace nox::window {
@@ -9,19 +10,7 @@ namespace {
 
 SheetFileProblem Replaced(const std::filesystem::path& path, std::string_view bytes)
 {
-    switch (files::ReplaceWholeFile(path, bytes).status) {
-    case files::WriteStatus::kWritten:
-        return SheetFileProblem::kNone;
-    case files::WriteStatus::kLinkSplit:
-        return SheetFileProblem::kLinkSplit;
-    case files::WriteStatus::kReadOnly:
-        return SheetFileProblem::kReadOnly;
-    case files::WriteStatus::kNotAFile:
-        return SheetFileProblem::kNotAFile;
-    case files::WriteStatus::kFailed:
-        break;
-    }
-    return SheetFileProblem::kCannotWrite;
+    return ProblemOf(files::ReplaceWholeFile(path, bytes));
 }
 
 }  // namespace

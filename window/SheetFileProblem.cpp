@@ -16,7 +16,7 @@ struct MessageParts {
 };
 
 // Indexed by SheetFileProblem. ASCII quotes: TCVN3 has no curly ones.
-constexpr std::array<MessageParts, 13> kParts{{
+constexpr std::array<MessageParts, 14> kParts{{
     {u"", u""},
     {u"Không đọc được tệp \"", u"\"."},
     {u"Tệp \"", u"\" lớn quá 4 MiB, không phải bảng kích thước."},
@@ -30,6 +30,7 @@ constexpr std::array<MessageParts, 13> kParts{{
     {u"Tệp \"", u"\" chỉ đọc, không được ghi; tệp vẫn giữ nguyên."},
     {u"Không ghi vào \"", u"\": đó là thư mục hoặc tệp đặc biệt, không phải tệp thường."},
     {u"Đã lưu tệp \"", u"\"; các liên kết cứng khác của tệp vẫn giữ nội dung cũ."},
+    {u"Không ghi vào \"", u"\": đó là chính tệp bảng kích thước."},
 }};
 
 struct ScriptParts {

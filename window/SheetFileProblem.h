@@ -24,6 +24,7 @@ enum class SheetFileProblem {
     kReadOnly,        // the file is read-only or may not be written: not replaced
     kNotAFile,        // a folder, a pipe or a device: never opened
     kLinkSplit,       // written, but the file's other hard links keep the old bytes
+    kSameAsInput,     // a file made from another (a PDF of a sheet) would replace that one
 };
 
 // Whether the file holds what was written: kNone or kLinkSplit (which is told).

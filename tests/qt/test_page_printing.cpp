@@ -199,13 +199,15 @@ private slots:
         // As many as the same pages written as PDF, on the same A4 layout.
         QTemporaryDir folder;
         int written = 0;
-        QVERIFY(WritePdf(folder.filePath(u"t.pdf"_qs), u"t"_qs, ruler::kUnicode,
-                         [&](window::PageSurface& surface) {
-                             written = window::DrawGoodSizePages(
-                                 {window::TableRuler::kAll, 0, 15000},
-                                 TodaysPageOptions(ruler::kUnicode), surface);
-                             return written;
-                         }));
+        QCOMPARE(
+            WritePdf(folder.filePath(u"t.pdf"_qs).toStdU16String(), {}, u"t"_qs, ruler::kUnicode,
+                     [&](window::PageSurface& surface) {
+                         written =
+                             window::DrawGoodSizePages({window::TableRuler::kAll, 0, 15000},
+                                                       TodaysPageOptions(ruler::kUnicode), surface);
+                         return written;
+                     }),
+            window::SheetFileProblem::kNone);
         QVERIFY(written > 1);
         QCOMPARE(pages, written);
     }

@@ -50,6 +50,8 @@ std::string_view ProblemText(SheetFileProblem problem)
         return "is a folder or a special file, not a file";
     case SheetFileProblem::kLinkSplit:
         return "was written, but its other hard links keep the old content";
+    case SheetFileProblem::kSameAsInput:
+        return "is the file it would be made from";
     }
     return "";
 }
