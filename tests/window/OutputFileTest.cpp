@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
+
+#include "tests/files/FileSandbox.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -20,33 +19,15 @@ namespace fs = std::filesystem;
 constexpr const char* kSheet = "{\"format\": \"nox-sheet\"}";
 constexpr const char* kOldPdf = "%PDF-1.4 the old, good one";
 
-class OutputFileTest : public testing::Test {
+class OutputFileTest : public files::FileSandbox {
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path()
-                 / ("nox-output-test-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-        Put(Sheet(), kSheet);
+        FileSandbox::SetUp();
+        files::Put(Sheet(), kSheet);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
-    fs::path At(const char* name) const { return folder / name; }
     fs::path Sheet() const { return At("house.noxsheet"); }
-
-    static std::string Bytes(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void Put(const fs::path& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    std::size_t Entries() const
-    {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
-    }
 
     // Writes a small PDF, counting the calls.
     SheetFileProblem WritePdf(const fs::path& output)
@@ -57,16 +38,15 @@ protected:
         });
     }
 
-    fs::path folder;
     int writes = 0;
 };
 
 TEST_F(OutputFileTest, APdfBesideItsSheetIsWritten)
 {
     EXPECT_EQ(WritePdf(At("house.pdf")), SheetFileProblem::kNone);
-    EXPECT_EQ(Bytes(At("house.pdf")), "%PDF-1.4 new");
-    EXPECT_EQ(Bytes(Sheet()), kSheet);
-    EXPECT_EQ(Entries(), 2u);
+    EXPECT_EQ(files::Bytes(At("house.pdf")), "%PDF-1.4 new");
+    EXPECT_EQ(files::Bytes(Sheet()), kSheet);
+    EXPECT_EQ(Entries().size(), 2u);
 }
 
 // By its own name, another spelling of it or a hard link: never painted.
@@ -76,7 +56,7 @@ TEST_F(OutputFileTest, TheSheetItselfIsRefusedHoweverItIsNamed)
     fs::create_hard_link(Sheet(), At("hard.pdf"));
     for (const fs::path& output : {Sheet(), At("sub/../house.noxsheet"), At("hard.pdf")}) {
         EXPECT_EQ(WritePdf(output), SheetFileProblem::kSameAsInput) << output;
-        EXPECT_EQ(Bytes(Sheet()), kSheet);
+        EXPECT_EQ(files::Bytes(Sheet()), kSheet);
     }
 #ifndef _WIN32
     fs::create_symlink("house.noxsheet", At("link.pdf"));
@@ -84,14 +64,14 @@ TEST_F(OutputFileTest, TheSheetItselfIsRefusedHoweverItIsNamed)
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(At("link.pdf"))));
 #endif
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(Bytes(Sheet()), kSheet);
+    EXPECT_EQ(files::Bytes(Sheet()), kSheet);
 }
 
 TEST_F(OutputFileTest, RefusedFilesAreToldBeforeAnythingIsPainted)
 {
     fs::create_directory(At("folder.pdf"));
     EXPECT_EQ(WritePdf(At("folder.pdf")), SheetFileProblem::kNotAFile);
-    Put(At("kept.pdf"), kOldPdf);
+    files::Put(At("kept.pdf"), kOldPdf);
     fs::permissions(At("kept.pdf"), fs::perms::owner_read);
     EXPECT_EQ(WritePdf(At("kept.pdf")), SheetFileProblem::kReadOnly);
     EXPECT_EQ(WritePdf(At("missing/house.pdf")), SheetFileProblem::kCannotWrite);
@@ -101,22 +81,22 @@ TEST_F(OutputFileTest, RefusedFilesAreToldBeforeAnythingIsPainted)
 #endif
     EXPECT_EQ(writes, 0);
     fs::permissions(At("kept.pdf"), fs::perms::owner_all);
-    EXPECT_EQ(Bytes(At("kept.pdf")), kOldPdf);
+    EXPECT_EQ(files::Bytes(At("kept.pdf")), kOldPdf);
 }
 
 // A write that fails on the way, or is cancelled, leaves the old PDF whole.
 TEST_F(OutputFileTest, AWriteGivenUpKeepsTheOldPdfAndLeavesNoTwin)
 {
-    Put(At("house.pdf"), kOldPdf);
-    const std::size_t before = Entries();
+    files::Put(At("house.pdf"), kOldPdf);
+    const std::size_t before = Entries().size();
     EXPECT_EQ(WriteOutputFile(At("house.pdf"), Sheet(),
                               [](files::FileReplacement& replacement) {
                                   replacement.Write("%PDF-1.4 half");
                                   return false;
                               }),
               SheetFileProblem::kCannotWrite);
-    EXPECT_EQ(Bytes(At("house.pdf")), kOldPdf);
-    EXPECT_EQ(Entries(), before);
+    EXPECT_EQ(files::Bytes(At("house.pdf")), kOldPdf);
+    EXPECT_EQ(Entries().size(), before);
 }
 
 TEST_F(OutputFileTest, ATableHasNoInputToKeep)
@@ -126,7 +106,7 @@ TEST_F(OutputFileTest, ATableHasNoInputToKeep)
                                   return replacement.Write("%PDF-1.4 table");
                               }),
               SheetFileProblem::kNone);
-    EXPECT_EQ(Bytes(At("good.pdf")), "%PDF-1.4 table");
+    EXPECT_EQ(files::Bytes(At("good.pdf")), "%PDF-1.4 table");
 }
 
 }  // namespace
