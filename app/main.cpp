@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "config/NoxConfig.h"
+#include "program/ProgramArguments.h"
 #include "qt/Fonts.h"
 #include "qt/Main.h"
 #include "qt/PdfCommand.h"
 #include "qt/PlatformSeam.h"
-#include "window/ProgramArguments.h"
 #include "window/RegistryStore.h"
 
 namespace {
@@ -24,7 +24,7 @@ bool HasDisplay()
 }
 
 // `nox --pdf ...` needs no display: it writes its file on the offscreen platform.
-int WritePdf(int argc, char* argv[], const nox::window::PdfJob& job)
+int WritePdf(int argc, char* argv[], const nox::program::PdfJob& job)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -38,13 +38,13 @@ int WritePdf(int argc, char* argv[], const nox::window::PdfJob& job)
 
 int main(int argc, char* argv[])
 {
-    const nox::window::ProgramRequest request = nox::window::ReadProgramArguments(
-        std::vector<std::string>(argv + 1, argv + argc), nox::window::PdfCommand::kTaken);
-    if (request.action == nox::window::ProgramAction::kPdf)
+    const nox::program::ProgramRequest request = nox::program::ReadProgramArguments(
+        std::vector<std::string>(argv + 1, argv + argc), nox::program::PdfCommand::kTaken);
+    if (request.action == nox::program::ProgramAction::kPdf)
         return WritePdf(argc, argv, request.pdf);
-    if (request.action != nox::window::ProgramAction::kRun) {
-        const nox::window::ProgramReply reply =
-            nox::window::ReplyTo(request, "nox", nox::window::PdfCommand::kTaken);
+    if (request.action != nox::program::ProgramAction::kRun) {
+        const nox::program::ProgramReply reply =
+            nox::program::ReplyTo(request, "nox", nox::program::PdfCommand::kTaken);
         std::fputs(reply.text.c_str(), reply.isError ? stderr : stdout);
         return reply.exitStatus;
     }

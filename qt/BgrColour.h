@@ -3,19 +3,19 @@
 
 #include <QColor>
 
-#include "window/DrawingSurface.h"
+#include "drawing/DrawingSurface.h"
 
 namespace nox::qt {
 
-inline QColor ToQColor(window::Bgr colour)
+inline QColor ToQColor(drawing::Bgr colour)
 {
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-inline window::Bgr ToBgr(const QColor& colour)
+inline drawing::Bgr ToBgr(const QColor& colour)
 {
-    return static_cast<window::Bgr>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+    return static_cast<drawing::Bgr>(colour.red() | colour.green() << 8 | colour.blue() << 16);
 }
 
 }  // namespace nox::qt

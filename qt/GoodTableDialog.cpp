@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "pages/GoodSizePages.h"
+#include "pages/PageTexts.h"
 #include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/NamedControl.h"
@@ -15,9 +17,7 @@
 #include "qt/ScriptCaption.h"
 #include "qt/ScriptText.h"
 #include "ruler/RulerKinds.h"
-#include "window/GoodSizePages.h"
-#include "window/PageTexts.h"
-#include "window/SheetTexts.h"
+#include "sheet/SheetTexts.h"
 
 namespace nox::qt {
 namespace {
@@ -44,8 +44,8 @@ GoodTableDialog::GoodTableDialog(const ruler::ScriptQuery& script, QWidget* pare
     rulerCaption->setBuddy(rulerBox);
     fromCaption->setBuddy(fromBox);
     toCaption->setBuddy(toBox);
-    fromBox->setText(QString::number(window::kFirstTableFromMm));
-    toBox->setText(QString::number(window::kFirstTableToMm));
+    fromBox->setText(QString::number(pages::kFirstTableFromMm));
+    toBox->setText(QString::number(pages::kFirstTableToMm));
     problem->setStyleSheet(QStringLiteral("color: #c00000"));
 
     auto* form = new QFormLayout;
@@ -71,7 +71,7 @@ GoodTableDialog::GoodTableDialog(const ruler::ScriptQuery& script, QWidget* pare
 void GoodTableDialog::FollowScript()
 {
     script = scriptQuery.SelectedScript();
-    const window::PageTexts texts = window::PageTextsIn(script);
+    const pages::PageTexts texts = pages::PageTextsIn(script);
     setFont(ScriptFont(script, kPoints));
     setWindowTitle(ToQString(texts.tableTitle));
     Caption(*rulerCaption, texts.ruler, script);
@@ -83,35 +83,35 @@ void GoodTableDialog::FollowScript()
     const int chosen = rulerBox->currentIndex();
     rulerBox->clear();
     for (const ruler::RulerKind& kind : ruler::kRulerKinds)
-        rulerBox->addItem(ToQString(window::RulerText(kind.length, LocaleDecimalMark()) + u" cm"));
+        rulerBox->addItem(ToQString(sheet::RulerText(kind.length, LocaleDecimalMark()) + u" cm"));
     rulerBox->addItem(ShownText(texts.allRulers, script));
     rulerBox->setCurrentIndex(chosen < 0 ? 0 : chosen);
     problem->clear();
 }
 
-std::optional<window::GoodTableRequest> GoodTableDialog::Request()
+std::optional<pages::GoodTableRequest> GoodTableDialog::Request()
 {
-    const window::GoodTableReading reading = window::ReadGoodTableForm(
-        static_cast<window::TableRuler>(rulerBox->currentIndex()), fromBox->text().toStdU16String(),
+    const pages::GoodTableReading reading = pages::ReadGoodTableForm(
+        static_cast<pages::TableRuler>(rulerBox->currentIndex()), fromBox->text().toStdU16String(),
         toBox->text().toStdU16String(), LocaleDecimalMark());
-    const std::u16string text = window::ProblemText(reading.problem, script);
+    const std::u16string text = pages::ProblemText(reading.problem, script);
     problem->setText(ShownText(text, script));
     problem->setAccessibleName(SpokenText(text, script));
-    if (reading.problem != window::GoodTableProblem::kNone)
+    if (reading.problem != pages::GoodTableProblem::kNone)
         return std::nullopt;
     return reading.request;
 }
 
 void GoodTableDialog::PrintPages(bool toPdf)
 {
-    const std::optional<window::GoodTableRequest> request = Request();
+    const std::optional<pages::GoodTableRequest> request = Request();
     if (!request)
         return;
-    const window::PageOptions options = TodaysPageOptions(script);
+    const pages::PageOptions options = TodaysPageOptions(script);
     const QString title =
-        ToQString(window::TableHeading(*request, ruler::kUnicode, LocaleDecimalMark()));
-    const PageDrawing draw = [&](window::PageSurface& surface) {
-        return window::DrawGoodSizePages(*request, options, surface);
+        ToQString(pages::TableHeading(*request, ruler::kUnicode, LocaleDecimalMark()));
+    const PageDrawing draw = [&](pages::PageSurface& surface) {
+        return pages::DrawGoodSizePages(*request, options, surface);
     };
     if (toPdf)
         ExportPdf(this, {}, title, script, draw);

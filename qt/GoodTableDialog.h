@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <optional>
 
+#include "pages/GoodTableForm.h"
 #include "ruler/Script.h"
-#include "window/GoodTableForm.h"
 
 class QComboBox;
 class QLabel;
@@ -25,7 +25,7 @@ public:
     void FollowScript();
 
     // The form as it stands; tells what is wrong in the dialog.
-    std::optional<window::GoodTableRequest> Request();
+    std::optional<pages::GoodTableRequest> Request();
 
 private:
     void PrintPages(bool toPdf);

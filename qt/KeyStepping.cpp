@@ -8,7 +8,7 @@
 
 namespace nox::qt {
 
-KeyStepping::KeyStepping(QWidget& window, QScrollBar& scroll, const window::ViewState& view,
+KeyStepping::KeyStepping(QWidget& window, QScrollBar& scroll, const drawing::ViewState& view,
                          MarkerQuery markerMm)
     : QObject(&window),
       window(window),

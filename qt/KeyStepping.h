@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "drawing/ViewState.h"
 #include "window/KeySteps.h"
-#include "window/ViewState.h"
 
 class QKeyEvent;
 class QScrollBar;
@@ -27,7 +27,7 @@ public:
 
     // Watches the keys of the whole application for those of window, whose
     // child it becomes. view is the window's view state, read at every key.
-    KeyStepping(QWidget& window, QScrollBar& scroll, const window::ViewState& view,
+    KeyStepping(QWidget& window, QScrollBar& scroll, const drawing::ViewState& view,
                 MarkerQuery markerMm);
     ~KeyStepping() override;
 
@@ -41,7 +41,7 @@ private:
 
     QWidget& window;
     QScrollBar& scroll;
-    const window::ViewState& view;
+    const drawing::ViewState& view;
     MarkerQuery markerMm;
 };
 

@@ -13,14 +13,14 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/RulerCaptions.h"
+#include "drawing/ViewMotion.h"
+#include "drawing/ViewState.h"
 #include "qt/PlatformSeam.h"
 #include "ruler/Script.h"
 #include "window/DimensionText.h"
 #include "window/PointerDrag.h"
-#include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
-#include "window/ViewMotion.h"
-#include "window/ViewState.h"
 
 class QAction;
 class QLabel;
@@ -83,10 +83,10 @@ public:
 
     // The user's locale's decimal mark.
 
-    static constexpr double kRangeEndUnits = window::kRangeEndUnits;
+    static constexpr double kRangeEndUnits = drawing::kRangeEndUnits;
 
     double ViewOrigin() const { return view.viewOrigin; }
-    const window::RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
+    const drawing::RulerCaptions& RulerCaptionTexts() const { return rulerCaptions; }
     double DragRemainder() const { return drag.Remainder(); }
     bool Dragging() const { return drag.Dragging(); }
 
@@ -136,8 +136,8 @@ private:
     const PlatformSeam& seam;
     window::SettingsStore& store;
 
-    window::ViewState view;
-    window::RulerCaptions rulerCaptions;
+    drawing::ViewState view;
+    drawing::RulerCaptions rulerCaptions;
 
     window::PointerDrag drag;
     QPoint cursorPos;

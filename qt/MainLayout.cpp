@@ -65,7 +65,7 @@ QLabel* LinkLabel(QWidget* parent, const char* name, const PlatformSeam& seam, c
     label->setFont(SansFont(window::kLinkPoints, true, true));
     label->setCursor(Qt::PointingHandCursor);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(window::kBlue));
+    palette.setColor(QPalette::WindowText, ToQColor(drawing::kBlue));
     label->setPalette(palette);
     return label;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "drawing/ViewMotion.h"
 #include "qt/BgrColour.h"
 #include "qt/DimensionBox.h"
 #include "qt/LocaleDecimalMark.h"
@@ -15,7 +16,6 @@
 #include "window/Blink.h"
 #include "window/MainForm.h"
 #include "window/PointerReadout.h"
-#include "window/ViewMotion.h"
 
 namespace nox::qt {
 
@@ -59,7 +59,7 @@ void Main::Glide(const std::vector<double>& frames)
 
 void Main::ShiftView(double shift)
 {
-    view.viewOrigin = window::ShiftedOrigin(view.viewOrigin, shift, view.twipsPerMm);
+    view.viewOrigin = drawing::ShiftedOrigin(view.viewOrigin, shift, view.twipsPerMm);
     SetScrollFromOrigin();
 }
 
@@ -88,7 +88,7 @@ void Main::ReadOut()
 void Main::Timer1Tick()
 {
     QPalette palette = Label5->palette();
-    const window::Bgr shown = ToBgr(palette.color(QPalette::WindowText));
+    const drawing::Bgr shown = ToBgr(palette.color(QPalette::WindowText));
     palette.setColor(QPalette::WindowText, ToQColor(window::Blink(shown)));
     Label5->setPalette(palette);
 }

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "pages/PageTexts.h"
 #include "qt/DimensionBox.h"
 #include "qt/GoodTableDialog.h"
 #include "qt/LocaleDecimalMark.h"
@@ -15,9 +16,8 @@
 #include "qt/ScriptText.h"
 #include "qt/SheetWindow.h"
 #include "qt/SpokenMenuItem.h"
+#include "sheet/SheetTexts.h"
 #include "window/MainTexts.h"
-#include "window/PageTexts.h"
-#include "window/SheetTexts.h"
 
 namespace nox::qt {
 
@@ -57,16 +57,16 @@ void Main::CaptionForScript(ruler::ScriptIndex script)
     sttPanel2->setAccessibleName(ToQString(texts.pointerReadoutName));
     // The menu item is drawn in the script's font; "&About" and "&Exit" are
     // ASCII, which reads the same in either font.
-    const window::SheetTexts sheetTexts = window::SheetTextsIn(script);
+    const sheet::SheetTexts sheetTexts = sheet::SheetTextsIn(script);
     mnSheet->setText(ShownText(sheetTexts.menu, script));
     mnSheet->setFont(ScriptFont(script, menuBar()->font().pointSizeF()));
     // Read from the caption, its name would be the drawing codes; the mnemonic's '&' is not said.
     SetSpokenName(*mnSheet, SpokenText(sheetTexts.menu, script).remove(QLatin1Char('&')));
-    mnTable->setText(ShownText(window::PageTextsIn(script).tableMenu, script));
+    mnTable->setText(ShownText(pages::PageTextsIn(script).tableMenu, script));
     mnTable->setFont(mnSheet->font());
     SetSpokenName(
         *mnTable,
-        SpokenText(window::PageTextsIn(script).tableMenu, script).remove(QLatin1Char('&')));
+        SpokenText(pages::PageTextsIn(script).tableMenu, script).remove(QLatin1Char('&')));
     FitOptions();
 }
 
@@ -80,6 +80,6 @@ void Main::SwitchScript()
     Ruler();
 }
 
-void Main::FillRulerCaptions() { rulerCaptions = window::MakeRulerCaptions(LocaleDecimalMark()); }
+void Main::FillRulerCaptions() { rulerCaptions = drawing::MakeRulerCaptions(LocaleDecimalMark()); }
 
 }  // namespace nox::qt

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QScrollBar>
 
+#include "drawing/ViewMotion.h"
 #include "qt/DimensionBox.h"
 #include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
@@ -11,17 +12,16 @@
 #include "qt/MarkerReading.h"
 #include "qt/QtText.h"
 #include "qt/RulerBox.h"
+#include "text/OneDecimal.h"
 #include "window/MainForm.h"
-#include "window/OneDecimal.h"
-#include "window/ViewMotion.h"
 
 namespace nox::qt {
 
 void Main::Ruler()
 {
     ptBox->SetViewFont(ScriptFont(SelectedScript(), window::kViewPoints));
-    const window::Readouts readouts =
-        window::DrawRuler(view, ptBox->Surface(), *this, rulerCaptions);
+    const drawing::Readouts readouts =
+        drawing::DrawRuler(view, ptBox->Surface(), *this, rulerCaptions);
     if (readouts.shown) {
         tbDim->setText(OneDecimal(readouts.dim));
         tbDim0->setText(OneDecimal(readouts.dim0));
@@ -33,7 +33,7 @@ void Main::Ruler()
 
 void Main::ScrollChanged(int value)
 {
-    view.viewOrigin = window::OriginForScroll(value, HScroll->maximum(), view.twipsPerMm);
+    view.viewOrigin = drawing::OriginForScroll(value, HScroll->maximum(), view.twipsPerMm);
     Ruler();
 }
 
@@ -41,12 +41,12 @@ void Main::ScrollChanged(int value)
 void Main::SetScrollFromOrigin()
 {
     HScroll->setValue(
-        window::ScrollValueFor(view.viewOrigin, HScroll->minimum(), HScroll->maximum()));
+        drawing::ScrollValueFor(view.viewOrigin, HScroll->minimum(), HScroll->maximum()));
 }
 
 QString Main::OneDecimal(double value)
 {
-    return ToQString(window::OneDecimal(value, LocaleDecimalMark()));
+    return ToQString(text::OneDecimal(value, LocaleDecimalMark()));
 }
 
 }  // namespace nox::qt

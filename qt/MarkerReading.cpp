@@ -33,7 +33,7 @@ MarkerReading::MarkerReading(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-void MarkerReading::Show(const window::Readouts& draw, ruler::ScriptIndex script)
+void MarkerReading::Show(const drawing::Readouts& draw, ruler::ScriptIndex script)
 {
     if (!draw.shown)
         return;

@@ -9,11 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/RulerDrawing.h"
 #include "qt/TextCache.h"
 #include "ruler/GoodRun.h"
 #include "ruler/Script.h"
 #include "window/MarkerReading.h"
-#include "window/RulerDrawing.h"
 
 namespace nox::qt {
 
@@ -25,7 +25,7 @@ public:
     // The reading for the position under the marker of a draw, in the
     // locale's decimal mark; a draw that showed no read-outs leaves the panel
     // as it was, as it leaves the boxes.
-    void Show(const window::Readouts& draw, ruler::ScriptIndex script);
+    void Show(const drawing::Readouts& draw, ruler::ScriptIndex script);
 
     // The margin sizes are checked with; the reading shown is checked again.
     void SetMargin(double marginMm);

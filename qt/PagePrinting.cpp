@@ -10,18 +10,18 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "pages/PageSurface.h"
+#include "pages/PageTexts.h"
 #include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/PainterPageSurface.h"
 #include "qt/ScriptText.h"
-#include "window/OutputFile.h"
-#include "window/PageSurface.h"
-#include "window/PageTexts.h"
+#include "sheet/OutputFile.h"
 
 namespace nox::qt {
 namespace {
 
-constexpr qreal kMarginMm = window::kPageMarginMm;  // as nox.exe prints
+constexpr qreal kMarginMm = pages::kPageMarginMm;  // as nox.exe prints
 // Fine enough for any printer; the pen widths do not depend on it.
 constexpr int kPdfDpi = 1200;
 constexpr qreal kDialogPoints = 9;
@@ -51,7 +51,7 @@ private:
 
 }  // namespace
 
-window::PageOptions TodaysPageOptions(ruler::ScriptIndex script)
+pages::PageOptions TodaysPageOptions(ruler::ScriptIndex script)
 {
     const QDate today = QDate::currentDate();
     return {script, LocaleDecimalMark(), {today.year(), today.month(), today.day()}};
@@ -64,12 +64,12 @@ void UsePageLayout(QPagedPaintDevice& device)
                                      QPageLayout::Millimeter));
 }
 
-window::SheetFileProblem WritePdf(const std::filesystem::path& output,
-                                  const std::filesystem::path& input, const QString& title,
-                                  ruler::ScriptIndex script, const PageDrawing& draw)
+sheet::SheetFileProblem WritePdf(const std::filesystem::path& output,
+                                 const std::filesystem::path& input, const QString& title,
+                                 ruler::ScriptIndex script, const PageDrawing& draw)
 {
     // The file is checked first, so that one that cannot be written is told, not painted.
-    return window::WriteOutputFile(output, input, [&](files::FileReplacement& replacement) {
+    return sheet::WriteOutputFile(output, input, [&](files::FileReplacement& replacement) {
         ReplacementDevice device(replacement);
         device.open(QIODevice::WriteOnly);
         QPdfWriter writer(&device);
@@ -99,9 +99,9 @@ void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex 
 void ExportPdf(QWidget* parent, const std::filesystem::path& input, const QString& title,
                ruler::ScriptIndex script, const PageDrawing& draw)
 {
-    const window::PageTexts texts = window::PageTextsIn(script);
+    const pages::PageTexts texts = pages::PageTextsIn(script);
     // File dialogs keep the system's font, so their texts are Unicode.
-    const window::PageTexts unicode = window::PageTextsIn(ruler::kUnicode);
+    const pages::PageTexts unicode = pages::PageTextsIn(ruler::kUnicode);
     QFileDialog dialog(parent, ToQString(unicode.exportPdf), title + QStringLiteral(".pdf"),
                        ToQString(unicode.pdfFiles));
     dialog.setObjectName(QStringLiteral("pdfFileDialog"));
@@ -110,12 +110,12 @@ void ExportPdf(QWidget* parent, const std::filesystem::path& input, const QStrin
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const std::filesystem::path output(dialog.selectedFiles().front().toStdU16String());
-    const window::SheetFileProblem problem = WritePdf(output, input, title, script, draw);
-    if (problem != window::SheetFileProblem::kNone) {
+    const sheet::SheetFileProblem problem = WritePdf(output, input, title, script, draw);
+    if (problem != sheet::SheetFileProblem::kNone) {
         const std::u16string message =
-            problem == window::SheetFileProblem::kCannotWrite
+            problem == sheet::SheetFileProblem::kCannotWrite
                 ? texts.cannotWrite
-                : window::SheetFileMessage(problem, output.filename().u16string(), script);
+                : sheet::SheetFileMessage(problem, output.filename().u16string(), script);
         QMessageBox box(QMessageBox::Warning, title, ShownText(message, script), QMessageBox::Ok,
                         parent);
         box.setFont(ScriptFont(script, kDialogPoints));

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "pages/PagePlan.h"
+#include "pages/PageSurface.h"
 #include "ruler/Script.h"
-#include "window/PagePlan.h"
-#include "window/PageSurface.h"
-#include "window/SheetFileProblem.h"
+#include "sheet/SheetFileProblem.h"
 
 class QPagedPaintDevice;
 class QWidget;
@@ -17,10 +17,10 @@ class QWidget;
 namespace nox::qt {
 
 // Draws the pages on the surface; returns how many.
-using PageDrawing = std::function<int(window::PageSurface&)>;
+using PageDrawing = std::function<int(pages::PageSurface&)>;
 
 // The script's pages dated today, with the locale's decimal mark.
-window::PageOptions TodaysPageOptions(ruler::ScriptIndex script);
+pages::PageOptions TodaysPageOptions(ruler::ScriptIndex script);
 
 // A4 portrait with the pages' margins, on any paged device.
 void UsePageLayout(QPagedPaintDevice& device);
@@ -28,9 +28,9 @@ void UsePageLayout(QPagedPaintDevice& device);
 // Writes the pages to output through the durable writer; input is the file
 // they are made from (empty for none), which is never written over. kNone or
 // kLinkSplit when written; otherwise output is as it was.
-window::SheetFileProblem WritePdf(const std::filesystem::path& output,
-                                  const std::filesystem::path& input, const QString& title,
-                                  ruler::ScriptIndex script, const PageDrawing& draw);
+sheet::SheetFileProblem WritePdf(const std::filesystem::path& output,
+                                 const std::filesystem::path& input, const QString& title,
+                                 ruler::ScriptIndex script, const PageDrawing& draw);
 
 // The print preview, from which the system's print dialog prints.
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,

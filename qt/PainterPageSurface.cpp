@@ -11,9 +11,9 @@
 namespace nox::qt {
 namespace {
 
-QFont PageQFont(ruler::ScriptIndex script, window::PageFont role, QPaintDevice& device)
+QFont PageQFont(ruler::ScriptIndex script, pages::PageFont role, QPaintDevice& device)
 {
-    const window::PageFontLook look = window::PageFontPoints(role);
+    const pages::PageFontLook look = pages::PageFontPoints(role);
     QFont font(ScriptFont(script, look.points), &device);
     font.setBold(look.bold);
     return font;
@@ -21,7 +21,7 @@ QFont PageQFont(ruler::ScriptIndex script, window::PageFont role, QPaintDevice& 
 
 std::array<QFont, 5> PageQFonts(ruler::ScriptIndex script, QPaintDevice& device)
 {
-    using window::PageFont;
+    using pages::PageFont;
     return {PageQFont(script, PageFont::Title, device),
             PageQFont(script, PageFont::Heading, device), PageQFont(script, PageFont::Body, device),
             PageQFont(script, PageFont::Small, device),
@@ -78,10 +78,10 @@ void PainterPageSurface::Clear() {}  // a page starts white
 
 double PainterPageSurface::PenDeviceWidth() const
 {
-    return penWidth * device.logicalDpiX() / window::kPagePenPixelsPerInch;
+    return penWidth * device.logicalDpiX() / pages::kPagePenPixelsPerInch;
 }
 
-void PainterPageSurface::Line(double x1, double y1, double x2, double y2, window::Bgr colour)
+void PainterPageSurface::Line(double x1, double y1, double x2, double y2, drawing::Bgr colour)
 {
     QPen pen(ToQColor(colour));
     pen.setWidthF(PenDeviceWidth());
@@ -126,13 +126,13 @@ double PainterPageSurface::Width() const { return widthTwips; }
 double PainterPageSurface::Height() const { return heightTwips; }
 
 void PainterPageSurface::FillRectangle(double x, double y, double width, double height,
-                                       window::Bgr colour)
+                                       drawing::Bgr colour)
 {
     painter.fillRect(QRectF(ToDevice(x, y), ToDevice(x + width, y + height)), ToQColor(colour));
 }
 
 void PainterPageSurface::FrameRectangle(double x, double y, double width, double height,
-                                        window::Bgr colour)
+                                        drawing::Bgr colour)
 {
     QPen pen(ToQColor(colour));
     pen.setWidthF(PenDeviceWidth());
@@ -141,7 +141,7 @@ void PainterPageSurface::FrameRectangle(double x, double y, double width, double
     painter.drawRect(QRectF(ToDevice(x, y), ToDevice(x + width, y + height)));
 }
 
-void PainterPageSurface::SetFont(window::PageFont role)
+void PainterPageSurface::SetFont(pages::PageFont role)
 {
     const int index = static_cast<int>(role);
     if (index == font)

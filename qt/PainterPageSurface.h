@@ -13,13 +13,13 @@
 #include <array>
 #include <string_view>
 
+#include "drawing/PenAndText.h"
+#include "pages/PageSurface.h"
 #include "ruler/Script.h"
-#include "window/PageSurface.h"
-#include "window/PenAndText.h"
 
 namespace nox::qt {
 
-class PainterPageSurface final : public window::PenAndText<window::PageSurface> {
+class PainterPageSurface final : public drawing::PenAndText<pages::PageSurface> {
 public:
     // Paints on device from now until the surface is destroyed; the device's
     // page layout gives the printable area.
@@ -29,7 +29,7 @@ public:
     bool IsActive() const { return painter.isActive(); }
 
     void Clear() override;
-    void Line(double x1, double y1, double x2, double y2, window::Bgr colour) override;
+    void Line(double x1, double y1, double x2, double y2, drawing::Bgr colour) override;
     void DrawText(std::u16string_view text) override;
     double TextWidth(std::u16string_view text) const override;
     double TextHeight(std::u16string_view text) const override;
@@ -37,10 +37,10 @@ public:
     double Height() const override;
 
     void FillRectangle(double x, double y, double width, double height,
-                       window::Bgr colour) override;
+                       drawing::Bgr colour) override;
     void FrameRectangle(double x, double y, double width, double height,
-                        window::Bgr colour) override;
-    void SetFont(window::PageFont font) override;
+                        drawing::Bgr colour) override;
+    void SetFont(pages::PageFont font) override;
     void NewPage() override;
 
 private:

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "pages/GoodSizePages.h"
+#include "pages/PageTexts.h"
+#include "pages/SheetPages.h"
 #include "qt/PagePrinting.h"
 #include "qt/QtText.h"
-#include "window/GoodSizePages.h"
-#include "window/PageTexts.h"
-#include "window/SheetFile.h"
-#include "window/SheetPages.h"
-#include "window/SheetTexts.h"
+#include "sheet/SheetFile.h"
+#include "sheet/SheetTexts.h"
 #include "window/StoredSettings.h"
 
 namespace nox::qt {
@@ -20,37 +20,37 @@ void Say(const QString& line) { std::fprintf(stderr, "nox: %s\n", line.toUtf8().
 
 }  // namespace
 
-int RunPdfJob(const window::PdfJob& job, const window::SettingsStore& store)
+int RunPdfJob(const program::PdfJob& job, const window::SettingsStore& store)
 {
     const ruler::ScriptIndex script = job.script ? *job.script : window::ReadLanguage(store);
-    const window::PageOptions options = TodaysPageOptions(script);
+    const pages::PageOptions options = TodaysPageOptions(script);
     const std::filesystem::path output(QString::fromStdString(job.output).toStdU16String());
-    window::SheetFileProblem written = window::SheetFileProblem::kNone;
+    sheet::SheetFileProblem written = sheet::SheetFileProblem::kNone;
     if (job.sheetFile) {
         const std::filesystem::path file(QString::fromStdString(*job.sheetFile).toStdU16String());
-        const window::SheetReading reading = window::OpenSheetFile(file);
-        if (reading.problem != window::SheetFileProblem::kNone) {
+        const sheet::SheetReading reading = sheet::OpenSheetFile(file);
+        if (reading.problem != sheet::SheetFileProblem::kNone) {
             const std::u16string name = file.filename().u16string();
             Say(ToQString(
-                window::SheetFileMessage(reading.problem, name, ruler::kUnicode, reading.item)));
+                sheet::SheetFileMessage(reading.problem, name, ruler::kUnicode, reading.item)));
             return 2;
         }
-        const window::Sheet& sheet = reading.sheet;
+        const sheet::Sheet& sheet = reading.sheet;
         const QString title = ToQString(
-            sheet.title.empty() ? window::SheetTextsIn(ruler::kUnicode).title : sheet.title);
-        written = WritePdf(output, file, title, script, [&](window::PageSurface& surface) {
-            return window::DrawSheetPages(sheet, options, surface);
+            sheet.title.empty() ? sheet::SheetTextsIn(ruler::kUnicode).title : sheet.title);
+        written = WritePdf(output, file, title, script, [&](pages::PageSurface& surface) {
+            return pages::DrawSheetPages(sheet, options, surface);
         });
     } else {
         const QString title =
-            ToQString(window::TableHeading(job.table, ruler::kUnicode, options.decimalMark));
-        written = WritePdf(output, {}, title, script, [&](window::PageSurface& surface) {
-            return window::DrawGoodSizePages(job.table, options, surface);
+            ToQString(pages::TableHeading(job.table, ruler::kUnicode, options.decimalMark));
+        written = WritePdf(output, {}, title, script, [&](pages::PageSurface& surface) {
+            return pages::DrawGoodSizePages(job.table, options, surface);
         });
     }
-    if (written != window::SheetFileProblem::kNone)
-        Say(ToQString(window::SheetFileMessage(written, output.u16string(), ruler::kUnicode)));
-    return window::IsWritten(written) ? 0 : 2;
+    if (written != sheet::SheetFileProblem::kNone)
+        Say(ToQString(sheet::SheetFileMessage(written, output.u16string(), ruler::kUnicode)));
+    return sheet::IsWritten(written) ? 0 : 2;
 }
 
 }  // namespace nox::qt

@@ -1,7 +1,7 @@
 // `nox --pdf ...`: the pages written as PDF without a window.
 #pragma once
 
-#include "window/PdfArguments.h"
+#include "program/PdfArguments.h"
 #include "window/SettingsStore.h"
 
 namespace nox::qt {
@@ -11,6 +11,6 @@ namespace nox::qt {
 // PDF that cannot be written (the old one is then kept, and the sheet is
 // never written over); says why in one line on standard error. The script is
 // the job's, or the stored one.
-int RunPdfJob(const window::PdfJob& job, const window::SettingsStore& store);
+int RunPdfJob(const program::PdfJob& job, const window::SettingsStore& store);
 
 }  // namespace nox::qt

@@ -6,11 +6,11 @@
 
 namespace nox::qt {
 
-using window::Bgr;
+using drawing::Bgr;
 
 namespace {
 
-constexpr Bgr kBackground = window::kWhite;
+constexpr Bgr kBackground = drawing::kWhite;
 
 }  // namespace
 

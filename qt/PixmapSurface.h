@@ -10,15 +10,15 @@
 #include <QSize>
 #include <string_view>
 
+#include "drawing/DrawingSurface.h"
+#include "drawing/PenAndText.h"
 #include "qt/TextCache.h"
-#include "window/DrawingSurface.h"
-#include "window/PenAndText.h"
 #include "window/Twips.h"
 
 namespace nox::qt {
 
 // Texts become QStrings only when the text cache first meets them.
-class PixmapSurface final : public window::PenAndText<window::DrawingSurface> {
+class PixmapSurface final : public drawing::PenAndText<drawing::DrawingSurface> {
 public:
     explicit PixmapSurface(double twipsPerPixel = window::kStandardTwipsPerPixel);
 
@@ -30,7 +30,7 @@ public:
     const QPixmap& Pixmap();
 
     void Clear() override;
-    void Line(double x1, double y1, double x2, double y2, window::Bgr colour) override;
+    void Line(double x1, double y1, double x2, double y2, drawing::Bgr colour) override;
     void DrawText(std::u16string_view text) override;
     double TextWidth(std::u16string_view text) const override;
     double TextHeight(std::u16string_view text) const override;
@@ -40,7 +40,7 @@ public:
 private:
     bool BeginPainting();
     void EndPainting();
-    void UsePen(window::Bgr colour);
+    void UsePen(drawing::Bgr colour);
     void UpdateMetrics();
     QPointF ToPixels(double x, double y) const;
 

@@ -8,8 +8,8 @@
 
 #include "qt/Fonts.h"
 #include "qt/QtText.h"
+#include "ruler/AccessibleText.h"
 #include "ruler/Script.h"
-#include "window/AccessibleText.h"
 
 namespace nox::qt {
 
@@ -25,7 +25,7 @@ inline QString ShownText(std::u16string_view text, ruler::ScriptIndex script)
 
 inline QString SpokenText(std::u16string_view text, ruler::ScriptIndex script)
 {
-    return ToQString(window::AccessibleText(text, script));
+    return ToQString(ruler::AccessibleText(text, script));
 }
 
 }  // namespace nox::qt

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "qt/ScriptText.h"
-#include "window/RecentSheets.h"
-#include "window/SheetFile.h"
-#include "window/SheetFileProblem.h"
-#include "window/SheetFileType.h"
-#include "window/SheetTexts.h"
+#include "sheet/RecentSheets.h"
+#include "sheet/SheetFile.h"
+#include "sheet/SheetFileProblem.h"
+#include "sheet/SheetFileType.h"
+#include "sheet/SheetTexts.h"
 #include "window/StoredSettings.h"
 
 namespace nox::qt {
@@ -43,27 +43,27 @@ std::filesystem::path Whole(const std::filesystem::path& path)
 void Remember(window::SettingsStore& store, const std::filesystem::path& file)
 {
     window::WriteRecentSheets(
-        store, window::WithRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
+        store, sheet::WithRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
 }
 
 void Forget(window::SettingsStore& store, const std::filesystem::path& file)
 {
     window::WriteRecentSheets(
-        store, window::WithoutRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
+        store, sheet::WithoutRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
 }
 
 // The layer's one line for a problem, in the script's font; item: the one
 // the problem is in, for a file read.
-void Tell(QWidget& parent, window::SheetFileProblem problem, const std::filesystem::path& file,
+void Tell(QWidget& parent, sheet::SheetFileProblem problem, const std::filesystem::path& file,
           ruler::ScriptIndex script, std::size_t item = 0)
 {
     const std::u16string name = QFileInfo(FromPath(file)).fileName().toStdU16String();
-    const std::u16string message = window::SheetFileMessage(problem, name, script, item);
+    const std::u16string message = sheet::SheetFileMessage(problem, name, script, item);
     QMessageBox box(&parent);
     box.setObjectName(QStringLiteral("sheetFileProblem"));
     box.setIcon(QMessageBox::Warning);
     box.setFont(ScriptFont(script, kPoints));
-    box.setWindowTitle(SpokenText(window::SheetTextsIn(script).title, script));
+    box.setWindowTitle(SpokenText(sheet::SheetTextsIn(script).title, script));
     box.setText(ShownText(message, script));
     box.setAccessibleName(SpokenText(message, script));
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
@@ -101,20 +101,20 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
 {
     SheetFiles files;
     files.save = [&store, &script](
-                     QWidget& parent, const window::Sheet& sheet,
+                     QWidget& parent, const sheet::Sheet& sheet,
                      const std::filesystem::path& current) -> std::optional<std::filesystem::path> {
         const ruler::ScriptIndex s = script.SelectedScript();
-        const window::SheetTexts texts = window::SheetTextsIn(s);
+        const sheet::SheetTexts texts = sheet::SheetTextsIn(s);
         const std::filesystem::path file = current.empty()
                                                ? PickToWrite(parent, texts.saveAs, texts.sheetFiles,
-                                                             ToQString(window::kSheetFileSuffix), s)
+                                                             ToQString(sheet::kSheetFileSuffix), s)
                                                : current;
         if (file.empty())
             return std::nullopt;
-        const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
-        if (problem != window::SheetFileProblem::kNone)
+        const sheet::SheetFileProblem problem = sheet::SaveSheetFile(file, sheet);
+        if (problem != sheet::SheetFileProblem::kNone)
             Tell(parent, problem, file, s);
-        if (!window::IsWritten(problem))
+        if (!sheet::IsWritten(problem))
             return std::nullopt;
         Remember(store, Whole(file));
         return Whole(file);
@@ -123,7 +123,7 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
                   &script](QWidget& parent,
                            const std::filesystem::path& chosen) -> std::optional<OpenedSheet> {
         const ruler::ScriptIndex s = script.SelectedScript();
-        const window::SheetTexts texts = window::SheetTextsIn(s);
+        const sheet::SheetTexts texts = sheet::SheetTextsIn(s);
         std::filesystem::path file = chosen;
         if (file.empty()) {
             QFileDialog dialog(&parent);
@@ -133,8 +133,8 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
                 return std::nullopt;
             file = ToPath(dialog.selectedFiles().front());
         }
-        window::SheetReading reading = window::OpenSheetFile(file);
-        if (reading.problem != window::SheetFileProblem::kNone) {
+        sheet::SheetReading reading = sheet::OpenSheetFile(file);
+        if (reading.problem != sheet::SheetFileProblem::kNone) {
             Tell(parent, reading.problem, file, s, reading.item);
             // A file that is gone, or no sheet, is offered no more.
             Forget(store, Whole(file));
@@ -149,15 +149,15 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
             recent.push_back(ToPath(QString::fromUtf8(path.data(), qsizetype(path.size()))));
         return recent;
     };
-    files.exportCsv = [&script](QWidget& parent, const window::Sheet& sheet) {
+    files.exportCsv = [&script](QWidget& parent, const sheet::Sheet& sheet) {
         const ruler::ScriptIndex s = script.SelectedScript();
-        const window::SheetTexts texts = window::SheetTextsIn(s);
+        const sheet::SheetTexts texts = sheet::SheetTextsIn(s);
         const std::filesystem::path file =
             PickToWrite(parent, texts.exportCsv, texts.csvFiles, QStringLiteral("csv"), s);
         if (file.empty())
             return;
-        const window::SheetFileProblem problem = window::ExportSheetCsv(file, sheet);
-        if (problem != window::SheetFileProblem::kNone)
+        const sheet::SheetFileProblem problem = sheet::ExportSheetCsv(file, sheet);
+        if (problem != sheet::SheetFileProblem::kNone)
             Tell(parent, problem, file, s);
     };
     return files;

@@ -9,14 +9,14 @@
 #include <optional>
 #include <vector>
 
-#include "window/Sheet.h"
+#include "sheet/Sheet.h"
 
 class QWidget;
 
 namespace nox::qt {
 
 struct OpenedSheet {
-    window::Sheet sheet;
+    sheet::Sheet sheet;
     std::filesystem::path file;
 };
 
@@ -24,7 +24,7 @@ struct SheetFiles {
     // Saves the sheet to file, or to one the user picks when file is empty;
     // the file it is now in, or none when the user cancelled or it failed
     // (and they were told why).
-    std::function<std::optional<std::filesystem::path>(QWidget& parent, const window::Sheet& sheet,
+    std::function<std::optional<std::filesystem::path>(QWidget& parent, const sheet::Sheet& sheet,
                                                        const std::filesystem::path& file)>
         save;
     // The sheet in file, or in one the user picks when file is empty; none
@@ -33,7 +33,7 @@ struct SheetFiles {
         open;
     // The files opened or saved last, the most recent first.
     std::function<std::vector<std::filesystem::path>()> recent;
-    std::function<void(QWidget& parent, const window::Sheet& sheet)> exportCsv;
+    std::function<void(QWidget& parent, const sheet::Sheet& sheet)> exportCsv;
 };
 
 }  // namespace nox::qt

@@ -16,9 +16,9 @@
 #include "qt/ScriptText.h"
 #include "ruler/RulerKinds.h"
 #include "ruler/Units.h"
-#include "window/ObjectCheck.h"
-#include "window/OneDecimal.h"
-#include "window/SheetTexts.h"
+#include "sheet/ObjectCheck.h"
+#include "sheet/SheetTexts.h"
+#include "text/OneDecimal.h"
 
 namespace nox::qt {
 namespace {
@@ -48,7 +48,7 @@ SheetItemDialog::SheetItemDialog(QWidget* parent) : QDialog(parent)
     // Labels are kept in Unicode whatever the script, and typed as Unicode.
     labelEdit->setFont(ScriptFont(ruler::kUnicode, kPoints));
     objectBox = NamedControl<ScriptComboBox>("objectBox", this);
-    for (const window::CatalogueObject& object : window::ObjectCatalogue())
+    for (const sheet::CatalogueObject& object : sheet::ObjectCatalogue())
         objectBox->addItem(QString(), QString::fromStdString(object.key));
     rulerBox = NamedControl<QComboBox>("rulerBox", this);
     for (const ruler::RulerKind& kind : ruler::kRulerKinds)
@@ -99,7 +99,7 @@ SheetItemDialog::SheetItemDialog(QWidget* parent) : QDialog(parent)
         connect(box, &QDoubleSpinBox::valueChanged, this, &SheetItemDialog::Recheck);
 }
 
-void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& current, bool isNew,
+void SheetItemDialog::Start(const sheet::SheetItem& item, const sheet::Sheet& current, bool isNew,
                             ruler::ScriptIndex newScript)
 {
     sheet = current;
@@ -124,7 +124,7 @@ void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& 
 void SheetItemDialog::FollowScript(ruler::ScriptIndex newScript)
 {
     script = newScript;
-    const window::SheetTexts texts = window::SheetTextsIn(script);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(script);
     setFont(ScriptFont(script, kPoints));
     // A title bar has the system font, which has no TCVN3 letters.
     setWindowTitle(SpokenText(texts.itemTitle, script));
@@ -150,34 +150,34 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex newScript)
     caption(notCheckable, texts.notCheckable);
     caption(buttons->button(QDialogButtonBox::Ok), texts.ok);
     caption(buttons->button(QDialogButtonBox::Cancel), texts.cancel);
-    const std::vector<window::CatalogueObject>& catalogue = window::ObjectCatalogue();
+    const std::vector<sheet::CatalogueObject>& catalogue = sheet::ObjectCatalogue();
     for (int i = 0; i < objectBox->count(); ++i)
         objectBox->SetItemText(i, catalogue[std::size_t(i)].name[script], script);
     for (int i = 0; i < rulerBox->count(); ++i) {
         const double length = ruler::kRulerKinds[std::size_t(i)].length;
         rulerBox->setItemText(
-            i, ToQString(window::OneDecimal(length / ruler::kMmPerCm, LocaleDecimalMark()))
+            i, ToQString(text::OneDecimal(length / ruler::kMmPerCm, LocaleDecimalMark()))
                    + QStringLiteral(" cm"));
     }
-    if (const window::CatalogueObject* object = ChosenObject()) {
+    if (const sheet::CatalogueObject* object = ChosenObject()) {
         for (std::size_t i = 0; i < object->dimensions.size() && i < kMostDimensions; ++i)
             caption(lengthLabels[i], object->dimensions[i].name[script] + u" (mm):",
                     lengthBoxes[i]);
     }
 }
 
-window::SheetItem SheetItemDialog::Item() const
+sheet::SheetItem SheetItemDialog::Item() const
 {
-    window::SheetItem item;
+    sheet::SheetItem item;
     item.label = labelEdit->text().toStdU16String();
-    const window::CatalogueObject* object = ChosenObject();
+    const sheet::CatalogueObject* object = ChosenObject();
     item.objectKey = object != nullptr ? object->key : std::string();
     // The boxes of dimensions the object does not have stay at 0.
     for (const QDoubleSpinBox* box : lengthBoxes)
         item.lengthsMm.push_back(box->value());
     while (!item.lengthsMm.empty() && item.lengthsMm.back() == 0)
         item.lengthsMm.pop_back();
-    const bool opening = object != nullptr && object->measured == window::Measured::kClear;
+    const bool opening = object != nullptr && object->measured == sheet::Measured::kClear;
     item.rough = opening && roughBox->isChecked();
     item.frame = {frameBox->value(), slackBox->value()};
     if (object != nullptr && object->rulerChosenByUser)
@@ -185,14 +185,14 @@ window::SheetItem SheetItemDialog::Item() const
     return item;
 }
 
-const window::CatalogueObject* SheetItemDialog::ChosenObject() const
+const sheet::CatalogueObject* SheetItemDialog::ChosenObject() const
 {
-    return window::FindObject(objectBox->currentData().toString().toStdString());
+    return sheet::FindObject(objectBox->currentData().toString().toStdString());
 }
 
 void SheetItemDialog::ObjectChosen()
 {
-    const window::CatalogueObject* object = ChosenObject();
+    const sheet::CatalogueObject* object = ChosenObject();
     if (object == nullptr)
         return;
     for (std::size_t i = 0; i < kMostDimensions; ++i) {
@@ -202,14 +202,14 @@ void SheetItemDialog::ObjectChosen()
         if (!used)
             lengthBoxes[i]->setValue(0);
     }
-    const bool opening = object->measured == window::Measured::kClear;
+    const bool opening = object->measured == sheet::Measured::kClear;
     for (QWidget* widget : std::initializer_list<QWidget*>{roughBox, frameBox, slackBox})
         widget->setEnabled(opening);
     rulerBox->setEnabled(object->rulerChosenByUser);
     if (!object->rulerChosenByUser)
         rulerBox->setCurrentIndex(rulerBox->findData(object->ruler));
     if (defaultLabel)
-        labelEdit->setText(ToQString(window::NewItemLabel(sheet, *object)));
+        labelEdit->setText(ToQString(sheet::NewItemLabel(sheet, *object)));
     FollowScript(script);  // the dimensions' names
     Recheck();
 }
@@ -217,7 +217,7 @@ void SheetItemDialog::ObjectChosen()
 void SheetItemDialog::Recheck()
 {
     const bool checkable =
-        window::CheckObject(window::EntryOf(Item()), ruler::kDefaultMarginMm).has_value();
+        sheet::CheckObject(sheet::EntryOf(Item()), ruler::kDefaultMarginMm).has_value();
     buttons->button(QDialogButtonBox::Ok)->setEnabled(checkable);
     notCheckable->setVisible(!checkable);
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ruler/Script.h"
-#include "window/Sheet.h"
+#include "sheet/Sheet.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,20 +31,20 @@ public:
 
     // Shows item for editing; a new item without a label takes the default
     // label of each object chosen until the user types a label of their own.
-    void Start(const window::SheetItem& item, const window::Sheet& sheet, bool isNew,
+    void Start(const sheet::SheetItem& item, const sheet::Sheet& sheet, bool isNew,
                ruler::ScriptIndex script);
     void FollowScript(ruler::ScriptIndex script);
 
     // The item as entered: the sizes up to the last one given.
-    window::SheetItem Item() const;
+    sheet::SheetItem Item() const;
 
 private:
     void ObjectChosen();
     void Recheck();
-    const window::CatalogueObject* ChosenObject() const;
+    const sheet::CatalogueObject* ChosenObject() const;
 
     ruler::ScriptIndex script = ruler::kUnicode;
-    window::Sheet sheet;  // for the default labels
+    sheet::Sheet sheet;  // for the default labels
     bool defaultLabel = false;
 
     QLineEdit* labelEdit = nullptr;

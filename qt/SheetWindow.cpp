@@ -14,16 +14,16 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "drawing/VerdictLook.h"
+#include "pages/PageTexts.h"
 #include "qt/BgrColour.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/NamedControl.h"
 #include "qt/ScriptCaption.h"
 #include "qt/ScriptText.h"
 #include "qt/SheetItemDialog.h"
-#include "window/PageTexts.h"
-#include "window/SheetCheck.h"
-#include "window/SheetWindowTitle.h"
-#include "window/VerdictLook.h"
+#include "sheet/SheetCheck.h"
+#include "sheet/SheetWindowTitle.h"
 
 namespace nox::qt {
 namespace {
@@ -37,8 +37,8 @@ constexpr int kMeasuredLines = 100;
 
 // The columns that show a verdict's look on a dimension's line; an item's
 // line shows it on its verdict only.
-constexpr std::array kVerdictColumns{window::kPalaceColumn, window::kSubdivisionColumn,
-                                     window::kVerdictColumn};
+constexpr std::array kVerdictColumns{sheet::kPalaceColumn, sheet::kSubdivisionColumn,
+                                     sheet::kVerdictColumn};
 
 QPushButton* Button(const char* name, QWidget* parent)
 {
@@ -96,7 +96,7 @@ void SheetWindow::CreateControls()
     titleCaption->setBuddy(titleEdit);
 
     tree = NamedControl<QTreeWidget>("sheetTree", this);
-    tree->setColumnCount(window::kSheetLineColumns);
+    tree->setColumnCount(sheet::kSheetLineColumns);
     tree->setRootIsDecorated(true);
     tree->setUniformRowHeights(true);
     tree->setAlternatingRowColors(true);
@@ -156,7 +156,7 @@ void SheetWindow::ConnectControls()
 void SheetWindow::FollowScript()
 {
     script = scriptQuery.SelectedScript();
-    const window::SheetTexts texts = window::SheetTextsIn(script);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(script);
     setFont(ScriptFont(script, kPoints));
     ShowTitle();
     setAccessibleName(SpokenText(texts.title, script));
@@ -170,7 +170,7 @@ void SheetWindow::FollowScript()
     Caption(*saveButton, texts.save, script);
     Caption(*saveAsButton, texts.saveAs, script);
     Caption(*exportButton, texts.exportCsv, script);
-    const window::PageTexts pageTexts = window::PageTextsIn(script);
+    const pages::PageTexts pageTexts = pages::PageTextsIn(script);
     Caption(*printButton, pageTexts.print, script);
     Caption(*pdfButton, pageTexts.exportPdf, script);
     Caption(*marginCaption, texts.margin, script);
@@ -196,14 +196,14 @@ void SheetWindow::FollowScript()
 void SheetWindow::ShowTitle()
 {
     setWindowTitle(ToQString(
-        window::SheetWindowTitle(sheet.title, file.filename().u16string(), modified, script)));
+        sheet::SheetWindowTitle(sheet.title, file.filename().u16string(), modified, script)));
 }
 
 // The whole sheet again: a change of one item can change the default
 // labels, the summary and, with the margin, every line.
 void SheetWindow::Fill()
 {
-    checks = window::CheckSheet(sheet);
+    checks = sheet::CheckSheet(sheet);
     const QSignalBlocker quiet(tree);  // refilling chooses no dimension
     const std::optional<std::size_t> current = CurrentIndex();
     const int currentDimension = tree->currentItem() != nullptr
@@ -221,7 +221,7 @@ void SheetWindow::Fill()
             line = line->child(currentDimension);
         tree->setCurrentItem(line);
     }
-    const std::u16string text = window::SummaryText(window::CountVerdicts(checks), script);
+    const std::u16string text = sheet::SummaryText(sheet::CountVerdicts(checks), script);
     summary->setText(ShownText(text, script));
     summary->setAccessibleName(SpokenText(text, script));
     EnableButtons();
@@ -230,11 +230,11 @@ void SheetWindow::Fill()
 void SheetWindow::FillItem(std::size_t index)
 {
     const char16_t mark = LocaleDecimalMark();
-    const std::optional<window::ObjectCheck>& check = checks[index];
+    const std::optional<sheet::ObjectCheck>& check = checks[index];
     auto* line = new QTreeWidgetItem(tree);
     line->setData(0, kItemRole, qulonglong(index));
     line->setData(0, kDimensionRole, kItemLine);
-    SetLine(*line, window::ItemLine(sheet.items[index], check, script, mark),
+    SetLine(*line, sheet::ItemLine(sheet.items[index], check, script, mark),
             check ? std::optional(check->verdict) : std::nullopt);
     if (!check)
         return;
@@ -242,12 +242,12 @@ void SheetWindow::FillItem(std::size_t index)
         auto* dimension = new QTreeWidgetItem(line);
         dimension->setData(0, kItemRole, qulonglong(index));
         dimension->setData(0, kDimensionRole, int(d));
-        SetLine(*dimension, window::DimensionLine(*check, d, script, mark),
+        SetLine(*dimension, sheet::DimensionLine(*check, d, script, mark),
                 check->dimensions[d].Own().verdict);
     }
 }
 
-void SheetWindow::SetLine(QTreeWidgetItem& line, const window::SheetLine& row,
+void SheetWindow::SetLine(QTreeWidgetItem& line, const sheet::SheetLine& row,
                           std::optional<ruler::SizeVerdict> verdict)
 {
     for (std::size_t column = 0; column < row.size(); ++column) {
@@ -257,9 +257,9 @@ void SheetWindow::SetLine(QTreeWidgetItem& line, const window::SheetLine& row,
     if (!verdict)
         return;
     const bool itemLine = line.parent() == nullptr;
-    const window::VerdictLook look = window::LookOf(*verdict);
-    for (const window::SheetLineColumn column : kVerdictColumns) {
-        if (itemLine && column != window::kVerdictColumn)
+    const drawing::VerdictLook look = drawing::LookOf(*verdict);
+    for (const sheet::SheetLineColumn column : kVerdictColumns) {
+        if (itemLine && column != sheet::kVerdictColumn)
             continue;
         line.setForeground(int(column), ToQColor(look.colour));
         QFont font = tree->font();  // the script's font, which the line does not hold
@@ -316,8 +316,8 @@ void SheetWindow::EnableButtons()
 void SheetWindow::AddItem()
 {
     editing.reset();
-    window::SheetItem item;
-    item.objectKey = window::ObjectCatalogue().front().key;
+    sheet::SheetItem item;
+    item.objectKey = sheet::ObjectCatalogue().front().key;
     dialog->Start(item, sheet, true, script);
     dialog->open();
 }
@@ -333,7 +333,7 @@ void SheetWindow::EditItem()
 
 void SheetWindow::ItemEntered()
 {
-    const std::size_t index = window::PutSheetItem(sheet, dialog->Item(), editing);
+    const std::size_t index = sheet::PutSheetItem(sheet, dialog->Item(), editing);
     Changed();
     Select(index);
 }
@@ -343,7 +343,7 @@ void SheetWindow::RemoveItem()
     const std::optional<std::size_t> current = CurrentIndex();
     if (!current)
         return;
-    const std::optional<std::size_t> next = window::RemoveSheetItem(sheet, *current);
+    const std::optional<std::size_t> next = sheet::RemoveSheetItem(sheet, *current);
     Changed();
     if (next)
         Select(*next);
@@ -354,7 +354,7 @@ void SheetWindow::MoveItem(int step)
     const std::optional<std::size_t> current = CurrentIndex();
     if (!current)
         return;
-    const std::optional<std::size_t> moved = window::MoveSheetItem(sheet, *current, step);
+    const std::optional<std::size_t> moved = sheet::MoveSheetItem(sheet, *current, step);
     if (!moved)
         return;
     Changed();
@@ -434,7 +434,7 @@ void SheetWindow::Export()
         files.exportCsv(*this, sheet);
 }
 
-void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path replacementFile)
+void SheetWindow::Replace(sheet::Sheet replacement, std::filesystem::path replacementFile)
 {
     sheet = std::move(replacement);
     file = std::move(replacementFile);
@@ -448,7 +448,7 @@ void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path repla
 
 SheetWindow::Answer SheetWindow::AskAboutChanges()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(script);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(script);
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("unsavedQuestion"));
     box.setFont(ScriptFont(script, kPoints));

@@ -14,9 +14,9 @@
 
 #include "qt/SheetFiles.h"
 #include "ruler/Script.h"
-#include "window/ObjectCheck.h"
-#include "window/Sheet.h"
-#include "window/SheetTexts.h"
+#include "sheet/ObjectCheck.h"
+#include "sheet/Sheet.h"
+#include "sheet/SheetTexts.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -42,7 +42,7 @@ public:
     // Sets every text in the current script and shows the sheet in it.
     void FollowScript();
 
-    const window::Sheet& CurrentSheet() const { return sheet; }
+    const sheet::Sheet& CurrentSheet() const { return sheet; }
     const std::filesystem::path& File() const { return file; }
     bool IsModified() const { return modified; }
 
@@ -68,7 +68,7 @@ private:
     void Fill();
     void ShowTitle();
     void FillItem(std::size_t index);
-    void SetLine(QTreeWidgetItem& line, const window::SheetLine& row,
+    void SetLine(QTreeWidgetItem& line, const sheet::SheetLine& row,
                  std::optional<ruler::SizeVerdict> verdict);
     void CurrentChanged(QTreeWidgetItem* line);
     std::optional<std::size_t> CurrentIndex() const;
@@ -93,16 +93,16 @@ private:
     void Export();
     void PrintPages(bool toPdf);  // SheetWindowPrinting.cpp
     Answer AskAboutChanges();
-    void Replace(window::Sheet replacement, std::filesystem::path replacementFile);
+    void Replace(sheet::Sheet replacement, std::filesystem::path replacementFile);
 
     const ruler::ScriptQuery& scriptQuery;
     ruler::ScriptIndex script = ruler::kUnicode;
     SheetFiles files;
 
     double programMargin;
-    window::Sheet sheet;
+    sheet::Sheet sheet;
     std::filesystem::path file;  // where the sheet was opened or saved; empty for a new one
-    std::vector<std::optional<window::ObjectCheck>> checks;
+    std::vector<std::optional<sheet::ObjectCheck>> checks;
     bool modified = false;
     std::optional<std::size_t> editing;  // the item in the dialog; none for a new one
 

@@ -15,8 +15,8 @@
 #include "qt/QtText.h"
 #include "qt/ScriptLabel.h"
 #include "qt/TwipsScale.h"
+#include "ruler/AccessibleText.h"
 #include "window/AboutForm.h"
-#include "window/AccessibleText.h"
 
 namespace nox::qt {
 
@@ -24,7 +24,7 @@ namespace {
 
 using window::TwipsRect;
 
-void SetTextColour(QLabel* label, window::Bgr colour)
+void SetTextColour(QLabel* label, drawing::Bgr colour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ToQColor(colour));
@@ -76,8 +76,8 @@ void frmAbout::CreateControls()
     lblVersion = NewLabel(this, "lblVersion", scale, window::kAboutVersionPlace);
     lblDescription = NewLabel(this, "lblDescription", scale, window::kAboutDescriptionPlace);
     lblDisclaimer = NewLabel(this, "lblDisclaimer", scale, window::kAboutDisclaimerPlace);
-    SetTextColour(lblTitle, window::kBlack);
-    SetTextColour(lblDescription, window::kBlack);
+    SetTextColour(lblTitle, drawing::kBlack);
+    SetTextColour(lblDescription, drawing::kBlack);
 
     cmdOK = NamedControl<QPushButton>("cmdOK", ToQString(window::kAboutOk), this);
     cmdOK->setGeometry(scale.Rect(window::kAboutOkPlace));
@@ -90,7 +90,7 @@ void frmAbout::SetTexts(const QString& mainCaption)
     const window::AboutTexts texts = window::AboutLoadTexts(
         mainCaption.toStdU16String(), QLocale().decimalPoint().at(0).unicode());
     setWindowTitle(ToQString(texts.caption));
-    setAccessibleName(ToQString(window::AccessibleText(texts.caption, texts.titleScript)));
+    setAccessibleName(ToQString(ruler::AccessibleText(texts.caption, texts.titleScript)));
     lblVersion->SetScriptText(ToQString(texts.version), ruler::kNoAccents);
     lblTitle->SetScriptText(ToQString(texts.title), texts.titleScript);
     lblDescription->SetScriptText(ToQString(texts.description), ruler::kTcvn3);

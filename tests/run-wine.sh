@@ -10,7 +10,7 @@ top=$(cd "${1:?usage: run-wine.sh <repository top>}" && pwd)
 build=${NOX_MINGW_BUILD:-$top/build/windows}
 wine=/usr/lib/wine/wine64
 jobs=$(nproc 2>/dev/null || echo 2)
-suites=(tests/text/nox_text_tests tests/files/nox_files_tests tests/ruler/nox_ruler_tests tests/window/nox_window_tests tests/tools/nox_lookup_tests
+suites=(tests/text/nox_text_tests tests/files/nox_files_tests tests/ruler/nox_ruler_tests tests/drawing/nox_drawing_tests tests/sheet/nox_sheet_tests tests/pages/nox_pages_tests tests/program/nox_program_tests tests/window/nox_window_tests tests/tools/nox_lookup_tests
   tests/settings/settings_conformance tests/win32/nox_win32_page_tests)
 
 cmake -S "$top" -B "$build" -G Ninja \

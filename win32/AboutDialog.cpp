@@ -155,7 +155,7 @@ LRESULT AboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         const bool announcement = reinterpret_cast<HWND>(lParam) == lblDisclaimer;
         SetTextColor(dc, announcement ? static_cast<COLORREF>(countdown.AnnouncementColour())
-                                      : static_cast<COLORREF>(window::kBlack));
+                                      : static_cast<COLORREF>(drawing::kBlack));
         return reinterpret_cast<LRESULT>(faceBrush.get());
     }
     case WM_PAINT:

@@ -4,10 +4,10 @@
 
 #include <shellapi.h>
 
+#include "program/UnwrappedText.h"
 #include "text/Utf8.h"
 #include "win32/SystemFunction.h"
 #include "win32/WideText.h"
-#include "window/UnwrappedText.h"
 
 namespace nox::win32 {
 
@@ -55,7 +55,7 @@ std::vector<std::string> CommandLineArguments()
     return utf8;
 }
 
-int ShowReply(const window::ProgramReply& reply)
+int ShowReply(const program::ProgramReply& reply)
 {
     HANDLE stream = GetStdHandle(reply.isError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
     const DWORD type = stream == nullptr || stream == INVALID_HANDLE_VALUE ? FILE_TYPE_UNKNOWN
@@ -70,7 +70,7 @@ int ShowReply(const window::ProgramReply& reply)
     } else {
         // The box wraps lines itself, narrower than the terminal the text is written for.
         const std::wstring text =
-            WideString(text::Utf16FromUtf8(window::UnwrappedText(reply.text)));
+            WideString(text::Utf16FromUtf8(program::UnwrappedText(reply.text)));
         MessageBoxW(nullptr, text.c_str(), L"Nox",
                     MB_OK | (reply.isError ? MB_ICONERROR : MB_ICONINFORMATION));
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "window/ProgramArguments.h"
+#include "program/ProgramArguments.h"
 
 namespace nox::win32 {
 
@@ -16,6 +16,6 @@ std::vector<std::string> CommandLineArguments();
 // so that a script can read it; otherwise shows it in a message box, as a
 // window program started from Explorer or a shortcut has no console. Returns
 // the reply's exit status.
-int ShowReply(const window::ProgramReply& reply);
+int ShowReply(const program::ProgramReply& reply);
 
 }  // namespace nox::win32

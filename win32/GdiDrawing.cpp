@@ -7,7 +7,7 @@ namespace nox::win32 {
 
 namespace {
 
-PenHandle MakePen(window::Bgr colour, int units)
+PenHandle MakePen(drawing::Bgr colour, int units)
 {
     if (units <= 1)
         return PenHandle(CreatePen(PS_SOLID, 1, ToColorRef(colour)));
@@ -75,7 +75,7 @@ void GdiDrawing::SetTextPosition(double x, double y)
     textY = y;
 }
 
-void GdiDrawing::Line(double x1, double y1, double x2, double y2, window::Bgr colour)
+void GdiDrawing::Line(double x1, double y1, double x2, double y2, drawing::Bgr colour)
 {
     SelectPen(colour);
     MoveToEx(dc, ToUnitsX(x1), ToUnitsY(y1), nullptr);
@@ -102,7 +102,7 @@ int GdiDrawing::PenUnits() const
     return std::max(1, static_cast<int>(std::nearbyint(penWidth * penScale)));
 }
 
-void GdiDrawing::SelectPen(window::Bgr colour)
+void GdiDrawing::SelectPen(drawing::Bgr colour)
 {
     HPEN pen = Pen(colour);
     // Lines come in long runs of one pen; selecting it again costs a call.
@@ -112,7 +112,7 @@ void GdiDrawing::SelectPen(window::Bgr colour)
     }
 }
 
-HPEN GdiDrawing::Pen(window::Bgr colour)
+HPEN GdiDrawing::Pen(drawing::Bgr colour)
 {
     const int units = PenUnits();
     for (const CachedPen& cached : pens) {

@@ -9,13 +9,13 @@
 #include <array>
 #include <string_view>
 
+#include "drawing/DrawingSurface.h"
 #include "win32/GdiHandle.h"
-#include "window/DrawingSurface.h"
 
 namespace nox::win32 {
 
 // The layer's colours are 0x00BBGGRR, as COLORREF is.
-constexpr COLORREF ToColorRef(window::Bgr colour) { return static_cast<COLORREF>(colour); }
+constexpr COLORREF ToColorRef(drawing::Bgr colour) { return static_cast<COLORREF>(colour); }
 
 class GdiDrawing {
 public:
@@ -38,11 +38,11 @@ public:
 
     int PenWidth() const { return penWidth; }
     void SetPenWidth(int pixels) { penWidth = pixels; }
-    window::Bgr TextColour() const { return textColour; }
-    void SetTextColour(window::Bgr colour) { textColour = colour; }
+    drawing::Bgr TextColour() const { return textColour; }
+    void SetTextColour(drawing::Bgr colour) { textColour = colour; }
     void SetTextPosition(double x, double y);
 
-    void Line(double x1, double y1, double x2, double y2, window::Bgr colour);
+    void Line(double x1, double y1, double x2, double y2, drawing::Bgr colour);
     void DrawText(std::u16string_view text);
     // In twips, measured in the selected font.
     double TextWidth(std::u16string_view text) const;
@@ -56,15 +56,15 @@ public:
     // The current pen width in device units, at least one.
     int PenUnits() const;
     // Selects the pen of this colour and the current width.
-    void SelectPen(window::Bgr colour);
+    void SelectPen(drawing::Bgr colour);
 
 private:
-    HPEN Pen(window::Bgr colour);
+    HPEN Pen(drawing::Bgr colour);
     SIZE Extent(std::u16string_view text) const;
 
     // The few pens a drawing uses: colour and width in device units.
     struct CachedPen {
-        window::Bgr colour;
+        drawing::Bgr colour;
         int units;
         PenHandle pen;
     };
@@ -81,7 +81,7 @@ private:
     double twipsPerUnitY = 15;
     double penScale = 1;
     int penWidth = 1;
-    window::Bgr textColour = window::kBlack;
+    drawing::Bgr textColour = drawing::kBlack;
     double textX = 0;  // twips
     double textY = 0;
 };

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
+#include "drawing/DrawingSurface.h"
 #include "win32/GdiDrawing.h"
-#include "window/DrawingSurface.h"
 
 namespace nox::win32 {
 
@@ -15,12 +15,12 @@ template <class Surface, class Derived> class GdiDrawingCalls : public Surface {
 public:
     int PenWidth() const override { return Drawing().PenWidth(); }
     void SetPenWidth(int pixels) override { Drawing().SetPenWidth(pixels); }
-    void Line(double x1, double y1, double x2, double y2, window::Bgr colour) override
+    void Line(double x1, double y1, double x2, double y2, drawing::Bgr colour) override
     {
         Drawing().Line(x1, y1, x2, y2, colour);
     }
-    window::Bgr TextColour() const override { return Drawing().TextColour(); }
-    void SetTextColour(window::Bgr colour) override { Drawing().SetTextColour(colour); }
+    drawing::Bgr TextColour() const override { return Drawing().TextColour(); }
+    void SetTextColour(drawing::Bgr colour) override { Drawing().SetTextColour(colour); }
     void SetTextPosition(double x, double y) override { Drawing().SetTextPosition(x, y); }
     void DrawText(std::u16string_view text) override { Drawing().DrawText(text); }
     double TextWidth(std::u16string_view text) const override { return Drawing().TextWidth(text); }

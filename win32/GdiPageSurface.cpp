@@ -13,9 +13,9 @@ PageGeometry PageWithin(const PaperArea& area, int dotsPerInchX, int dotsPerInch
 {
     constexpr double kMmPerInch = 25.4;
     const int marginX =
-        static_cast<int>(std::nearbyint(window::kPageMarginMm / kMmPerInch * dotsPerInchX));
+        static_cast<int>(std::nearbyint(pages::kPageMarginMm / kMmPerInch * dotsPerInchX));
     const int marginY =
-        static_cast<int>(std::nearbyint(window::kPageMarginMm / kMmPerInch * dotsPerInchY));
+        static_cast<int>(std::nearbyint(pages::kPageMarginMm / kMmPerInch * dotsPerInchY));
     const int left = std::max<int>(0, marginX - area.printableOffset.x);
     const int top = std::max<int>(0, marginY - area.printableOffset.y);
     const int right =
@@ -50,7 +50,7 @@ GdiPageSurface::GdiPageSurface(HDC first, PageGeometry geometry, ruler::ScriptIn
     drawing.SetTwipsPerUnit(window::TwipsPerPixelAt(page.dotsPerInchX),
                             window::TwipsPerPixelAt(page.dotsPerInchY));
     drawing.SetOrigin(page.left, page.top);
-    drawing.SetPenScale(page.dotsPerInchX / window::kPagePenPixelsPerInch);
+    drawing.SetPenScale(page.dotsPerInchX / pages::kPagePenPixelsPerInch);
     // Texts drawn before any SetFont are in the body font, not GDI's system font.
     SelectCurrentFont();
 }
@@ -62,7 +62,7 @@ GdiPageSurface::~GdiPageSurface()
 }
 
 void GdiPageSurface::FillRectangle(double x, double y, double width, double height,
-                                   window::Bgr colour)
+                                   drawing::Bgr colour)
 {
     const RECT area = ToUnits(x, y, width, height);
     const BrushHandle brush(CreateSolidBrush(ToColorRef(colour)));
@@ -70,7 +70,7 @@ void GdiPageSurface::FillRectangle(double x, double y, double width, double heig
 }
 
 void GdiPageSurface::FrameRectangle(double x, double y, double width, double height,
-                                    window::Bgr colour)
+                                    drawing::Bgr colour)
 {
     const RECT area = ToUnits(x, y, width, height);
     drawing.SelectPen(colour);
@@ -79,7 +79,7 @@ void GdiPageSurface::FrameRectangle(double x, double y, double width, double hei
     SelectObject(drawing.Dc(), brush);
 }
 
-void GdiPageSurface::SetFont(window::PageFont font)
+void GdiPageSurface::SetFont(pages::PageFont font)
 {
     currentFont = font;
     SelectCurrentFont();
@@ -114,7 +114,7 @@ void GdiPageSurface::SelectCurrentFont()
 {
     FontHandle& font = fonts[static_cast<std::size_t>(currentFont)];
     if (!font) {
-        const window::PageFontLook look = window::PageFontPoints(currentFont);
+        const pages::PageFontLook look = pages::PageFontPoints(currentFont);
         font = ScriptFont(fontScript, look.points, static_cast<UINT>(page.dotsPerInchY),
                           {.bold = look.bold});
     }

@@ -13,11 +13,11 @@
 #include <array>
 #include <functional>
 
+#include "pages/PageSurface.h"
 #include "ruler/Script.h"
 #include "win32/GdiDrawing.h"
 #include "win32/GdiDrawingCalls.h"
 #include "win32/GdiHandle.h"
-#include "window/PageSurface.h"
 
 namespace nox::win32 {
 
@@ -47,7 +47,7 @@ PageGeometry PageWithin(const PaperArea& area, int dotsPerInchX, int dotsPerInch
 // A printer's page: its resolution and paper (GetDeviceCaps).
 PageGeometry PrinterGeometry(HDC printer);
 
-class GdiPageSurface final : public GdiDrawingCalls<window::PageSurface, GdiPageSurface> {
+class GdiPageSurface final : public GdiDrawingCalls<pages::PageSurface, GdiPageSurface> {
 public:
     // Ends the page drawn on and gives the device context of the next one:
     // EndPage and StartPage on a printer, a new metafile for metafile pages.
@@ -61,10 +61,10 @@ public:
     GdiPageSurface& operator=(const GdiPageSurface&) = delete;
 
     void FillRectangle(double x, double y, double width, double height,
-                       window::Bgr colour) override;
+                       drawing::Bgr colour) override;
     void FrameRectangle(double x, double y, double width, double height,
-                        window::Bgr colour) override;
-    void SetFont(window::PageFont font) override;
+                        drawing::Bgr colour) override;
+    void SetFont(pages::PageFont font) override;
     void NewPage() override;
 
     void Clear() override;
@@ -72,7 +72,7 @@ public:
     double Height() const override;
 
 private:
-    friend class GdiDrawingCalls<window::PageSurface, GdiPageSurface>;
+    friend class GdiDrawingCalls<pages::PageSurface, GdiPageSurface>;
 
     RECT ToUnits(double x, double y, double width, double height) const;
     void SelectCurrentFont();
@@ -84,7 +84,7 @@ private:
     ruler::ScriptIndex fontScript;
     NextPage nextPage;
     std::array<FontHandle, kFonts> fonts;
-    window::PageFont currentFont = window::PageFont::Body;
+    pages::PageFont currentFont = pages::PageFont::Body;
     HGDIOBJ originalFont;
 };
 

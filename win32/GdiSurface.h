@@ -6,15 +6,15 @@
 
 #include <windows.h>
 
+#include "drawing/DrawingSurface.h"
 #include "win32/GdiDrawing.h"
 #include "win32/GdiDrawingCalls.h"
 #include "win32/GdiHandle.h"
-#include "window/DrawingSurface.h"
 #include "window/Twips.h"
 
 namespace nox::win32 {
 
-class GdiSurface final : public GdiDrawingCalls<window::DrawingSurface, GdiSurface> {
+class GdiSurface final : public GdiDrawingCalls<drawing::DrawingSurface, GdiSurface> {
 public:
     GdiSurface();
     ~GdiSurface() override;
@@ -38,7 +38,7 @@ public:
     double Height() const override;
 
 private:
-    friend class GdiDrawingCalls<window::DrawingSurface, GdiSurface>;
+    friend class GdiDrawingCalls<drawing::DrawingSurface, GdiSurface>;
 
     DcHandle memoryDc;  // let go after the drawing has put its pen back
     GdiDrawing drawing;

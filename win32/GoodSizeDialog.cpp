@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "pages/GoodSizePages.h"
+#include "pages/PageTexts.h"
+#include "sheet/SheetTexts.h"
 #include "win32/ChildControls.h"
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
@@ -13,9 +16,6 @@
 #include "win32/PagePrinting.h"
 #include "win32/WideText.h"
 #include "win32/WindowPlace.h"
-#include "window/GoodSizePages.h"
-#include "window/PageTexts.h"
-#include "window/SheetTexts.h"
 
 namespace nox::win32 {
 
@@ -64,8 +64,8 @@ void GoodSizeDialog::CreateControls(HINSTANCE instance)
     printButton = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, kPrintId);
     pdfButton = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, kPdfId);
     closeButton = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
-    SetWindowTextW(fromEdit, std::to_wstring(window::kFirstTableFromMm).c_str());
-    SetWindowTextW(toEdit, std::to_wstring(window::kFirstTableToMm).c_str());
+    SetWindowTextW(fromEdit, std::to_wstring(pages::kFirstTableFromMm).c_str());
+    SetWindowTextW(toEdit, std::to_wstring(pages::kFirstTableToMm).c_str());
     LayOut();
 }
 
@@ -111,7 +111,7 @@ void GoodSizeDialog::Start(ruler::ScriptIndex script)
 void GoodSizeDialog::FollowScript(ruler::ScriptIndex script)
 {
     dialogScript = script;
-    const window::PageTexts texts = window::PageTextsIn(script);
+    const pages::PageTexts texts = pages::PageTextsIn(script);
     FontHandle font = ScriptFont(script, kPoints, WindowDpi(hwnd));
     // A title bar keeps the system font, as the main window's does.
     SetWindowTextU16(hwnd, texts.tableTitle);
@@ -129,11 +129,11 @@ void GoodSizeDialog::FollowScript(ruler::ScriptIndex script)
     SetControlFont(problemLabel, font.get());
 
     std::vector<std::u16string> rulers;
-    for (int i = 0; i < window::kTableRulerChoices; ++i) {
-        const auto choice = static_cast<window::TableRuler>(i);
-        rulers.push_back(choice == window::TableRuler::kAll
+    for (int i = 0; i < pages::kTableRulerChoices; ++i) {
+        const auto choice = static_cast<pages::TableRuler>(i);
+        rulers.push_back(choice == pages::TableRuler::kAll
                              ? texts.allRulers
-                             : window::RulerText(window::RulerLengthOf(choice), UserDecimalMark())
+                             : sheet::RulerText(pages::RulerLengthOf(choice), UserDecimalMark())
                                    + u" cm");
     }
     RefillComboBox(rulerBox, font.get(), rulers);
@@ -141,29 +141,29 @@ void GoodSizeDialog::FollowScript(ruler::ScriptIndex script)
     scriptFont = std::move(font);  // the controls hold the new one now
 }
 
-window::GoodTableReading GoodSizeDialog::Reading() const
+pages::GoodTableReading GoodSizeDialog::Reading() const
 {
     const LRESULT chosen = SendMessageW(rulerBox, CB_GETCURSEL, 0, 0);
-    const auto ruler = static_cast<window::TableRuler>(
-        chosen >= 0 && chosen < window::kTableRulerChoices ? static_cast<int>(chosen) : 0);
-    return window::ReadGoodTableForm(ruler, WindowText(fromEdit), WindowText(toEdit),
-                                     UserDecimalMark());
+    const auto ruler = static_cast<pages::TableRuler>(
+        chosen >= 0 && chosen < pages::kTableRulerChoices ? static_cast<int>(chosen) : 0);
+    return pages::ReadGoodTableForm(ruler, WindowText(fromEdit), WindowText(toEdit),
+                                    UserDecimalMark());
 }
 
 void GoodSizeDialog::Print(const wchar_t* printer)
 {
-    const window::GoodTableReading reading = Reading();
-    SetWindowTextU16(problemLabel, window::ProblemText(reading.problem, dialogScript));
-    if (reading.problem != window::GoodTableProblem::kNone)
+    const pages::GoodTableReading reading = Reading();
+    SetWindowTextU16(problemLabel, pages::ProblemText(reading.problem, dialogScript));
+    if (reading.problem != pages::GoodTableProblem::kNone)
         return;
-    const window::PageOptions options = PageOptionsNow(dialogScript);
+    const pages::PageOptions options = PageOptionsNow(dialogScript);
     // The spooler shows the document's name in the system's font.
     const std::u16string name =
-        window::TableHeading(reading.request, ruler::kUnicode, options.decimalMark);
+        pages::TableHeading(reading.request, ruler::kUnicode, options.decimalMark);
     const PrintResult result = PrintPages(
         hwnd, name, dialogScript,
-        [&reading, &options](window::PageSurface& page) {
-            window::DrawGoodSizePages(reading.request, options, page);
+        [&reading, &options](pages::PageSurface& page) {
+            pages::DrawGoodSizePages(reading.request, options, page);
         },
         printer);
     if (result == PrintResult::kFailed)

@@ -8,10 +8,10 @@
 
 #include "win32/PlainWindows.h"
 
+#include "pages/GoodTableForm.h"
 #include "ruler/Script.h"
 #include "win32/GdiHandle.h"
 #include "win32/OwnedDialog.h"
-#include "window/GoodTableForm.h"
 
 namespace nox::win32 {
 
@@ -27,7 +27,7 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void CreateControls(HINSTANCE instance);
     void LayOut();
-    window::GoodTableReading Reading() const;
+    pages::GoodTableReading Reading() const;
     void Print(const wchar_t* printer);
     void End();
 

@@ -3,6 +3,8 @@
 // the windows they open.
 #include "win32/PlainWindows.h"
 
+#include "pages/PageTexts.h"
+#include "sheet/SheetTexts.h"
 #include "win32/ControlIds.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
@@ -10,8 +12,6 @@
 #include "win32/MainWindow.h"
 #include "win32/SheetWindow.h"
 #include "win32/WideText.h"
-#include "window/PageTexts.h"
-#include "window/SheetTexts.h"
 
 namespace nox::win32 {
 
@@ -61,8 +61,8 @@ void MainWindow::ShowSheetFile(const std::filesystem::path& file)
 
 void MainWindow::CaptionScriptMenus(ruler::ScriptIndex script)
 {
-    sheetMenuText = window::SheetTextsIn(script).menu;
-    tableMenuText = window::PageTextsIn(script).tableMenu;
+    sheetMenuText = sheet::SheetTextsIn(script).menu;
+    tableMenuText = pages::PageTextsIn(script).tableMenu;
     scriptMenuFont = ScriptFont(script, kMenuPoints, Dpi());
     // Modified, the items are measured again.
     HMENU bar = GetMenu(hwnd);

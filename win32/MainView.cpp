@@ -1,17 +1,18 @@
 // MainWindow: the drawing method, the read-out boxes, the scroll bar that
 // every move of the view goes through, the typed dimension and a length
 // chosen in the size sheet.
+#include "win32/MainWindow.h"
+
 #include <algorithm>
 #include <optional>
 
+#include "drawing/RulerDrawing.h"
+#include "drawing/ViewMotion.h"
+#include "text/OneDecimal.h"
 #include "win32/DecimalMark.h"
-#include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "window/DimensionText.h"
 #include "window/MainForm.h"
-#include "window/OneDecimal.h"
-#include "window/RulerDrawing.h"
-#include "window/ViewMotion.h"
 
 namespace nox::win32 {
 
@@ -22,12 +23,12 @@ void MainWindow::Ruler()
     const ruler::ScriptIndex script = SelectedScript();
     GdiSurface& surface = ptBox->Surface();
     surface.SetFont(viewFonts[static_cast<std::size_t>(script)].get());
-    const window::Readouts readouts = window::DrawRuler(view, surface, *this, rulerCaptions);
+    const drawing::Readouts readouts = drawing::DrawRuler(view, surface, *this, rulerCaptions);
     if (readouts.shown) {
         const char16_t mark = UserDecimalMark();
-        SetWindowTextU16(tbDim, window::OneDecimal(readouts.dim, mark));
-        SetWindowTextU16(tbDim0, window::OneDecimal(readouts.dim0, mark));
-        SetWindowTextU16(tbDim1, window::OneDecimal(readouts.dim1, mark));
+        SetWindowTextU16(tbDim, text::OneDecimal(readouts.dim, mark));
+        SetWindowTextU16(tbDim0, text::OneDecimal(readouts.dim0, mark));
+        SetWindowTextU16(tbDim1, text::OneDecimal(readouts.dim1, mark));
         ShowMarkerReading(readouts.MarkerMm(), script);
     }
     ptBox->Invalidate();
@@ -100,12 +101,12 @@ void MainWindow::SetScrollValue(int value)
 
 void MainWindow::SetScrollFromOrigin()
 {
-    SetScrollValue(window::ScrollValueFor(view.viewOrigin, 0, window::kHScrollMax));
+    SetScrollValue(drawing::ScrollValueFor(view.viewOrigin, 0, window::kHScrollMax));
 }
 
 void MainWindow::ScrollChanged(int value)
 {
-    view.viewOrigin = window::OriginForScroll(value, window::kHScrollMax, view.twipsPerMm);
+    view.viewOrigin = drawing::OriginForScroll(value, window::kHScrollMax, view.twipsPerMm);
     Ruler();
 }
 

@@ -3,6 +3,7 @@
 #include "win32/MainWindow.h"
 
 #include "config/NoxConfig.h"
+#include "drawing/ViewMotion.h"
 #include "win32/AboutDialog.h"
 #include "win32/ControlIds.h"
 #include "win32/DecimalMark.h"
@@ -13,7 +14,6 @@
 #include "win32/WideText.h"
 #include "window/MainForm.h"
 #include "window/StoredSettings.h"
-#include "window/ViewMotion.h"
 
 namespace nox::win32 {
 
@@ -290,12 +290,12 @@ void MainWindow::Load(ruler::ScriptIndex script)
     view.viewOrigin = window::ReadLastOrX(store);
     readingMarginMm = window::ReadMargin(store);
     SetTimerInterval(window::kIdleIntervalMs);
-    rulerCaptions = window::MakeRulerCaptions(UserDecimalMark());
+    rulerCaptions = drawing::MakeRulerCaptions(UserDecimalMark());
 
     CaptionScriptMenus(script);
     // The scroll bar shows the restored place as nearly as it can; the origin
     // itself stays as stored, and nothing is drawn yet.
-    SetScrollPos(hScroll, SB_CTL, window::ScrollValueFor(view.viewOrigin, 0, window::kHScrollMax),
+    SetScrollPos(hScroll, SB_CTL, drawing::ScrollValueFor(view.viewOrigin, 0, window::kHScrollMax),
                  FALSE);
     SetTimer(hwnd, kTimer1Id, static_cast<UINT>(window::kBlinkIntervalMs), nullptr);
 }

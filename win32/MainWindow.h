@@ -17,20 +17,20 @@
 #include <string>
 #include <vector>
 
+#include "drawing/DrawingSurface.h"
+#include "drawing/RulerCaptions.h"
+#include "drawing/ViewState.h"
 #include "ruler/GoodRun.h"
 #include "ruler/Script.h"
 #include "win32/GdiHandle.h"
 #include "win32/RulerView.h"
 #include "win32/WindowBase.h"
 #include "window/DimensionText.h"
-#include "window/DrawingSurface.h"
 #include "window/MainTexts.h"
 #include "window/MarkerReading.h"
 #include "window/PointerDrag.h"
 #include "window/PointerReadout.h"
-#include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
-#include "window/ViewState.h"
 
 namespace nox::win32 {
 
@@ -153,8 +153,8 @@ private:
     window::SettingsStore& store;
     std::filesystem::path executable;
 
-    window::ViewState view;
-    window::RulerCaptions rulerCaptions;
+    drawing::ViewState view;
+    drawing::RulerCaptions rulerCaptions;
 
     window::PointerDrag drag;
     window::PixelPoint cursorPos{};
@@ -185,8 +185,8 @@ private:
     ruler::ScriptIndex readingScript = ruler::kUnicode;  // of the reading last drawn
     double readingMarginMm = ruler::kDefaultMarginMm;    // the program's margin
     std::u16string readingToolTip;                       // kept while the tooltip shows it
-    window::Bgr label5Colour = window::kBlue;
-    window::Bgr label6Colour = window::kBlue;
+    drawing::Bgr label5Colour = drawing::kBlue;
+    drawing::Bgr label6Colour = drawing::kBlue;
 
     FontHandle labelFont;
     FontHandle linkFont;

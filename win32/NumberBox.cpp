@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "sheet/SheetTexts.h"
+#include "text/LocaleNumber.h"
+#include "text/OneDecimal.h"
 #include "win32/DecimalMark.h"
 #include "win32/WideText.h"
-#include "window/LocaleNumber.h"
-#include "window/OneDecimal.h"
-#include "window/SheetTexts.h"
 
 namespace nox::win32 {
 
@@ -37,12 +37,12 @@ std::optional<double> NumberBox::Value() const
     if (text.find_first_not_of(u' ') == std::u16string::npos)
         return 0.0;
     const char16_t mark = UserDecimalMark();
-    const std::optional<double> typed = window::ParseLocaleNumber(text, mark);
+    const std::optional<double> typed = text::ParseLocaleNumber(text, mark);
     if (!typed)
         return std::nullopt;
     // As the box would show it: to one decimal.
     const std::optional<double> value =
-        window::ParseLocaleNumber(window::OneDecimal(*typed, mark), mark);
+        text::ParseLocaleNumber(text::OneDecimal(*typed, mark), mark);
     if (!value || *value < minimum || *value > maximum)
         return std::nullopt;
     return value;
@@ -52,7 +52,7 @@ void NumberBox::SetValue(double value, bool zeroIsEmpty)
 {
     const std::u16string text = zeroIsEmpty && value == 0
                                     ? std::u16string()
-                                    : window::MillimetreText(value, UserDecimalMark());
+                                    : sheet::MillimetreText(value, UserDecimalMark());
     if (text != WindowText(edit))
         SetWindowTextU16(edit, text);
 }

@@ -9,13 +9,13 @@
 #include <iterator>
 #include <string>
 
+#include "pages/PageTexts.h"
+#include "ruler/AccessibleText.h"
 #include "win32/DecimalMark.h"
 #include "win32/GdiHandle.h"
 #include "win32/GdiPageSurface.h"
 #include "win32/SystemFunction.h"
 #include "win32/WideText.h"
-#include "window/AccessibleText.h"
-#include "window/PageTexts.h"
 
 namespace nox::win32 {
 
@@ -109,7 +109,7 @@ PrintResult PrintPages(HWND owner, std::u16string_view documentName, ruler::Scri
     return EndDoc(dc.get()) > 0 ? PrintResult::kPrinted : PrintResult::kFailed;
 }
 
-window::PageOptions PageOptionsNow(ruler::ScriptIndex script)
+pages::PageOptions PageOptionsNow(ruler::ScriptIndex script)
 {
     SYSTEMTIME today{};
     GetLocalTime(&today);
@@ -123,7 +123,7 @@ void TellPrintFailure(HWND owner, ruler::ScriptIndex script)
     // A box is drawn in the system's font, which shows TCVN3 codes as other
     // letters: it is given the Unicode form.
     const std::wstring message =
-        WideString(window::AccessibleText(window::PageTextsIn(script).cannotPrint, script));
+        WideString(ruler::AccessibleText(pages::PageTextsIn(script).cannotPrint, script));
     MessageBoxW(owner, message.c_str(), L"Nox", MB_OK | MB_ICONWARNING);
 }
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string_view>
 
+#include "pages/PagePlan.h"
+#include "pages/PageSurface.h"
 #include "ruler/Script.h"
-#include "window/PagePlan.h"
-#include "window/PageSurface.h"
 
 namespace nox::win32 {
 
@@ -18,7 +18,7 @@ inline constexpr wchar_t kPdfPrinter[] = L"Microsoft Print to PDF";
 
 enum class PrintResult { kPrinted, kCancelled, kFailed };
 
-using DrawPages = std::function<void(window::PageSurface&)>;
+using DrawPages = std::function<void(pages::PageSurface&)>;
 
 // Shows the print dialog, with printer chosen first when it is there (the
 // default printer otherwise, or when null), and prints every page draw draws
@@ -27,7 +27,7 @@ PrintResult PrintPages(HWND owner, std::u16string_view documentName, ruler::Scri
                        const DrawPages& draw, const wchar_t* printer = nullptr);
 
 // Pages in script, with the user's decimal mark, dated today.
-window::PageOptions PageOptionsNow(ruler::ScriptIndex script);
+pages::PageOptions PageOptionsNow(ruler::ScriptIndex script);
 
 // The box that says the pages could not be printed.
 void TellPrintFailure(HWND owner, ruler::ScriptIndex script);

@@ -10,13 +10,13 @@
 #include <string>
 #include <utility>
 
+#include "ruler/AccessibleText.h"
+#include "sheet/RecentSheets.h"
+#include "sheet/SheetFile.h"
+#include "sheet/SheetFileType.h"
 #include "win32/SheetWindow.h"
 #include "win32/SystemFunction.h"
 #include "win32/WideText.h"
-#include "window/AccessibleText.h"
-#include "window/RecentSheets.h"
-#include "window/SheetFile.h"
-#include "window/SheetFileType.h"
 #include "window/StoredSettings.h"
 
 namespace nox::win32 {
@@ -49,7 +49,7 @@ std::filesystem::path Whole(const std::filesystem::path& path)
 // text's codes as other letters: they are given its Unicode form.
 std::wstring SystemText(const std::u16string& text, ruler::ScriptIndex script)
 {
-    return WideString(window::AccessibleText(text, script));
+    return WideString(ruler::AccessibleText(text, script));
 }
 
 // A filter of one kind of file: "Bảng kích thước (*.json)" and its pattern.
@@ -65,7 +65,7 @@ std::wstring Filter(const std::u16string& name, ruler::ScriptIndex script, const
 // The dialogs' patterns of a sheet, separated as Windows wants them.
 std::wstring SheetPatterns()
 {
-    std::wstring patterns = WideString(window::kSheetFilePatterns);
+    std::wstring patterns = WideString(sheet::kSheetFilePatterns);
     std::replace(patterns.begin(), patterns.end(), L' ', L';');
     return patterns;
 }
@@ -104,41 +104,41 @@ void SheetWindow::Remember(const std::filesystem::path& file)
 {
     window::WriteRecentSheets(
         settingsStore,
-        window::WithRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
+        sheet::WithRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
 }
 
 void SheetWindow::Forget(const std::filesystem::path& file)
 {
     window::WriteRecentSheets(
         settingsStore,
-        window::WithoutRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
+        sheet::WithoutRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
 }
 
 // The layer's one line for a problem.
-void SheetWindow::Tell(window::SheetFileProblem problem, const std::filesystem::path& file,
+void SheetWindow::Tell(sheet::SheetFileProblem problem, const std::filesystem::path& file,
                        std::size_t item)
 {
     const std::u16string message =
-        window::SheetFileMessage(problem, file.filename().u16string(), shownScript, item);
+        sheet::SheetFileMessage(problem, file.filename().u16string(), shownScript, item);
     MessageBoxW(hwnd, SystemText(message, shownScript).c_str(),
-                SystemText(window::SheetTextsIn(shownScript).title, shownScript).c_str(),
+                SystemText(sheet::SheetTextsIn(shownScript).title, shownScript).c_str(),
                 MB_OK | MB_ICONWARNING);
 }
 
 bool SheetWindow::Save()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(shownScript);
     const std::filesystem::path file =
         sheetFile.empty() ? Pick(hwnd, true, texts.saveAs,
                                  Filter(texts.sheetFiles, shownScript, SheetPatterns().c_str()),
-                                 Wide(window::kSheetFileSuffix).data(), shownScript)
+                                 Wide(sheet::kSheetFileSuffix).data(), shownScript)
                           : sheetFile;
     if (file.empty())
         return false;
-    const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
-    if (problem != window::SheetFileProblem::kNone)
+    const sheet::SheetFileProblem problem = sheet::SaveSheetFile(file, sheet);
+    if (problem != sheet::SheetFileProblem::kNone)
         Tell(problem, file);
-    if (!window::IsWritten(problem))
+    if (!sheet::IsWritten(problem))
         return false;
     sheetFile = Whole(file);
     Remember(sheetFile);
@@ -167,7 +167,7 @@ void SheetWindow::Open(const std::filesystem::path& chosen)
         if (answer == Answer::kCancel || (answer == Answer::kSave && !Save()))
             return;
     }
-    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(shownScript);
     std::filesystem::path file =
         chosen.empty() ? Pick(hwnd, false, texts.open,
                               Filter(texts.sheetFiles, shownScript, SheetPatterns().c_str()),
@@ -175,8 +175,8 @@ void SheetWindow::Open(const std::filesystem::path& chosen)
                        : chosen;
     if (file.empty())
         return;
-    window::SheetReading reading = window::OpenSheetFile(file);
-    if (reading.problem != window::SheetFileProblem::kNone) {
+    sheet::SheetReading reading = sheet::OpenSheetFile(file);
+    if (reading.problem != sheet::SheetFileProblem::kNone) {
         Tell(reading.problem, file, reading.item);
         // A file that is gone, or no sheet, is offered no more.
         Forget(Whole(file));
@@ -207,18 +207,18 @@ void SheetWindow::ShowRecent()
 
 void SheetWindow::Export()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(shownScript);
     const std::filesystem::path file =
         Pick(hwnd, true, texts.exportCsv, Filter(texts.csvFiles, shownScript, L"*.csv"), L"csv",
              shownScript);
     if (file.empty())
         return;
-    const window::SheetFileProblem problem = window::ExportSheetCsv(file, sheet);
-    if (problem != window::SheetFileProblem::kNone)
+    const sheet::SheetFileProblem problem = sheet::ExportSheetCsv(file, sheet);
+    if (problem != sheet::SheetFileProblem::kNone)
         Tell(problem, file);
 }
 
-void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path replacementFile)
+void SheetWindow::Replace(sheet::Sheet replacement, std::filesystem::path replacementFile)
 {
     sheet = std::move(replacement);
     sheetFile = std::move(replacementFile);
@@ -235,7 +235,7 @@ void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path repla
 // Save, Discard or Cancel, in the layer's words.
 SheetWindow::Answer SheetWindow::AskAboutChanges()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(shownScript);
     const std::wstring title = SystemText(texts.title, shownScript);
     const std::wstring question = SystemText(texts.unsavedQuestion, shownScript);
     const std::wstring save = SystemText(texts.saveAnswer, shownScript);

@@ -6,18 +6,18 @@
 #include <string>
 #include <utility>
 
+#include "ruler/AccessibleText.h"
 #include "ruler/RulerKinds.h"
 #include "ruler/Units.h"
+#include "sheet/ObjectCheck.h"
+#include "sheet/SheetTexts.h"
+#include "text/OneDecimal.h"
 #include "win32/ChildControls.h"
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/WideText.h"
 #include "win32/WindowPlace.h"
-#include "window/AccessibleText.h"
-#include "window/ObjectCheck.h"
-#include "window/OneDecimal.h"
-#include "window/SheetTexts.h"
 
 namespace nox::win32 {
 
@@ -54,7 +54,7 @@ int Selected(HWND comboBox) { return static_cast<int>(SendMessageW(comboBox, CB_
 }  // namespace
 
 SheetItemDialog::SheetItemDialog(HINSTANCE instance, HWND owner,
-                                 std::function<void(window::SheetItem)> entered)
+                                 std::function<void(sheet::SheetItem)> entered)
     : OwnedDialog(owner),
       onEntered(std::move(entered))
 {
@@ -71,7 +71,7 @@ void SheetItemDialog::CreateControls(HINSTANCE instance)
     objectCaption = MakeCaption(hwnd, instance);
     objectBox = MakeControl(hwnd, instance, WC_COMBOBOXW,
                             WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kObjectId);
-    for (std::size_t i = 0; i < window::ObjectCatalogue().size(); ++i)
+    for (std::size_t i = 0; i < sheet::ObjectCatalogue().size(); ++i)
         SendMessageW(objectBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
     rulerCaption = MakeCaption(hwnd, instance);
     rulerBox = MakeControl(hwnd, instance, WC_COMBOBOXW, WS_TABSTOP | CBS_DROPDOWNLIST, kRulerId);
@@ -141,7 +141,7 @@ void SheetItemDialog::LayOut()
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& sheet, bool isNew,
+void SheetItemDialog::Start(const sheet::SheetItem& item, const sheet::Sheet& sheet, bool isNew,
                             ruler::ScriptIndex script)
 {
     fillingFields = true;
@@ -150,7 +150,7 @@ void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& 
     defaultLabel = isNew && item.label.empty();
     SetWindowTextU16(labelEdit, item.label);
     int object = 0;
-    const std::vector<window::CatalogueObject>& catalogue = window::ObjectCatalogue();
+    const std::vector<sheet::CatalogueObject>& catalogue = sheet::ObjectCatalogue();
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         if (catalogue[i].key == item.objectKey)
             object = static_cast<int>(i);
@@ -177,13 +177,13 @@ void SheetItemDialog::Start(const window::SheetItem& item, const window::Sheet& 
 void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
 {
     dialogScript = script;
-    const window::SheetTexts texts = window::SheetTextsIn(script);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(script);
     const UINT dpi = WindowDpi(hwnd);
     FontHandle font = ScriptFont(script, kPoints, dpi);
     if (!unicodeFont)
         unicodeFont = ScriptFont(ruler::kUnicode, kPoints, dpi);
     // A title bar has the system font, which has no TCVN3 letters.
-    SetWindowTextU16(hwnd, window::AccessibleText(texts.itemTitle, script));
+    SetWindowTextU16(hwnd, ruler::AccessibleText(texts.itemTitle, script));
     const auto caption = [&font](HWND control, const std::u16string& text) {
         SetCaption(control, font.get(), text);
     };
@@ -203,26 +203,26 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
         box->SetFont(font.get());
 
     std::vector<std::u16string> objects;
-    for (const window::CatalogueObject& object : window::ObjectCatalogue())
+    for (const sheet::CatalogueObject& object : sheet::ObjectCatalogue())
         objects.push_back(object.name[script]);
     RefillComboBox(objectBox, font.get(), objects);
     std::vector<std::u16string> rulers;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds)
-        rulers.push_back(window::OneDecimal(kind.length / ruler::kMmPerCm, UserDecimalMark())
+        rulers.push_back(text::OneDecimal(kind.length / ruler::kMmPerCm, UserDecimalMark())
                          + u" cm");
     RefillComboBox(rulerBox, font.get(), rulers);
-    if (const window::CatalogueObject* object = ChosenObject()) {
+    if (const sheet::CatalogueObject* object = ChosenObject()) {
         for (std::size_t i = 0; i < object->dimensions.size() && i < kMostDimensions; ++i)
             caption(lengthCaptions[i], object->dimensions[i].name[script] + u" (mm):");
     }
     scriptFont = std::move(font);  // the controls hold the new one now
 }
 
-window::SheetItem SheetItemDialog::Item() const
+sheet::SheetItem SheetItemDialog::Item() const
 {
-    window::SheetItem item;
+    sheet::SheetItem item;
     item.label = WindowText(labelEdit);
-    const window::CatalogueObject* object = ChosenObject();
+    const sheet::CatalogueObject* object = ChosenObject();
     item.objectKey = object != nullptr ? object->key : std::string();
     // A size that is no number in the box's bounds cannot be checked.
     const auto value = [](const NumberBox& box) {
@@ -233,7 +233,7 @@ window::SheetItem SheetItemDialog::Item() const
         item.lengthsMm.push_back(value(*lengthBoxes[i]));
     while (!item.lengthsMm.empty() && item.lengthsMm.back() == 0)
         item.lengthsMm.pop_back();
-    const bool opening = object != nullptr && object->measured == window::Measured::kClear;
+    const bool opening = object != nullptr && object->measured == sheet::Measured::kClear;
     item.rough = opening && IsChecked(roughBox);
     item.frame = {value(*frameBox), value(*slackBox)};
     const int ruler = Selected(rulerBox);
@@ -242,17 +242,17 @@ window::SheetItem SheetItemDialog::Item() const
     return item;
 }
 
-const window::CatalogueObject* SheetItemDialog::ChosenObject() const
+const sheet::CatalogueObject* SheetItemDialog::ChosenObject() const
 {
     const int index = Selected(objectBox);
-    const std::vector<window::CatalogueObject>& catalogue = window::ObjectCatalogue();
+    const std::vector<sheet::CatalogueObject>& catalogue = sheet::ObjectCatalogue();
     return index >= 0 && std::size_t(index) < catalogue.size() ? &catalogue[std::size_t(index)]
                                                                : nullptr;
 }
 
 void SheetItemDialog::ObjectChosen()
 {
-    const window::CatalogueObject* object = ChosenObject();
+    const sheet::CatalogueObject* object = ChosenObject();
     if (object == nullptr)
         return;
     const bool filling = fillingFields;
@@ -266,7 +266,7 @@ void SheetItemDialog::ObjectChosen()
     }
     shownDimensions = object->dimensions.size();
     LayOut();
-    const bool opening = object->measured == window::Measured::kClear;
+    const bool opening = object->measured == sheet::Measured::kClear;
     EnableWindow(roughBox, opening);
     frameBox->Enable(opening);
     slackBox->Enable(opening);
@@ -278,7 +278,7 @@ void SheetItemDialog::ObjectChosen()
         }
     }
     if (defaultLabel)
-        SetWindowTextU16(labelEdit, window::NewItemLabel(labelSheet, *object));
+        SetWindowTextU16(labelEdit, sheet::NewItemLabel(labelSheet, *object));
     FollowScript(dialogScript);  // the dimensions' names
     fillingFields = filling;
     Recheck();
@@ -289,7 +289,7 @@ void SheetItemDialog::Recheck()
     if (fillingFields)
         return;
     const bool checkable =
-        window::CheckObject(window::EntryOf(Item()), ruler::kDefaultMarginMm).has_value();
+        sheet::CheckObject(sheet::EntryOf(Item()), ruler::kDefaultMarginMm).has_value();
     EnableWindow(okButton, checkable);
     ShowWindow(notCheckable, checkable ? SW_HIDE : SW_SHOW);
 }
@@ -298,7 +298,7 @@ void SheetItemDialog::End(bool accepted)
 {
     if (!Shown())
         return;
-    window::SheetItem item = Item();
+    sheet::SheetItem item = Item();
     EnableWindow(ownerWindow, TRUE);
     HideToOwner();
     if (accepted)

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "ruler/Script.h"
+#include "sheet/Sheet.h"
 #include "win32/GdiHandle.h"
 #include "win32/NumberBox.h"
 #include "win32/OwnedDialog.h"
-#include "window/Sheet.h"
 
 namespace nox::win32 {
 
@@ -24,12 +24,12 @@ public:
     static constexpr std::size_t kMostDimensions = 3;
 
     // entered gets the item when the user presses OK.
-    SheetItemDialog(HINSTANCE instance, HWND owner, std::function<void(window::SheetItem)> entered);
+    SheetItemDialog(HINSTANCE instance, HWND owner, std::function<void(sheet::SheetItem)> entered);
 
     // Shows item for editing, the owner disabled until the dialog ends; a new
     // item without a label takes the default label of each object chosen
     // until the user types a label of their own.
-    void Start(const window::SheetItem& item, const window::Sheet& sheet, bool isNew,
+    void Start(const sheet::SheetItem& item, const sheet::Sheet& sheet, bool isNew,
                ruler::ScriptIndex script);
     void FollowScript(ruler::ScriptIndex script);
 
@@ -40,12 +40,12 @@ private:
     void ObjectChosen();
     void Recheck();
     void End(bool accepted);
-    window::SheetItem Item() const;
-    const window::CatalogueObject* ChosenObject() const;
+    sheet::SheetItem Item() const;
+    const sheet::CatalogueObject* ChosenObject() const;
 
-    std::function<void(window::SheetItem)> onEntered;
+    std::function<void(sheet::SheetItem)> onEntered;
     ruler::ScriptIndex dialogScript = ruler::kUnicode;
-    window::Sheet labelSheet;  // for the default labels
+    sheet::Sheet labelSheet;  // for the default labels
     bool defaultLabel = false;
     bool fillingFields = false;  // the dialog's own changes of its fields
     std::size_t shownDimensions = kMostDimensions;

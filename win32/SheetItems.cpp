@@ -10,8 +10,8 @@ namespace nox::win32 {
 void SheetWindow::AddItem()
 {
     editing.reset();
-    window::SheetItem item;
-    item.objectKey = window::ObjectCatalogue().front().key;
+    sheet::SheetItem item;
+    item.objectKey = sheet::ObjectCatalogue().front().key;
     dialog->Start(item, sheet, true, shownScript);
 }
 
@@ -23,9 +23,9 @@ void SheetWindow::EditItem()
     dialog->Start(sheet.items[*editing], sheet, false, shownScript);
 }
 
-void SheetWindow::ItemEntered(window::SheetItem item)
+void SheetWindow::ItemEntered(sheet::SheetItem item)
 {
-    const std::size_t index = window::PutSheetItem(sheet, std::move(item), editing);
+    const std::size_t index = sheet::PutSheetItem(sheet, std::move(item), editing);
     Changed();
     Select(index, -1);
 }
@@ -36,7 +36,7 @@ void SheetWindow::RemoveItem()
     if (!current)
         return;
     const HWND focus = GetFocus();
-    const std::optional<std::size_t> next = window::RemoveSheetItem(sheet, *current);
+    const std::optional<std::size_t> next = sheet::RemoveSheetItem(sheet, *current);
     Changed();
     if (next)
         Select(*next, -1);
@@ -49,7 +49,7 @@ void SheetWindow::MoveItem(int step)
     if (!current)
         return;
     const HWND focus = GetFocus();
-    const std::optional<std::size_t> moved = window::MoveSheetItem(sheet, *current, step);
+    const std::optional<std::size_t> moved = sheet::MoveSheetItem(sheet, *current, step);
     if (!moved)
         return;
     Changed();

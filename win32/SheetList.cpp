@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "drawing/VerdictLook.h"
+#include "sheet/SheetCheck.h"
 #include "win32/DecimalMark.h"
 #include "win32/Dpi.h"
 #include "win32/SheetWindow.h"
 #include "win32/WideText.h"
-#include "window/SheetCheck.h"
-#include "window/VerdictLook.h"
 
 namespace nox::win32 {
 
@@ -24,13 +24,13 @@ namespace {
 constexpr int kCellPadding = 6;  // pixels at 96 DPI on each side of a cell's text
 constexpr std::size_t kLongestCell = 1024;
 
-constexpr std::array kVerdictColumns{window::kPalaceColumn, window::kSubdivisionColumn,
-                                     window::kVerdictColumn};
+constexpr std::array kVerdictColumns{sheet::kPalaceColumn, sheet::kSubdivisionColumn,
+                                     sheet::kVerdictColumn};
 
 bool ShowsVerdict(std::size_t column, bool itemLine)
 {
     if (itemLine)
-        return column == window::kVerdictColumn;
+        return column == sheet::kVerdictColumn;
     return std::find(kVerdictColumns.begin(), kVerdictColumns.end(), column)
            != kVerdictColumns.end();
 }
@@ -47,7 +47,7 @@ void SheetWindow::CreateList(HINSTANCE instance)
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     column.pszText = const_cast<wchar_t*>(L"");
-    for (int i = 0; i < static_cast<int>(window::kSheetLineColumns); ++i) {
+    for (int i = 0; i < static_cast<int>(sheet::kSheetLineColumns); ++i) {
         column.iSubItem = i;
         ListView_InsertColumn(list, i, &column);
     }
@@ -55,7 +55,7 @@ void SheetWindow::CreateList(HINSTANCE instance)
 
 void SheetWindow::SetHeadings()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(shownScript);
     for (std::size_t i = 0; i < texts.headings.size(); ++i) {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT;
@@ -68,7 +68,7 @@ void SheetWindow::SetHeadings()
 // labels, the summary and, with the margin, every line.
 void SheetWindow::Fill()
 {
-    checks = window::CheckSheet(sheet);
+    checks = sheet::CheckSheet(sheet);
     const std::optional<std::size_t> current = CurrentIndex();
     const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
     const int currentDimension = selected >= 0 && std::size_t(selected) < lines.size()
@@ -80,13 +80,13 @@ void SheetWindow::Fill()
     lines.clear();
     const char16_t mark = UserDecimalMark();
     for (std::size_t i = 0; i < sheet.items.size(); ++i) {
-        const std::optional<window::ObjectCheck>& check = checks[i];
-        AddLine(window::ItemLine(sheet.items[i], check, shownScript, mark), i, -1,
+        const std::optional<sheet::ObjectCheck>& check = checks[i];
+        AddLine(sheet::ItemLine(sheet.items[i], check, shownScript, mark), i, -1,
                 check ? std::optional(check->verdict) : std::nullopt);
         if (!check)
             continue;
         for (std::size_t d = 0; d < check->dimensions.size(); ++d)
-            AddLine(window::DimensionLine(*check, d, shownScript, mark), i, static_cast<int>(d),
+            AddLine(sheet::DimensionLine(*check, d, shownScript, mark), i, static_cast<int>(d),
                     check->dimensions[d].Own().verdict);
     }
     FitColumns();
@@ -95,12 +95,12 @@ void SheetWindow::Fill()
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
     filling = false;
-    const std::u16string summary = window::SummaryText(window::CountVerdicts(checks), shownScript);
+    const std::u16string summary = sheet::SummaryText(sheet::CountVerdicts(checks), shownScript);
     SetWindowTextU16(summaryLabel, summary);
     EnableButtons();
 }
 
-void SheetWindow::AddLine(const window::SheetLine& texts, std::size_t item, int dimension,
+void SheetWindow::AddLine(const sheet::SheetLine& texts, std::size_t item, int dimension,
                           std::optional<ruler::SizeVerdict> verdict)
 {
     LVITEMW line{};
@@ -123,7 +123,7 @@ HFONT SheetWindow::CellFont(std::size_t line, std::size_t column) const
     const bool itemLine = lines[line].dimension < 0;
     if (!ShowsVerdict(column, itemLine))
         return textFont.get();
-    const bool underline = window::LookOf(*lines[line].verdict).underline;
+    const bool underline = drawing::LookOf(*lines[line].verdict).underline;
     return verdictFonts[(itemLine ? 2 : 0) + (underline ? 1 : 0)].get();
 }
 
@@ -131,7 +131,7 @@ HFONT SheetWindow::CellFont(std::size_t line, std::size_t column) const
 // list scrolls sideways, as the Qt program's does.
 void SheetWindow::FitColumns()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(shownScript);
     HWND header = ListView_GetHeader(list);
     HDC dc = GetDC(list);
     const HGDIOBJ previous = SelectObject(dc, textFont.get());
@@ -143,7 +143,7 @@ void SheetWindow::FitColumns()
     };
     const int padding = ScaledToDpi(kCellPadding, WindowDpi(hwnd));
     const int indent = GetSystemMetrics(SM_CXSMICON);
-    std::vector<int> widths(window::kSheetLineColumns, 0);
+    std::vector<int> widths(sheet::kSheetLineColumns, 0);
     for (std::size_t column = 0; column < widths.size(); ++column) {
         const auto headerFont = reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0));
         widths[column] =
@@ -180,7 +180,7 @@ LRESULT SheetWindow::DrawLine(NMLVCUSTOMDRAW& draw)
         const std::size_t column = static_cast<std::size_t>(draw.iSubItem);
         draw.clrText = line < lines.size() && lines[line].verdict
                                && ShowsVerdict(column, lines[line].dimension < 0)
-                           ? static_cast<COLORREF>(window::LookOf(*lines[line].verdict).colour)
+                           ? static_cast<COLORREF>(drawing::LookOf(*lines[line].verdict).colour)
                            : CLR_DEFAULT;
         SelectObject(draw.nmcd.hdc, CellFont(line, column));
         return CDRF_NEWFONT;

@@ -1,23 +1,21 @@
 // SheetWindow: the sheet on paper. "In..." prints through the system's print
 // dialog; "Xuất PDF..." is the same dialog with Windows' PDF printer chosen
 // first, which asks for the file.
+#include "pages/SheetPages.h"
+#include "sheet/SheetTexts.h"
 #include "win32/PagePrinting.h"
 #include "win32/SheetWindow.h"
-#include "window/SheetPages.h"
-#include "window/SheetTexts.h"
 
 namespace nox::win32 {
 
 void SheetWindow::Print(const wchar_t* printer)
 {
-    const window::PageOptions options = PageOptionsNow(shownScript);
+    const pages::PageOptions options = PageOptionsNow(shownScript);
     const std::u16string name =
-        sheet.title.empty() ? window::SheetTextsIn(ruler::kUnicode).title : sheet.title;
+        sheet.title.empty() ? sheet::SheetTextsIn(ruler::kUnicode).title : sheet.title;
     const PrintResult result = PrintPages(
         hwnd, name, shownScript,
-        [this, &options](window::PageSurface& page) {
-            window::DrawSheetPages(sheet, options, page);
-        },
+        [this, &options](pages::PageSurface& page) { pages::DrawSheetPages(sheet, options, page); },
         printer);
     if (result == PrintResult::kFailed)
         TellPrintFailure(hwnd, shownScript);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "pages/PageTexts.h"
+#include "sheet/SheetCheck.h"
 #include "win32/ChildControls.h"
 #include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
@@ -16,8 +18,6 @@
 #include "win32/SheetItemDialog.h"
 #include "win32/WideText.h"
 #include "win32/WindowPlace.h"
-#include "window/PageTexts.h"
-#include "window/SheetCheck.h"
 
 namespace nox::win32 {
 
@@ -98,7 +98,7 @@ SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuer
                     WS_EX_CONTROLPARENT, owner);
     CreateControls(instance);
     dialog = std::make_unique<SheetItemDialog>(
-        instance, hwnd, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
+        instance, hwnd, [this](sheet::SheetItem item) { ItemEntered(std::move(item)); });
     const UINT dpi = WindowDpi(hwnd);
     const SIZE frame =
         FrameSizeFor(hwnd, ScaledToDpi(kFirstWidth, dpi), ScaledToDpi(kFirstHeight, dpi), dpi);
@@ -163,7 +163,7 @@ void SheetWindow::Show()
 void SheetWindow::FollowScript()
 {
     shownScript = scriptQuery.SelectedScript();
-    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(shownScript);
     // The controls let go of the old fonts before they go.
     FontHandle oldFont = std::move(textFont);
     FontHandle oldUnicodeFont = std::move(unicodeFont);
@@ -183,7 +183,7 @@ void SheetWindow::FollowScript()
     caption(saveButton, texts.save);
     caption(saveAsButton, texts.saveAs);
     caption(exportButton, texts.exportCsv);
-    const window::PageTexts pageTexts = window::PageTextsIn(shownScript);
+    const pages::PageTexts pageTexts = pages::PageTextsIn(shownScript);
     caption(printButton, pageTexts.print);
     caption(pdfButton, pageTexts.exportPdf);
     caption(marginCaption, texts.margin);

@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "ruler/Script.h"
+#include "sheet/ObjectCheck.h"
+#include "sheet/Sheet.h"
+#include "sheet/SheetFileProblem.h"
+#include "sheet/SheetTexts.h"
 #include "win32/GdiHandle.h"
 #include "win32/NumberBox.h"
 #include "win32/WindowBase.h"
-#include "window/ObjectCheck.h"
 #include "window/SettingsStore.h"
-#include "window/Sheet.h"
-#include "window/SheetFileProblem.h"
-#include "window/SheetTexts.h"
 
 namespace nox::win32 {
 
@@ -77,7 +77,7 @@ private:
     void CreateList(HINSTANCE instance);
     void SetHeadings();
     void Fill();
-    void AddLine(const window::SheetLine& texts, std::size_t item, int dimension,
+    void AddLine(const sheet::SheetLine& texts, std::size_t item, int dimension,
                  std::optional<ruler::SizeVerdict> verdict);
     HFONT CellFont(std::size_t line, std::size_t column) const;
     void FitColumns();
@@ -89,7 +89,7 @@ private:
     // SheetItems.cpp: adding, changing, removing and moving items; the margin.
     void AddItem();
     void EditItem();
-    void ItemEntered(window::SheetItem item);
+    void ItemEntered(sheet::SheetItem item);
     void RemoveItem();
     void MoveItem(int step);
     void MarginTyped();
@@ -102,9 +102,9 @@ private:
     void ShowRecent();
     void Export();
     Answer AskAboutChanges();
-    void Replace(window::Sheet replacement, std::filesystem::path replacementFile);
+    void Replace(sheet::Sheet replacement, std::filesystem::path replacementFile);
     // item: the one the problem is in, for a file read.
-    void Tell(window::SheetFileProblem problem, const std::filesystem::path& file,
+    void Tell(sheet::SheetFileProblem problem, const std::filesystem::path& file,
               std::size_t item = 0);
     void Remember(const std::filesystem::path& file);
     void Forget(const std::filesystem::path& file);
@@ -128,9 +128,9 @@ private:
     double programMargin;
     ruler::ScriptIndex shownScript = ruler::kUnicode;
 
-    window::Sheet sheet;
+    sheet::Sheet sheet;
     std::filesystem::path sheetFile;  // where the sheet was opened or saved; empty for a new one
-    std::vector<std::optional<window::ObjectCheck>> checks;
+    std::vector<std::optional<sheet::ObjectCheck>> checks;
     std::vector<Line> lines;
     bool modified = false;
     bool filling = false;                // the window's own changes of its list and boxes

@@ -32,11 +32,11 @@ std::filesystem::path ExecutablePath()
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
-    const nox::window::ProgramRequest request = nox::window::ReadProgramArguments(
-        nox::win32::CommandLineArguments(), nox::window::PdfCommand::kNotTaken);
-    if (request.action != nox::window::ProgramAction::kRun)
+    const nox::program::ProgramRequest request = nox::program::ReadProgramArguments(
+        nox::win32::CommandLineArguments(), nox::program::PdfCommand::kNotTaken);
+    if (request.action != nox::program::ProgramAction::kRun)
         return nox::win32::ShowReply(
-            nox::window::ReplyTo(request, "nox", nox::window::PdfCommand::kNotTaken));
+            nox::program::ReplyTo(request, "nox", nox::program::PdfCommand::kNotTaken));
 
     nox::win32::RegisterEmbeddedFonts(instance);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "drawing/DrawingSurface.h"
 #include "ruler/Script.h"
-#include "window/DrawingSurface.h"
 
 namespace nox::window {
 
@@ -35,12 +35,12 @@ public:
     bool Tick(int intervalMs);
 
     const std::u16string& Announcement() const { return announcement; }
-    Bgr AnnouncementColour() const { return colour; }
+    drawing::Bgr AnnouncementColour() const { return colour; }
 
 private:
     std::int32_t redirectElapsed = 0;  // milliseconds the countdown has run
     std::u16string announcement;
-    Bgr colour = kRed;
+    drawing::Bgr colour = drawing::kRed;
 };
 
 }  // namespace nox::window

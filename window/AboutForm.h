@@ -2,7 +2,7 @@
 // shells lay the dialog out from here.
 #pragma once
 
-#include "window/DrawingSurface.h"
+#include "drawing/DrawingSurface.h"
 #include <string_view>
 
 #include "window/Twips.h"
@@ -22,10 +22,10 @@ inline constexpr TwipsRect kAboutOkPlace{4245, 2625, 1260, 345};
 // The etched separator: a white line under a grey one, drawn in this order.
 struct TwipsLine {
     double x1, y1, x2, y2;
-    Bgr colour;
+    drawing::Bgr colour;
     int widthPixels;
 };
-inline constexpr TwipsLine kAboutSeparatorLight{105, 2460, 5654, 2460, kWhite, 2};
+inline constexpr TwipsLine kAboutSeparatorLight{105, 2460, 5654, 2460, drawing::kWhite, 2};
 inline constexpr TwipsLine kAboutSeparatorShadow{90, 2445, 5654, 2445, 0x808080, 1};
 
 inline constexpr int kAboutIconPixels = 32;

@@ -2,10 +2,13 @@
 // blue turns red, any other colour blue.
 #pragma once
 
-#include "window/DrawingSurface.h"
+#include "drawing/DrawingSurface.h"
 
 namespace nox::window {
 
-constexpr Bgr Blink(Bgr colour) { return colour == kBlue ? kRed : kBlue; }
+constexpr drawing::Bgr Blink(drawing::Bgr colour)
+{
+    return colour == drawing::kBlue ? drawing::kRed : drawing::kBlue;
+}
 
 }  // namespace nox::window

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "drawing/ViewMotion.h"
 #include "ruler/Units.h"
-#include "window/LocaleNumber.h"
-#include "window/ViewMotion.h"
+#include "text/LocaleNumber.h"
 
 namespace nox::window {
 
@@ -17,14 +17,14 @@ std::optional<DimensionPlace> PlaceForLength(double lengthMm, double viewWidthTw
     // stands exactly at the middle less 3 mm; a view whose laid-out width is
     // no whole number of pixels is a little narrower, and the dimension still
     // comes to lie under the marker.
-    double origin =
-        std::nearbyint(lengthMm) * twipsPerMm - MarkerOffsetUnits(viewWidthTwips, twipsPerMm);
+    double origin = std::nearbyint(lengthMm) * twipsPerMm
+                    - drawing::MarkerOffsetUnits(viewWidthTwips, twipsPerMm);
     if (origin < 0)
         origin = 0;
-    if (origin > kRangeEndUnits)
-        origin -= kRangeEndUnits;
+    if (origin > drawing::kRangeEndUnits)
+        origin -= drawing::kRangeEndUnits;
 
-    const double position = ScrollPositionFor(origin, scrollMaximum);
+    const double position = drawing::ScrollPositionFor(origin, scrollMaximum);
     if (position > scrollMaximum)
         return std::nullopt;
     return DimensionPlace{origin, static_cast<int>(position)};
@@ -34,7 +34,7 @@ std::optional<DimensionPlace> PlaceForDimension(std::u16string_view typed, char1
                                                 double viewWidthTwips, std::int16_t twipsPerMm,
                                                 int scrollMaximum)
 {
-    const std::optional<double> centimetres = ParseLocaleNumber(typed, decimalMark);
+    const std::optional<double> centimetres = text::ParseLocaleNumber(typed, decimalMark);
     if (!centimetres)
         return std::nullopt;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/ViewMotion.h"
+#include "drawing/ViewMotion.h"
 
 namespace nox::window {
 
@@ -11,11 +11,11 @@ DragStep NextDragStep(double origin, double remainder, int movedPixels, double t
                       std::int16_t twipsPerMm)
 {
     const double t = std::nearbyint((movedPixels + remainder) * twipsPerPixel);
-    const double w = WholeMillimetres(t, twipsPerMm);
+    const double w = drawing::WholeMillimetres(t, twipsPerMm);
     if (w == 0)
         return {origin, remainder + movedPixels, false};
     // Moving right shows smaller positions.
-    return {std::clamp(origin - w, 0.0, kRangeEndUnits), (t - w) / twipsPerPixel, true};
+    return {std::clamp(origin - w, 0.0, drawing::kRangeEndUnits), (t - w) / twipsPerPixel, true};
 }
 
 }  // namespace nox::window

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "window/ViewMotion.h"
+#include "drawing/ViewMotion.h"
 
 namespace nox::window {
 
@@ -23,7 +23,7 @@ std::vector<double> GlideFrames(double origin, int movedPixels, double twipsPerP
 {
     const std::int32_t tenfold = movedPixels * kFlingFactor;
     const double start = origin;
-    const double target = start - WholeMillimetres(tenfold * twipsPerPixel, twipsPerMm);
+    const double target = start - drawing::WholeMillimetres(tenfold * twipsPerPixel, twipsPerMm);
     const double step = target >= start ? twipsPerMm : -twipsPerMm;
     const double distance = std::fabs(target - start);
     std::vector<double> frames;
@@ -33,7 +33,7 @@ std::vector<double> GlideFrames(double origin, int movedPixels, double twipsPerP
             v += kFastExtraSteps * step;
         else if (kSlowBandLow * distance < done && done < kSlowBandHigh * distance)
             v += kSlowExtraSteps * step;
-        frames.push_back(ShiftedOrigin(v, 0, twipsPerMm));
+        frames.push_back(drawing::ShiftedOrigin(v, 0, twipsPerMm));
     }
     return frames;
 }

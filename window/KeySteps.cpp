@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/ViewMotion.h"
 #include "ruler/GoodSizes.h"
 #include "ruler/Units.h"
-#include "window/ViewMotion.h"
 
 namespace nox::window {
 
@@ -30,7 +30,7 @@ std::optional<double> ShiftMm(KeyStep step, std::optional<double> markerMm, doub
     // Only where the scroll bar can take the view: its origin within 0 to 15 m.
     const double k = twipsPerMm;
     const double lowest = *markerMm - viewOrigin / k;
-    const double highest = lowest + kRangeEndUnits / k;
+    const double highest = lowest + drawing::kRangeEndUnits / k;
     const std::optional<int> good = ruler::NearestGoodOnAll(
         ruler::SearchStartMm(*markerMm, step.direction), step.direction,
         static_cast<int>(std::ceil(lowest)), static_cast<int>(std::floor(highest)));
@@ -49,8 +49,9 @@ std::optional<int> KeyStepScrollValue(KeyStep step, std::optional<double> marker
         return std::nullopt;
     // The marker stands a fixed distance from the origin, so moving it moves
     // the origin by as much.
-    const double origin = std::clamp(viewOrigin + *shiftMm * twipsPerMm, 0.0, kRangeEndUnits);
-    return static_cast<int>(ScrollPositionFor(origin, scrollMaximum));
+    const double origin =
+        std::clamp(viewOrigin + *shiftMm * twipsPerMm, 0.0, drawing::kRangeEndUnits);
+    return static_cast<int>(drawing::ScrollPositionFor(origin, scrollMaximum));
 }
 
 }  // namespace nox::window

@@ -1,9 +1,9 @@
 #include "window/MainTexts.h"
 
 #include "config/NoxConfig.h"
+#include "ruler/AccessibleText.h"
 #include "ruler/ScriptCodec.h"
 #include "text/Utf8.h"
-#include "window/AccessibleText.h"
 
 namespace nox::window {
 
@@ -36,7 +36,7 @@ MainTexts MainTextsIn(ruler::ScriptIndex script)
         .markerReadingName = u"Palaces under the marker",
         .pointerReadoutName = u"Position under the pointer",
     };
-    texts.captionName = AccessibleText(texts.caption, script);
+    texts.captionName = ruler::AccessibleText(texts.caption, script);
     return texts;
 }
 

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <utility>
 
+#include "drawing/VerdictLook.h"
 #include "ruler/GoodRun.h"
 #include "ruler/PalaceFields.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptTexts.h"
-#include "window/SheetTexts.h"
-#include "window/VerdictLook.h"
+#include "sheet/SheetTexts.h"
 
 namespace nox::window {
 
@@ -37,9 +37,9 @@ void AddRuler(std::vector<ReadingPiece>& pieces, const ruler::RulerKind& kind, d
               double marginMm, ruler::ScriptIndex script, char16_t decimalMark)
 {
     std::u16string length(pieces.empty() ? std::u16string_view() : kRulerGap);
-    length += RulerText(kind.length, decimalMark);
+    length += sheet::RulerText(kind.length, decimalMark);
     length += kLengthGap;
-    pieces.push_back({std::move(length), kBlack, false, false});
+    pieces.push_back({std::move(length), drawing::kBlack, false, false});
     const std::optional<ruler::LengthCheck> check = Check(kind, markerMm, marginMm);
     if (!check)
         return;
@@ -47,7 +47,7 @@ void AddRuler(std::vector<ReadingPiece>& pieces, const ruler::RulerKind& kind, d
         ruler::PalaceFields(kind.length, script, check->place.palace);
     if (fields.empty())
         return;
-    const VerdictLook look = LookOf(check->verdict);
+    const drawing::VerdictLook look = drawing::LookOf(check->verdict);
     const bool tcvn3 = script == ruler::kTcvn3;
     pieces.push_back({ruler::PalaceName(fields), look.colour, tcvn3, look.underline});
     pieces.push_back({std::u16string(kNameSeparator), look.colour, false, look.underline});
@@ -74,22 +74,23 @@ void AddFacts(std::u16string& tip,
 
 // "52.2 cm: palace · sub-division — verdict" and the check beneath it.
 void AddRulerCheck(std::u16string& tip, const ruler::RulerKind& kind,
-                   const ruler::LengthCheck& check, const SheetTexts& texts,
+                   const ruler::LengthCheck& check, const sheet::SheetTexts& texts,
                    ruler::ScriptIndex script, char16_t decimalMark)
 {
     static const ruler::ScriptTexts runLabel = ruler::InEveryScript(u"Đoạn tốt (mm)");
     const std::vector<std::u16string>& fields =
         ruler::PalaceFields(kind.length, script, check.place.palace);
-    tip += u'\n' + RulerText(kind.length, decimalMark) + u" cm: " + ruler::PalaceName(fields)
+    tip += u'\n' + sheet::RulerText(kind.length, decimalMark) + u" cm: " + ruler::PalaceName(fields)
            + std::u16string(kNameSeparator)
            + ruler::SubdivisionName(fields, check.place.subdivision)
-           + std::u16string(kVerdictSeparator) + VerdictText(check.verdict, script);
-    const SheetLine& headings = texts.headings;
-    AddFacts(tip, {{runLabel[script], RunText(check, decimalMark)},
-                   {headings[kDistancesColumn], DistancesText(check, decimalMark)}});
-    AddFacts(tip, {{headings[kAllowedColumn], AllowedText(check, script)},
-                   {headings[kNearestColumn], NearestText(check, script)}});
-    AddFacts(tip, {{headings[kMeaningColumn], MeaningText(kind.length, check.place, script)}});
+           + std::u16string(kVerdictSeparator) + sheet::VerdictText(check.verdict, script);
+    const sheet::SheetLine& headings = texts.headings;
+    AddFacts(tip, {{runLabel[script], sheet::RunText(check, decimalMark)},
+                   {headings[sheet::kDistancesColumn], sheet::DistancesText(check, decimalMark)}});
+    AddFacts(tip, {{headings[sheet::kAllowedColumn], sheet::AllowedText(check, script)},
+                   {headings[sheet::kNearestColumn], sheet::NearestText(check, script)}});
+    AddFacts(tip, {{headings[sheet::kMeaningColumn],
+                    sheet::MeaningText(kind.length, check.place, script)}});
 }
 
 }  // namespace
@@ -109,13 +110,13 @@ std::u16string ReadingToolTip(double markerMm, double marginMm, ruler::ScriptInd
     if (script < 0 || script >= ruler::kScriptCount)
         return {};
     const ruler::ScriptIndex shown = script == ruler::kTcvn3 ? ruler::kUnicode : script;
-    const SheetTexts texts = SheetTextsIn(shown);
-    std::u16string tip = MillimetreText(markerMm, decimalMark) + u" mm";
+    const sheet::SheetTexts texts = sheet::SheetTextsIn(shown);
+    std::u16string tip = sheet::MillimetreText(markerMm, decimalMark) + u" mm";
     bool goodOnAll = true;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds) {
         const std::optional<ruler::LengthCheck> check = Check(kind, markerMm, marginMm);
         if (!check) {
-            tip += u'\n' + RulerText(kind.length, decimalMark) + u" cm";
+            tip += u'\n' + sheet::RulerText(kind.length, decimalMark) + u" cm";
             goodOnAll = false;
             continue;
         }
@@ -125,7 +126,7 @@ std::u16string ReadingToolTip(double markerMm, double marginMm, ruler::ScriptInd
     if (goodOnAll)
         tip += u'\n' + texts.goodOnAll;
     tip += u'\n' + texts.margin + u' '
-           + MillimetreText(ruler::MarginWithinLimits(marginMm), decimalMark);
+           + sheet::MillimetreText(ruler::MarginWithinLimits(marginMm), decimalMark);
     tip += u'\n' + texts.traditionNote;
     return tip;
 }

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "drawing/DrawingSurface.h"
 #include "ruler/Script.h"
-#include "window/DrawingSurface.h"
 
 namespace nox::window {
 
 // A piece of the reading drawn in one colour and one font.
 struct ReadingPiece {
     std::u16string text;  // a name of the TCVN3 script in its TCVN3 codes
-    Bgr colour;
+    drawing::Bgr colour;
     bool tcvn3Font;  // the names of the TCVN3 script; never digits or separators
     bool underline;  // the names of a size near an edge
 

@@ -11,7 +11,8 @@ void PointerDrag::Press(int pointerX)
     dragging = true;
 }
 
-std::optional<double> PointerDrag::Step(int pointerX, const ViewState& view, double twipsPerPixel)
+std::optional<double> PointerDrag::Step(int pointerX, const drawing::ViewState& view,
+                                        double twipsPerPixel)
 {
     const DragStep step = NextDragStep(view.viewOrigin, dragRemainder, pointerX - dragStartX,
                                        twipsPerPixel, view.twipsPerMm);
@@ -22,7 +23,8 @@ std::optional<double> PointerDrag::Step(int pointerX, const ViewState& view, dou
     return step.origin;
 }
 
-std::vector<double> PointerDrag::Release(int pointerX, const ViewState& view, double twipsPerPixel)
+std::vector<double> PointerDrag::Release(int pointerX, const drawing::ViewState& view,
+                                         double twipsPerPixel)
 {
     dragging = false;
     return GlideFrames(view.viewOrigin, pointerX - dragStartX, twipsPerPixel, view.twipsPerMm);

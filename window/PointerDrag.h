@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "window/ViewState.h"
+#include "drawing/ViewState.h"
 
 namespace nox::window {
 
@@ -15,9 +15,9 @@ class PointerDrag {
 public:
     void Press(int pointerX);
     // The view's origin after the step; nothing when the view stays put.
-    std::optional<double> Step(int pointerX, const ViewState& view, double twipsPerPixel);
+    std::optional<double> Step(int pointerX, const drawing::ViewState& view, double twipsPerPixel);
     // Ends the drag: the origins the glide shows, in order.
-    std::vector<double> Release(int pointerX, const ViewState& view, double twipsPerPixel);
+    std::vector<double> Release(int pointerX, const drawing::ViewState& view, double twipsPerPixel);
 
     bool Dragging() const { return dragging; }
     double Remainder() const { return dragRemainder; }

@@ -1,7 +1,7 @@
 #include "window/PointerReadout.h"
 
 #include "ruler/Units.h"
-#include "window/OneDecimal.h"
+#include "text/OneDecimal.h"
 
 namespace nox::window {
 
@@ -25,7 +25,7 @@ std::optional<std::u16string> PointerReadout(PixelPoint pointer, const PixelRect
         return std::nullopt;
     const double mm =
         PointerMm(pointer.x, viewLeft, twipsPerPixel, viewOrigin, twipsPerMm, leftMargin);
-    return OneDecimal(mm / ruler::kMmPerCm, decimalMark) + u" cm";
+    return text::OneDecimal(mm / ruler::kMmPerCm, decimalMark) + u" cm";
 }
 
 }  // namespace nox::window

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/OneDecimal.h"
+#include "text/OneDecimal.h"
 
 namespace nox::window {
 
@@ -18,7 +18,7 @@ constexpr double PointsAt(int step) { return kReadoutBoxPoints - step * kReadout
 
 std::u16string WidestReadout(char16_t decimalMark)
 {
-    return OneDecimal(kWidestReadoutCm, decimalMark);
+    return text::OneDecimal(kWidestReadoutCm, decimalMark);
 }
 
 double ReadoutBoxPoints(int boxWidthPixels, const std::function<int(double points)>& widestPixelsAt)

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "ruler/GoodRun.h"
-#include "window/RecentSheets.h"
+#include "sheet/RecentSheets.h"
 
 namespace nox::window {
 
@@ -69,7 +69,7 @@ const std::vector<std::string>& RecentSheetValueNames()
 {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        for (std::size_t slot = 1; slot <= kRecentSheetCount; ++slot) {
+        for (std::size_t slot = 1; slot <= sheet::kRecentSheetCount; ++slot) {
             all.push_back(std::string(kRecentSheetPrefix) + std::to_string(slot));
         }
         return all;
@@ -180,7 +180,7 @@ SettingName RecentSheetName(std::size_t slot)
 std::vector<std::string> ReadRecentSheets(const SettingsStore& store)
 {
     std::vector<std::string> recent;
-    for (std::size_t slot = 1; slot <= kRecentSheetCount; ++slot) {
+    for (std::size_t slot = 1; slot <= sheet::kRecentSheetCount; ++slot) {
         const settings::Value stored = store.Read(RecentSheetName(slot), std::string());
         const auto* path = std::get_if<std::string>(&stored);
         if (path != nullptr && !path->empty() && std::ranges::find(recent, *path) == recent.end())
@@ -191,7 +191,7 @@ std::vector<std::string> ReadRecentSheets(const SettingsStore& store)
 
 void WriteRecentSheets(SettingsStore& store, const std::vector<std::string>& recent)
 {
-    for (std::size_t slot = 1; slot <= kRecentSheetCount; ++slot) {
+    for (std::size_t slot = 1; slot <= sheet::kRecentSheetCount; ++slot) {
         store.Write(RecentSheetName(slot),
                     slot <= recent.size() ? recent[slot - 1] : std::string());
     }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "window/Windows1252.h"
+#include "text/Windows1252.h"
 
 namespace nox::window {
 
@@ -51,7 +51,7 @@ private:
         }
         lineOpen = true;
         if (line.size() < kMaxTipCharacters)
-            line.push_back(FromWindows1252(static_cast<unsigned char>(byte)));
+            line.push_back(text::FromWindows1252(static_cast<unsigned char>(byte)));
     }
 
     TipLines lines;

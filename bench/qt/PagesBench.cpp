@@ -11,16 +11,16 @@
 
 #include "bench/qt/QtBenchmarks.h"
 #include "bench/qt/TypicalItem.h"
+#include "pages/GoodSizePages.h"
+#include "pages/SheetPages.h"
 #include "qt/PagePrinting.h"
-#include "window/GoodSizePages.h"
-#include "window/SheetPages.h"
 
 namespace {
 
-using nox::window::PageSurface;
+using nox::pages::PageSurface;
 
 constexpr int kPages = 10;
-const nox::window::PageOptions kOptions{nox::ruler::kUnicode, u',', {2026, 12, 22}};
+const nox::pages::PageOptions kOptions{nox::ruler::kUnicode, u',', {2026, 12, 22}};
 
 QString PdfPath(const QTemporaryDir& scratch, const char* name)
 {
@@ -29,9 +29,9 @@ QString PdfPath(const QTemporaryDir& scratch, const char* name)
 }
 
 // Typical items until the sheet fills ten pages.
-nox::window::Sheet TenPageSheet()
+nox::sheet::Sheet TenPageSheet()
 {
-    nox::window::Sheet sheet{u"Nhà anh Minh", 5, {}};
+    nox::sheet::Sheet sheet{u"Nhà anh Minh", 5, {}};
     QTemporaryDir scratch;
     for (int i = 0;; ++i) {
         sheet.items.push_back(nox::bench::TypicalItem(i, u"Hạng mục"));
@@ -39,7 +39,7 @@ nox::window::Sheet TenPageSheet()
         nox::qt::WritePdf((scratch.path() + QStringLiteral("/count.pdf")).toStdU16String(), {},
                           QString(), nox::ruler::kUnicode, [&](PageSurface& surface) {
                               pages = static_cast<int>(
-                                  nox::window::SheetPagePlan(sheet, kOptions, surface).size());
+                                  nox::pages::SheetPagePlan(sheet, kOptions, surface).size());
                               return 1;
                           });
         if (pages > kPages) {
@@ -51,14 +51,14 @@ nox::window::Sheet TenPageSheet()
 
 void SheetOfTenPagesToPdf(benchmark::State& state)
 {
-    const nox::window::Sheet sheet = TenPageSheet();
+    const nox::sheet::Sheet sheet = TenPageSheet();
     QTemporaryDir scratch;
     const QString path = PdfPath(scratch, "sheet-10-pages.pdf");
     int pages = 0;
     for (auto _ : state) {
         nox::qt::WritePdf(path.toStdU16String(), {}, QStringLiteral("Nhà anh Minh"),
                           nox::ruler::kUnicode, [&](PageSurface& surface) {
-                              pages = nox::window::DrawSheetPages(sheet, kOptions, surface);
+                              pages = nox::pages::DrawSheetPages(sheet, kOptions, surface);
                               return pages;
                           });
     }
@@ -71,14 +71,14 @@ BENCHMARK(SheetOfTenPagesToPdf)->Unit(benchmark::kMillisecond);
 
 void TablesOfAllThreeRulersToPdf(benchmark::State& state)
 {
-    const nox::window::GoodTableRequest request{nox::window::TableRuler::kAll, 0, 15000};
+    const nox::pages::GoodTableRequest request{nox::pages::TableRuler::kAll, 0, 15000};
     QTemporaryDir scratch;
     const QString path = PdfPath(scratch, "table-all-15m.pdf");
     int pages = 0;
     for (auto _ : state) {
         nox::qt::WritePdf(path.toStdU16String(), {}, QString(), nox::ruler::kUnicode,
                           [&](PageSurface& surface) {
-                              pages = nox::window::DrawGoodSizePages(request, kOptions, surface);
+                              pages = nox::pages::DrawGoodSizePages(request, kOptions, surface);
                               return pages;
                           });
     }

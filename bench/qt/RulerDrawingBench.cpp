@@ -7,12 +7,12 @@
 #include <string>
 
 #include "bench/qt/QtBenchmarks.h"
+#include "drawing/RulerCaptions.h"
+#include "drawing/RulerDrawing.h"
 #include "qt/Fonts.h"
 #include "qt/RulerBox.h"
 #include "ruler/FixedScript.h"
 #include "window/MainForm.h"
-#include "window/RulerCaptions.h"
-#include "window/RulerDrawing.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ constexpr double kStartOrigin = 74400;    // 81 cm under the marker
 constexpr double kScrollStepUnits = 100;  // one millimetre
 constexpr double kRangeEndUnits = 1500000;
 
-const nox::window::RulerCaptions& Captions()
+const nox::drawing::RulerCaptions& Captions()
 {
-    static const nox::window::RulerCaptions captions = nox::window::MakeRulerCaptions(u'.');
+    static const nox::drawing::RulerCaptions captions = nox::drawing::MakeRulerCaptions(u'.');
     return captions;
 }
 
@@ -37,14 +37,14 @@ struct View {
         box.SetViewFont(nox::qt::ScriptFont(script, nox::window::kViewPoints));
         state.viewOrigin = kStartOrigin;
     }
-    nox::window::Readouts Draw()
+    nox::drawing::Readouts Draw()
     {
-        return nox::window::DrawRuler(state, box.Surface(), script, Captions());
+        return nox::drawing::DrawRuler(state, box.Surface(), script, Captions());
     }
 
     nox::qt::RulerBox box;
     nox::ruler::FixedScript script;
-    nox::window::ViewState state;
+    nox::drawing::ViewState state;
 };
 
 std::string ScriptName(nox::ruler::ScriptIndex script)

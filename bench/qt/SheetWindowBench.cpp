@@ -17,17 +17,17 @@
 #include "qt/PlatformSeam.h"
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
+#include "sheet/Sheet.h"
 #include "window/RegistryStore.h"
-#include "window/Sheet.h"
 
 namespace {
 
 constexpr int kItems = 200;
 
 // kItems typical items.
-nox::window::Sheet FullSheet()
+nox::sheet::Sheet FullSheet()
 {
-    nox::window::Sheet sheet;
+    nox::sheet::Sheet sheet;
     for (int i = 0; i < kItems; ++i)
         sheet.items.push_back(nox::bench::TypicalItem(i, u"Item"));
     return sheet;

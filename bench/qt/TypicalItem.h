@@ -8,19 +8,19 @@
 #include <utility>
 #include <vector>
 
-#include "window/ObjectCatalogue.h"
-#include "window/Sheet.h"
+#include "sheet/ObjectCatalogue.h"
+#include "sheet/Sheet.h"
 
 namespace nox::bench {
 
-inline window::SheetItem TypicalItem(int i, std::u16string label)
+inline sheet::SheetItem TypicalItem(int i, std::u16string label)
 {
-    const std::vector<window::CatalogueObject>& catalogue = window::ObjectCatalogue();
-    const window::CatalogueObject& object = catalogue[std::size_t(i) % catalogue.size()];
-    window::SheetItem item;
+    const std::vector<sheet::CatalogueObject>& catalogue = sheet::ObjectCatalogue();
+    const sheet::CatalogueObject& object = catalogue[std::size_t(i) % catalogue.size()];
+    sheet::SheetItem item;
     item.label = std::move(label);
     item.objectKey = object.key;
-    for (const window::ObjectDimension& dimension : object.dimensions)
+    for (const sheet::ObjectDimension& dimension : object.dimensions)
         item.lengthsMm.push_back((dimension.typical.minMm + dimension.typical.maxMm) / 2 + i);
     return item;
 }

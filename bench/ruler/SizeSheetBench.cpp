@@ -10,12 +10,12 @@
 #include "ruler/FixedScript.h"
 #include "ruler/PalaceLookup.h"
 #include "ruler/PalaceMeanings.h"
-#include "window/ObjectCheck.h"
+#include "sheet/ObjectCheck.h"
 
 namespace {
 
-using nox::window::CatalogueObject;
-using nox::window::ObjectEntry;
+using nox::sheet::CatalogueObject;
+using nox::sheet::ObjectEntry;
 
 constexpr int kItems = 200;
 constexpr unsigned kSeed = 15;
@@ -25,7 +25,7 @@ constexpr unsigned kSeed = 15;
 std::vector<ObjectEntry> Sheet()
 {
     std::vector<const CatalogueObject*> objects;
-    for (const CatalogueObject& object : nox::window::ObjectCatalogue()) {
+    for (const CatalogueObject& object : nox::sheet::ObjectCatalogue()) {
         if (object.dimensions.size() >= 2) {
             objects.push_back(&object);
         }
@@ -40,11 +40,11 @@ std::vector<ObjectEntry> Sheet()
                                                       dimension.typical.maxMm * 2);
             entry.lengthsMm.push_back(halves(random) / 2.0);
         }
-        if (entry.object->measured == nox::window::Measured::kClear && i % 3 == 0) {
+        if (entry.object->measured == nox::sheet::Measured::kClear && i % 3 == 0) {
             entry.rough = true;
             entry.frame.frameMm = 40;
             for (double& length : entry.lengthsMm) {
-                length += 2 * 40 + nox::window::kDefaultSlackMm;
+                length += 2 * 40 + nox::sheet::kDefaultSlackMm;
             }
         }
         sheet.push_back(std::move(entry));
@@ -61,7 +61,7 @@ void WholeSheetInEveryScript(benchmark::State& state)
             const nox::ruler::FixedScript query(script);
             shown += nox::ruler::TraditionNote(script).size();
             for (const ObjectEntry& entry : sheet) {
-                const auto check = nox::window::CheckObject(entry, nox::ruler::kDefaultMarginMm);
+                const auto check = nox::sheet::CheckObject(entry, nox::ruler::kDefaultMarginMm);
                 shown += entry.object->name[script].size();
                 for (const auto& dimension : check->dimensions) {
                     shown += dimension.dimension->name[script].size();

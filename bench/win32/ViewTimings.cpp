@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "drawing/RulerCaptions.h"
+#include "drawing/RulerDrawing.h"
 #include "ruler/FixedScript.h"
 #include "win32/ControlIds.h"
 #include "win32/EmbeddedFonts.h"
@@ -23,8 +25,6 @@
 #include "win32/MainWindow.h"
 #include "window/MainForm.h"
 #include "window/RegistryStore.h"
-#include "window/RulerCaptions.h"
-#include "window/RulerDrawing.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ double MedianMicroseconds(
 
 void TimeFullDraws()
 {
-    const nox::window::RulerCaptions captions = nox::window::MakeRulerCaptions(u'.');
+    const nox::drawing::RulerCaptions captions = nox::drawing::MakeRulerCaptions(u'.');
     for (const nox::ruler::ScriptIndex script :
          {nox::ruler::kNoAccents, nox::ruler::kUnicode, nox::ruler::kTcvn3}) {
         nox::win32::GdiSurface surface;
@@ -74,10 +74,10 @@ void TimeFullDraws()
             nox::win32::ScriptFont(script, nox::window::kViewPoints, kDpi);
         surface.SetFont(font.get());
         const nox::ruler::FixedScript fixed(script);
-        nox::window::ViewState state;
+        nox::drawing::ViewState state;
         state.viewOrigin = kStartOrigin;
         const double us =
-            MedianMicroseconds([&] { nox::window::DrawRuler(state, surface, fixed, captions); });
+            MedianMicroseconds([&] { nox::drawing::DrawRuler(state, surface, fixed, captions); });
         std::printf("full_draw_us_%d=%.1f\n", static_cast<int>(script), us);
     }
 }

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "drawing/ViewMotion.h"
+#include "text/LocaleNumber.h"
 #include "window/DimensionText.h"
-#include "window/LocaleNumber.h"
-#include "window/ViewMotion.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void Check(const QLocale& locale, const std::u16string& text)
     bool ok = false;
     const double qt = locale.toDouble(
         QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())), &ok);
-    const std::optional<double> ours = nox::window::ParseLocaleNumber(text, mark);
+    const std::optional<double> ours = nox::text::ParseLocaleNumber(text, mark);
     if (ok != ours.has_value() || (ok && !SameNumber(qt, *ours)))
         Finding("the reader and QLocale::toDouble differ", text, mark);
 
@@ -50,11 +50,11 @@ void Check(const QLocale& locale, const std::u16string& text)
             nox::window::PlaceForDimension(text, mark, width, kTwipsPerMm, kScrollMax);
         if (!place)
             continue;
-        if (!(place->origin >= 0 && place->origin <= nox::window::kRangeEndUnits
+        if (!(place->origin >= 0 && place->origin <= nox::drawing::kRangeEndUnits
               && std::fmod(place->origin, kTwipsPerMm) == 0))
             Finding("the view left the range or a whole millimetre", text, mark);
         if (place->scrollValue < 0 || place->scrollValue > kScrollMax
-            || place->scrollValue != nox::window::ScrollPositionFor(place->origin, kScrollMax))
+            || place->scrollValue != nox::drawing::ScrollPositionFor(place->origin, kScrollMax))
             Finding("the scroll bar cannot show the place", text, mark);
     }
 }

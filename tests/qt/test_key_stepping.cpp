@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "drawing/VerdictLook.h"
 #include "qt/Fonts.h"
 #include "qt/MarkerReading.h"
 #include "tests/qt/test_main_fixture.h"
-#include "window/VerdictLook.h"
 
 using namespace nox;
 using namespace nox::qt;
@@ -194,7 +194,7 @@ void TestKeyStepping::theReadingFollowsTheStep()
             continue;  // a ruler's length
         // Good on every ruler, on 52.2 only 0.25 mm inside its run.
         const bool near = i < 4;
-        QCOMPARE(pieces[i].colour, near ? window::kDarkOrange : window::kRed);
+        QCOMPARE(pieces[i].colour, near ? drawing::kDarkOrange : drawing::kRed);
         QCOMPARE(pieces[i].underline, near);
     }
     QCOMPARE(shown, QStringLiteral("52.2  Thien tai \u00B7 Thi tho   42.9  Nghia \u00B7 Quy tu   "

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "window/LocaleNumber.h"
+#include "text/LocaleNumber.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ public:
         const QString qtText(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
         bool ok = false;
         const double qt = locale.toDouble(qtText, &ok);
-        const std::optional<double> ours = nox::window::ParseLocaleNumber(text, mark);
+        const std::optional<double> ours = nox::text::ParseLocaleNumber(text, mark);
         const bool same =
             ok == ours.has_value()
             && (!ok

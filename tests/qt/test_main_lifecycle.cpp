@@ -116,7 +116,7 @@ void TestMainLifecycle::firstRunShowsTheDefaults()
     auto* label5 = Control<QLabel>(*main, "Label5");
     QCOMPARE(label5->text(),
              QStringLiteral("Goto ") + QString::fromUtf8(config::AuthorPageAddress));
-    QCOMPARE(label5->palette().color(QPalette::WindowText), ToQColor(window::kBlue));
+    QCOMPARE(label5->palette().color(QPalette::WindowText), ToQColor(drawing::kBlue));
     QCOMPARE(label5->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(label5->font().bold());
     QVERIFY(label5->font().underline());

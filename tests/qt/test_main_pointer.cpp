@@ -311,17 +311,17 @@ void TestMainPointer::linkBlinks()
 {
     auto* label5 = Control<QLabel>(*main, "Label5");
     const auto colour = [label5] { return label5->palette().color(QPalette::WindowText); };
-    QCOMPARE(colour(), ToQColor(window::kBlue));
+    QCOMPARE(colour(), ToQColor(drawing::kBlue));
     main->Timer1Tick();
-    QCOMPARE(colour(), ToQColor(window::kRed));
+    QCOMPARE(colour(), ToQColor(drawing::kRed));
     main->Timer1Tick();
-    QCOMPARE(colour(), ToQColor(window::kBlue));
+    QCOMPARE(colour(), ToQColor(drawing::kBlue));
 
     QPalette green = label5->palette();
     green.setColor(QPalette::WindowText, Qt::green);
     label5->setPalette(green);
     main->Timer1Tick();
-    QCOMPARE(colour(), ToQColor(window::kBlue));
+    QCOMPARE(colour(), ToQColor(drawing::kBlue));
 }
 
 QTEST_MAIN(TestMainPointer)

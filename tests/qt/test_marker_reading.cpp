@@ -61,9 +61,9 @@ int LongestRun(const QImage& image, bool (*colour)(const QColor&))
     return longest;
 }
 
-window::Readouts DrawnAt(double markerMm)
+drawing::Readouts DrawnAt(double markerMm)
 {
-    window::Readouts draw;
+    drawing::Readouts draw;
     draw.shown = true;
     draw.dim = markerMm / kMmPerCm;
     return draw;
@@ -159,7 +159,7 @@ void TestMarkerReading::aDrawWithoutReadoutsKeepsThePanel()
     reading.Show(DrawnAt(810), ruler::kUnicode);
     const std::vector<window::ReadingPiece> pieces = reading.Pieces();
     const QString tip = reading.ToolTipText();
-    reading.Show(window::Readouts{}, ruler::kNoAccents);
+    reading.Show(drawing::Readouts{}, ruler::kNoAccents);
     QVERIFY(reading.Pieces() == pieces);
     QCOMPARE(reading.ToolTipText(), tip);
     QCOMPARE(reading.MarkerMm().value_or(-1), 810.0);

@@ -17,18 +17,18 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "pages/GoodSizePages.h"
+#include "pages/PageTexts.h"
 #include "qt/Fonts.h"
 #include "qt/GoodTableDialog.h"
 #include "qt/PagePrinting.h"
 #include "qt/QtText.h"
 #include "qt/SheetWindow.h"
 #include "ruler/ScriptCodec.h"
+#include "sheet/SheetJson.h"
 #include "tests/qt/ControlLookup.h"
 #include "tests/qt/FileDialogAnswer.h"
 #include "tests/qt/test_main_fixture.h"
-#include "window/GoodSizePages.h"
-#include "window/PageTexts.h"
-#include "window/SheetJson.h"
 
 using namespace nox;
 using namespace nox::qt;
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(Child<QLabel>(*table, "fromCaption")->text(), Shown(u"Từ (mm):", s));
         QCOMPARE(Child<QLabel>(*table, "toCaption")->text(), Shown(u"Đến (mm):", s));
         auto* rulers = Child<QComboBox>(*table, "rulerBox");
-        QCOMPARE(rulers->count(), window::kTableRulerChoices);
+        QCOMPARE(rulers->count(), pages::kTableRulerChoices);
         QCOMPARE(rulers->itemText(3), Shown(u"Cả ba thước", s));
         QCOMPARE(table->font().family(), s == ruler::kTcvn3 ? Tcvn3FontFamily() : SansFontFamily());
     }
@@ -132,12 +132,12 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("problem");
         QTest::newRow("from") << u"abc"_qs << u"100"_qs
-                              << int(window::GoodTableProblem::kFromNotANumber);
-        QTest::newRow("to") << u"0"_qs << u""_qs << int(window::GoodTableProblem::kToNotANumber);
+                              << int(pages::GoodTableProblem::kFromNotANumber);
+        QTest::newRow("to") << u"0"_qs << u""_qs << int(pages::GoodTableProblem::kToNotANumber);
         QTest::newRow("range") << u"0"_qs << u"20000"_qs
-                               << int(window::GoodTableProblem::kOutOfRange);
+                               << int(pages::GoodTableProblem::kOutOfRange);
         QTest::newRow("order") << u"900"_qs << u"800"_qs
-                               << int(window::GoodTableProblem::kFromAfterTo);
+                               << int(pages::GoodTableProblem::kFromAfterTo);
     }
     void theFormSaysWhatIsWrong()
     {
@@ -149,9 +149,8 @@ private slots:
         Child<QLineEdit>(*table, "toBox")->setText(to);
         QTest::mouseClick(Child<QPushButton>(*table, "pdfButton"),
                           Qt::LeftButton);  // no dialog comes
-        QCOMPARE(
-            Child<QLabel>(*table, "problem")->text(),
-            ToQString(window::ProblemText(window::GoodTableProblem(problem), ruler::kUnicode)));
+        QCOMPARE(Child<QLabel>(*table, "problem")->text(),
+                 ToQString(pages::ProblemText(pages::GoodTableProblem(problem), ruler::kUnicode)));
         QVERIFY(!Child<QLabel>(*table, "problem")->text().isEmpty());
         Child<QLineEdit>(*table, "fromBox")->setText(u"700"_qs);
         Child<QLineEdit>(*table, "toBox")->setText(u"900"_qs);
@@ -180,11 +179,11 @@ private slots:
     void theSheetIsWrittenAsPdf()
     {
         QTemporaryDir folder;
-        window::Sheet content{u"Nhà cô Hoa", 5, {{u"Cửa bếp", "door", {810, 2120}, false, {}, 0}}};
+        sheet::Sheet content{u"Nhà cô Hoa", 5, {{u"Cửa bếp", "door", {810, 2120}, false, {}, 0}}};
         const QString json = folder.filePath(u"sheet.json"_qs);
         QFile file(json);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(window::SheetJson(content)));
+        file.write(QByteArray::fromStdString(sheet::SheetJson(content)));
         file.close();
         Child<QAction>(*main, "mnSheet")->trigger();
         auto* sheet = main->findChild<SheetWindow*>();
@@ -216,7 +215,7 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(*sheet, "pdfButton"), Qt::LeftButton);
         QVERIFY2(heard.contains(u"chính tệp bảng kích thước"_qs), qPrintable(heard));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().toStdString(), window::SheetJson(content));
+        QCOMPARE(file.readAll().toStdString(), sheet::SheetJson(content));
     }
 
     // "In..." shows the preview, with the pages the layer lays out; it
@@ -235,13 +234,13 @@ private slots:
         int written = 0;
         QCOMPARE(
             WritePdf(folder.filePath(u"t.pdf"_qs).toStdU16String(), {}, u"t"_qs, ruler::kUnicode,
-                     [&](window::PageSurface& surface) {
+                     [&](pages::PageSurface& surface) {
                          written =
-                             window::DrawGoodSizePages({window::TableRuler::kAll, 0, 15000},
-                                                       TodaysPageOptions(ruler::kUnicode), surface);
+                             pages::DrawGoodSizePages({pages::TableRuler::kAll, 0, 15000},
+                                                      TodaysPageOptions(ruler::kUnicode), surface);
                          return written;
                      }),
-            window::SheetFileProblem::kNone);
+            sheet::SheetFileProblem::kNone);
         QVERIFY(written > 1);
         QCOMPARE(pages, written);
     }

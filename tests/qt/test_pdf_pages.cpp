@@ -10,16 +10,16 @@
 #include <cmath>
 #include <string>
 
+#include "pages/GoodSizePages.h"
+#include "pages/RulerStrip.h"
+#include "pages/SheetPages.h"
 #include "qt/Fonts.h"
 #include "qt/PagePrinting.h"
 #include "qt/QtText.h"
 #include "ruler/ScriptCodec.h"
-#include "window/GoodSizePages.h"
-#include "window/ObjectCheck.h"
-#include "window/RulerStrip.h"
-#include "window/SheetCheck.h"
-#include "window/SheetPages.h"
-#include "window/SheetTexts.h"
+#include "sheet/ObjectCheck.h"
+#include "sheet/SheetCheck.h"
+#include "sheet/SheetTexts.h"
 #include "window/Twips.h"
 
 using namespace nox;
@@ -27,12 +27,12 @@ using namespace nox;
 namespace {
 
 constexpr int kRenderDpi = 150;
-constexpr double kMarginTwips = window::kPageMarginMm / 25.4 * window::kTwipsPerInch;
-const window::PageOptions kUnicodeOptions{ruler::kUnicode, u',', {2026, 12, 22}};
+constexpr double kMarginTwips = pages::kPageMarginMm / 25.4 * window::kTwipsPerInch;
+const pages::PageOptions kUnicodeOptions{ruler::kUnicode, u',', {2026, 12, 22}};
 
-window::Sheet FewItems()
+sheet::Sheet FewItems()
 {
-    window::Sheet sheet{u"Nhà anh Minh", 5, {}};
+    sheet::Sheet sheet{u"Nhà anh Minh", 5, {}};
     sheet.items = {
         {u"Cửa phòng ngủ 1", "door", {810, 2120}, false, {40, 5}, 0},
         {u"Cửa sổ phòng khách", "window", {1230, 1450}, false, {}, 0},
@@ -99,15 +99,15 @@ private slots:
     // page and its label on no other; the Vietnamese letters intact.
     void SheetTextsOnTheirPages()
     {
-        const window::Sheet sheet = FewItems();
+        const sheet::Sheet sheet = FewItems();
         const QString pdf = OutputDir() + QStringLiteral("/sheet-unicode.pdf");
-        window::PagePlan plan;
+        pages::PagePlan plan;
         QCOMPARE(qt::WritePdf(pdf.toStdU16String(), {}, QStringLiteral("sheet"), ruler::kUnicode,
-                              [&](window::PageSurface& surface) {
-                                  plan = window::SheetPagePlan(sheet, kUnicodeOptions, surface);
-                                  return window::DrawPagePlan(plan, kUnicodeOptions, surface);
+                              [&](pages::PageSurface& surface) {
+                                  plan = pages::SheetPagePlan(sheet, kUnicodeOptions, surface);
+                                  return pages::DrawPagePlan(plan, kUnicodeOptions, surface);
                               }),
-                 window::SheetFileProblem::kNone);
+                 sheet::SheetFileProblem::kNone);
         QVERIFY(plan.size() >= 2);  // the test means to look at more than one page
         std::vector<QString> pages;
         for (std::size_t p = 0; p < plan.size(); ++p)
@@ -115,12 +115,12 @@ private slots:
         QVERIFY(pages[0].contains(QStringLiteral("Nhà anh Minh")));
         QVERIFY(pages[0].contains(QStringLiteral("Ngày: 22/12/2026")));
 
-        const std::vector<std::optional<window::ObjectCheck>> checks = window::CheckSheet(sheet);
+        const std::vector<std::optional<sheet::ObjectCheck>> checks = sheet::CheckSheet(sheet);
         for (std::size_t i = 0; i < sheet.items.size(); ++i) {
             const QString label = qt::ToQString(sheet.items[i].label);
             int page = -1;
             for (std::size_t p = 0; p < plan.size(); ++p) {
-                for (const window::PlacedText& t : plan[p].texts) {
+                for (const pages::PlacedText& t : plan[p].texts) {
                     if (t.text == sheet.items[i].label)
                         page = static_cast<int>(p);
                 }
@@ -131,11 +131,11 @@ private slots:
             const QString& text = pages[page];
             QVERIFY(checks[i]);
             for (std::size_t d = 0; d < checks[i]->dimensions.size(); ++d) {
-                const window::SheetLine row =
-                    window::DimensionLine(*checks[i], d, ruler::kUnicode, u',');
-                for (const window::SheetLineColumn column :
-                     {window::kItemColumn, window::kLengthColumn, window::kRoughColumn,
-                      window::kPalaceColumn, window::kVerdictColumn}) {
+                const sheet::SheetLine row =
+                    sheet::DimensionLine(*checks[i], d, ruler::kUnicode, u',');
+                for (const sheet::SheetLineColumn column :
+                     {sheet::kItemColumn, sheet::kLengthColumn, sheet::kRoughColumn,
+                      sheet::kPalaceColumn, sheet::kVerdictColumn}) {
                     const QString expected = qt::ToQString(row[column]);
                     QVERIFY2(text.contains(expected),
                              qPrintable(label + QStringLiteral(": ") + expected));
@@ -158,26 +158,26 @@ private slots:
     {
         QFETCH(int, script);
         QFETCH(QString, family);
-        const window::PageOptions options{
+        const pages::PageOptions options{
             static_cast<ruler::ScriptIndex>(script), u',', {2026, 12, 22}};
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
-        const window::Sheet sheet = FewItems();
-        const window::GoodTableRequest table{window::TableRuler::kAll, 0, 3000};
+        const sheet::Sheet sheet = FewItems();
+        const pages::GoodTableRequest table{pages::TableRuler::kAll, 0, 3000};
         const std::pair<QString, qt::PageDrawing> documents[] = {
             {QStringLiteral("sheet-"),
-             [&](window::PageSurface& surface) {
-                 return window::DrawSheetPages(sheet, options, surface);
+             [&](pages::PageSurface& surface) {
+                 return pages::DrawSheetPages(sheet, options, surface);
              }},
             {QStringLiteral("table-all-"),
-             [&](window::PageSurface& surface) {
-                 return window::DrawGoodSizePages(table, options, surface);
+             [&](pages::PageSurface& surface) {
+                 return pages::DrawGoodSizePages(table, options, surface);
              }},
         };
         for (const auto& [name, draw] : documents) {
             const QString pdf =
                 OutputDir() + QStringLiteral("/") + name + tag + QStringLiteral(".pdf");
             QCOMPARE(qt::WritePdf(pdf.toStdU16String(), {}, name, options.script, draw),
-                     window::SheetFileProblem::kNone);
+                     sheet::SheetFileProblem::kNone);
             const QStringList fonts =
                 Run(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
             QVERIFY(!fonts.isEmpty());
@@ -201,15 +201,15 @@ private slots:
     // line stands at the marker's place, within a pixel.
     void MarkersStandAtTheSizes()
     {
-        const window::Sheet sheet = FewItems();
+        const sheet::Sheet sheet = FewItems();
         const QString pdf = OutputDir() + QStringLiteral("/sheet-markers.pdf");
-        window::PagePlan plan;
+        pages::PagePlan plan;
         QCOMPARE(qt::WritePdf(pdf.toStdU16String(), {}, QStringLiteral("sheet"), ruler::kUnicode,
-                              [&](window::PageSurface& surface) {
-                                  plan = window::SheetPagePlan(sheet, kUnicodeOptions, surface);
-                                  return window::DrawPagePlan(plan, kUnicodeOptions, surface);
+                              [&](pages::PageSurface& surface) {
+                                  plan = pages::SheetPagePlan(sheet, kUnicodeOptions, surface);
+                                  return pages::DrawPagePlan(plan, kUnicodeOptions, surface);
                               }),
-                 window::SheetFileProblem::kNone);
+                 sheet::SheetFileProblem::kNone);
         const QString prefix = OutputDir() + QStringLiteral("/markers");
         QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
                                    {QStringLiteral("-r"), QString::number(kRenderDpi),
@@ -221,8 +221,8 @@ private slots:
                 prefix + QStringLiteral("-") + QString::number(p + 1) + QStringLiteral(".png");
             const QImage image(png);
             QVERIFY2(!image.isNull(), qPrintable(png));
-            for (const window::PlacedStrip& strip : plan[p].strips) {
-                const window::StripMarker marker = window::MarkerOf(strip);
+            for (const pages::PlacedStrip& strip : plan[p].strips) {
+                const pages::StripMarker marker = pages::MarkerOf(strip);
                 // Above the strip's scale, beside its black caption: only the
                 // full-height red lines (the boundaries and the marker) cross here.
                 const int row =
@@ -245,22 +245,21 @@ private slots:
     // The table of all three rulers: every run's lengths on the page the layout put it on.
     void TableRunsOnTheirPages()
     {
-        const window::GoodTableRequest request{window::TableRuler::kAll, 0, 6000};
+        const pages::GoodTableRequest request{pages::TableRuler::kAll, 0, 6000};
         const QString pdf = OutputDir() + QStringLiteral("/table-all-6m-unicode.pdf");
-        window::PagePlan plan;
+        pages::PagePlan plan;
         QCOMPARE(qt::WritePdf(pdf.toStdU16String(), {}, QStringLiteral("table"), ruler::kUnicode,
-                              [&](window::PageSurface& surface) {
-                                  plan =
-                                      window::GoodSizePagePlan(request, kUnicodeOptions, surface);
-                                  return window::DrawPagePlan(plan, kUnicodeOptions, surface);
+                              [&](pages::PageSurface& surface) {
+                                  plan = pages::GoodSizePagePlan(request, kUnicodeOptions, surface);
+                                  return pages::DrawPagePlan(plan, kUnicodeOptions, surface);
                               }),
-                 window::SheetFileProblem::kNone);
+                 sheet::SheetFileProblem::kNone);
         QVERIFY(plan.size() >= 2);
         for (std::size_t p = 0; p < plan.size(); ++p) {
             const QString text = PageText(pdf, static_cast<int>(p) + 1);
             const QStringList words =
                 text.split(QRegularExpression(QStringLiteral("[\\s,/]+")), Qt::SkipEmptyParts);
-            for (const window::PlacedText& t : plan[p].texts) {
+            for (const pages::PlacedText& t : plan[p].texts) {
                 // Numbers and palace names (possibly two, comma-separated) stand as words.
                 for (const QString& word : qt::ToQString(t.text).split(
                          QRegularExpression(QStringLiteral("[\\s,/]+")), Qt::SkipEmptyParts)) {

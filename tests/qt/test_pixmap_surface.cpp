@@ -116,7 +116,7 @@ void TestPixmapSurface::lineWidth()
     surface.Resize(kSmallPixels, ratio);
     surface.Clear();
     surface.SetPenWidth(pen);
-    surface.Line(kLineXTwips, 0, kLineXTwips, surface.Height(), nox::window::kRed);
+    surface.Line(kLineXTwips, 0, kLineXTwips, surface.Height(), nox::drawing::kRed);
 
     const QImage image = surface.Pixmap().toImage();
     const QList<int> red = ColumnsOf(image, image.height() / 2, qRgb(255, 0, 0));
@@ -142,7 +142,7 @@ void TestPixmapSurface::textStandsBelowItsPosition()
     surface.Resize(kSmallPixels, ratio);
     surface.SetFont(ViewFont());
     surface.Clear();
-    surface.SetTextColour(nox::window::kBlue);
+    surface.SetTextColour(nox::drawing::kBlue);
     surface.SetTextPosition(0, kTopTwips);
     surface.DrawText(u"Tg");
 
@@ -202,7 +202,7 @@ void TestPixmapSurface::clearMakesWhite()
     PixmapSurface surface(kTwipsPerPixel);
     surface.Resize(kSmallPixels, 2);
     surface.SetPenWidth(2);
-    surface.Line(0, 300, surface.Width(), 300, nox::window::kBlack);
+    surface.Line(0, 300, surface.Width(), 300, nox::drawing::kBlack);
     surface.Clear();
     const auto [first, end] = InkedRows(surface.Pixmap().toImage());
     QCOMPARE(first, -1);
@@ -219,7 +219,7 @@ void TestPixmapSurface::rulerBoxShowsTheDrawing()
     QCOMPARE(surface.Width(), kSmallPixels.width() * kTwipsPerPixel);
     surface.Clear();
     surface.SetPenWidth(1);
-    surface.Line(600, 0, 600, surface.Height(), nox::window::kBlue);
+    surface.Line(600, 0, 600, surface.Height(), nox::drawing::kBlue);
 
     const QImage shown = box.grab().toImage();
     const QList<int> blue = ColumnsOf(shown, shown.height() / 2, qRgb(0, 0, 255));

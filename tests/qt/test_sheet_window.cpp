@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "drawing/VerdictLook.h"
 #include "qt/BgrColour.h"
 #include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
@@ -33,14 +34,13 @@
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
 #include "ruler/ScriptCodec.h"
+#include "sheet/SheetFile.h"
+#include "sheet/SheetTexts.h"
 #include "tests/qt/ControlLookup.h"
 #include "tests/qt/FileDialogAnswer.h"
 #include "tests/qt/test_main_fixture.h"
 #include "window/MarkerReading.h"
-#include "window/SheetFile.h"
-#include "window/SheetTexts.h"
 #include "window/StoredSettings.h"
-#include "window/VerdictLook.h"
 
 using namespace nox;
 using namespace nox::qt;
@@ -105,7 +105,7 @@ bool HasDrawingCodes(const QString& text)
 QStringList Labels(const SheetWindow& sheet)
 {
     QStringList labels;
-    for (const window::SheetItem& item : sheet.CurrentSheet().items)
+    for (const sheet::SheetItem& item : sheet.CurrentSheet().items)
         labels << ToQString(item.label);
     return labels;
 }
@@ -267,18 +267,18 @@ void TestSheetWindow::anAddedItemShowsItsVerdictInItsColour()
     Add(*sheet, key.toLatin1().constData(), lengths);
     QCOMPARE(sheet->CurrentSheet().items.size(), 1u);
     QVERIFY(sheet->IsModified());
-    const window::VerdictLook look = window::LookOf(ruler::SizeVerdict(gravity));
+    const drawing::VerdictLook look = drawing::LookOf(ruler::SizeVerdict(gravity));
     QTreeWidgetItem* item = Tree(*sheet)->topLevelItem(0);
-    QCOMPARE(item->text(window::kVerdictColumn), verdict);
-    QCOMPARE(item->foreground(window::kVerdictColumn).color(), ToQColor(look.colour));
-    QCOMPARE(item->font(window::kVerdictColumn).underline(), look.underline);
+    QCOMPARE(item->text(sheet::kVerdictColumn), verdict);
+    QCOMPARE(item->foreground(sheet::kVerdictColumn).color(), ToQColor(look.colour));
+    QCOMPARE(item->font(sheet::kVerdictColumn).underline(), look.underline);
     QCOMPARE(item->childCount(), int(lengths.size()));
 
     QTreeWidgetItem* dimension = item->child(0);
-    QCOMPARE(dimension->text(window::kItemColumn), firstDimension);
-    QCOMPARE(dimension->text(window::kLengthColumn), QString::number(lengths[0]));
-    QCOMPARE(dimension->text(window::kPalaceColumn), palace);
-    for (const int column : {window::kPalaceColumn, window::kVerdictColumn}) {
+    QCOMPARE(dimension->text(sheet::kItemColumn), firstDimension);
+    QCOMPARE(dimension->text(sheet::kLengthColumn), QString::number(lengths[0]));
+    QCOMPARE(dimension->text(sheet::kPalaceColumn), palace);
+    for (const int column : {sheet::kPalaceColumn, sheet::kVerdictColumn}) {
         QCOMPARE(dimension->foreground(column).color(), ToQColor(look.colour));
         QCOMPARE(dimension->font(column).underline(), look.underline);
     }
@@ -307,7 +307,7 @@ void TestSheetWindow::editingChangesTheItem()
 {
     Add(*sheet, "door", {810, 2120}, u"Cửa phòng ngủ 1"_qs);
     QTreeWidget* tree = Tree(*sheet);
-    QCOMPARE(tree->topLevelItem(0)->text(window::kItemColumn), u"Cửa phòng ngủ 1"_qs);
+    QCOMPARE(tree->topLevelItem(0)->text(sheet::kItemColumn), u"Cửa phòng ngủ 1"_qs);
 
     tree->setCurrentItem(tree->topLevelItem(0));
     Click(*sheet, "editButton");
@@ -320,7 +320,7 @@ void TestSheetWindow::editingChangesTheItem()
     QCOMPARE(sheet->CurrentSheet().items.size(), 1u);
     QCOMPARE(sheet->CurrentSheet().items[0].lengthsMm, (std::vector<double>{750, 2120}));
     QCOMPARE(sheet->CurrentSheet().items[0].label, u"Cửa phòng ngủ 1");
-    QCOMPARE(tree->topLevelItem(0)->child(0)->text(window::kLengthColumn), u"750"_qs);
+    QCOMPARE(tree->topLevelItem(0)->child(0)->text(sheet::kLengthColumn), u"750"_qs);
 }
 
 void TestSheetWindow::itemsAreRemovedAndMoved()
@@ -339,7 +339,7 @@ void TestSheetWindow::itemsAreRemovedAndMoved()
     Click(*sheet, "downButton");
     Click(*sheet, "downButton");
     QCOMPARE(Labels(*sheet), (QStringList{u"Cửa đi 1"_qs, u"Cửa đi 2"_qs, u"Cửa sổ 1"_qs}));
-    QCOMPARE(tree->topLevelItem(2)->text(window::kItemColumn), u"Cửa sổ 1"_qs);
+    QCOMPARE(tree->topLevelItem(2)->text(sheet::kItemColumn), u"Cửa sổ 1"_qs);
 
     // A dimension's line stands for its item.
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
@@ -421,12 +421,12 @@ void TestSheetWindow::theSheetFollowsTheMainWindowsScript()
              s == ruler::kTcvn3 ? Tcvn3FontFamily() : SansFontFamily());
     QCOMPARE(sheet->font().family(), s == ruler::kTcvn3 ? Tcvn3FontFamily() : SansFontFamily());
     QTreeWidget* tree = Tree(*sheet);
-    QCOMPARE(tree->headerItem()->text(window::kPalaceColumn), Shown(u"Cung", s));
+    QCOMPARE(tree->headerItem()->text(sheet::kPalaceColumn), Shown(u"Cung", s));
     QCOMPARE(Child<QPushButton>(*sheet, "addButton")->text(), Shown(u"Thêm", s));
     QTreeWidgetItem* item = tree->topLevelItem(0);
-    QCOMPARE(item->text(window::kItemColumn), Shown(u"Bàn thờ tầng 3", s));
-    QCOMPARE(item->text(window::kVerdictColumn), Shown(u"Sát mép", s));
-    QCOMPARE(item->child(0)->text(window::kPalaceColumn), Shown(u"Đinh", s));
+    QCOMPARE(item->text(sheet::kItemColumn), Shown(u"Bàn thờ tầng 3", s));
+    QCOMPARE(item->text(sheet::kVerdictColumn), Shown(u"Sát mép", s));
+    QCOMPARE(item->child(0)->text(sheet::kPalaceColumn), Shown(u"Đinh", s));
     QCOMPARE(Child<QLabel>(*sheet, "summary")->text(),
              Shown(u"1 hạng mục: 0 tốt, 1 sát mép, 0 xấu", s));
     QCOMPARE(
@@ -434,7 +434,7 @@ void TestSheetWindow::theSheetFollowsTheMainWindowsScript()
         Shown(u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
               s));
     // A screen reader hears Unicode in every script but the one without accents.
-    const QString spoken = item->data(window::kVerdictColumn, Qt::AccessibleTextRole).toString();
+    const QString spoken = item->data(sheet::kVerdictColumn, Qt::AccessibleTextRole).toString();
     QCOMPARE(spoken, s == ruler::kNoAccents ? u"Sat mep"_qs : u"Sát mép"_qs);
     QCOMPARE(Child<QPushButton>(*sheet, "addButton")->accessibleName(),
              s == ruler::kNoAccents ? u"Them"_qs : u"Thêm"_qs);
@@ -500,10 +500,10 @@ void TestSheetWindow::closingWithChangesAsks()
 
 void TestSheetWindow::savingFromTheQuestion()
 {
-    std::vector<window::Sheet> saved;
+    std::vector<sheet::Sheet> saved;
     bool refuse = true;
     SheetFiles files;
-    files.save = [&](QWidget&, const window::Sheet& s,
+    files.save = [&](QWidget&, const sheet::Sheet& s,
                      const std::filesystem::path&) -> std::optional<std::filesystem::path> {
         saved.push_back(s);
         if (refuse)
@@ -539,7 +539,7 @@ void TestSheetWindow::saveAsAlwaysAsksAndTheTitleIsEdited()
 {
     std::vector<std::filesystem::path> asked;  // the file each save was given
     SheetFiles files;
-    files.save = [&](QWidget&, const window::Sheet&,
+    files.save = [&](QWidget&, const sheet::Sheet&,
                      const std::filesystem::path& to) -> std::optional<std::filesystem::path> {
         asked.push_back(to);
         return to.empty() ? std::filesystem::path(asked.size() == 1 ? "a.json" : "b.json") : to;
@@ -732,7 +732,7 @@ void TestSheetWindow::aReadOnlySheetIsNotSavedAndASplitHardLinkIsTold()
     QVERIFY(told);
     QVERIFY2(heard.contains(u"chỉ đọc"_qs), qPrintable(heard));
     QVERIFY(sheet->IsModified());
-    QCOMPARE(window::OpenSheetFile(file).sheet.items.size(), std::size_t{1});
+    QCOMPARE(sheet::OpenSheetFile(file).sheet.items.size(), std::size_t{1});
 
     std::filesystem::permissions(file, std::filesystem::perms::owner_read
                                            | std::filesystem::perms::owner_write);
@@ -744,8 +744,8 @@ void TestSheetWindow::aReadOnlySheetIsNotSavedAndASplitHardLinkIsTold()
     QVERIFY(told);
     QVERIFY2(heard.contains(u"liên kết cứng"_qs), qPrintable(heard));
     QVERIFY(!sheet->IsModified());
-    QCOMPARE(window::OpenSheetFile(file).sheet.items.size(), std::size_t{2});
-    QCOMPARE(window::OpenSheetFile(other).sheet.items.size(), std::size_t{1});
+    QCOMPARE(sheet::OpenSheetFile(file).sheet.items.size(), std::size_t{2});
+    QCOMPARE(sheet::OpenSheetFile(other).sheet.items.size(), std::size_t{1});
 }
 
 QTEST_MAIN(TestSheetWindow)

@@ -8,26 +8,26 @@
 #include <vector>
 
 #include "ruler/Script.h"
+#include "sheet/ObjectCatalogue.h"
+#include "sheet/SheetFile.h"
+#include "sheet/SheetRows.h"
 #include "tests/tools/ProgramRun.h"
 #include "text/Utf8.h"
 #include "tools/nox-lookup/ScriptOutput.h"
-#include "window/ObjectCatalogue.h"
-#include "window/SheetFile.h"
-#include "window/SheetRows.h"
 
 namespace nox::lookup::test {
 namespace {
 
 namespace fs = std::filesystem;
-using nox::window::Sheet;
-using nox::window::SheetItem;
+using nox::sheet::Sheet;
+using nox::sheet::SheetItem;
 
-constexpr std::size_t kSheetFields = nox::window::kSheetColumns.size();
+constexpr std::size_t kSheetFields = nox::sheet::kSheetColumns.size();
 
 std::string Header()
 {
     std::string header;
-    for (const std::string_view column : nox::window::kSheetColumns) {
+    for (const std::string_view column : nox::sheet::kSheetColumns) {
         if (!header.empty())
             header += '\t';
         header += column;
@@ -40,7 +40,7 @@ TEST(ObjectsOutput, TheWholeCatalogueByKeyNameDimensionsAndRuler)
     const ProgramRun run = RunLookupBinary({"--objects", "--tsv"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    const auto& catalogue = nox::window::ObjectCatalogue();
+    const auto& catalogue = nox::sheet::ObjectCatalogue();
     ASSERT_EQ(lines.size(), 1 + catalogue.size());
     EXPECT_EQ(lines[0], "key\tname\tdimensions\truler\tmeasured");
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
@@ -158,14 +158,14 @@ Sheet House()
 TEST_F(SheetOutputTest, EveryItemOfASavedSheet)
 {
     const std::string path = Path("nhà.json");
-    ASSERT_EQ(nox::window::SaveSheetFile(path, House()), nox::window::SheetFileProblem::kNone);
+    ASSERT_EQ(nox::sheet::SaveSheetFile(path, House()), nox::sheet::SheetFileProblem::kNone);
     for (const ruler::ScriptIndex script : {ruler::kNoAccents, ruler::kUnicode, ruler::kTcvn3}) {
         const char* names[] = {"plain", "unicode", "tcvn3"};
         const ProgramRun run =
             RunLookupBinary({"--sheet", path, "--tsv", "--script", names[script]});
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         const std::vector<std::string> lines = Lines(run.out);
-        const std::vector<nox::window::SheetRow> rows = nox::window::SheetRows(House(), script);
+        const std::vector<nox::sheet::SheetRow> rows = nox::sheet::SheetRows(House(), script);
         ASSERT_EQ(rows.size(), (2 + 3) * 3u);
         ASSERT_EQ(lines.size(), 1 + rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -196,7 +196,7 @@ TEST_F(SheetOutputTest, ABadSheetFileIsOneLineAndStatus2)
         const char* errorPart;
     };
     const Case cases[] = {
-        {"cut.json", nox::window::SheetJson(House()).substr(0, 100), "is damaged or cut short"},
+        {"cut.json", nox::sheet::SheetJson(House()).substr(0, 100), "is damaged or cut short"},
         {"list.json", "[]", "is not a Nox size sheet"},
         {"new.json", R"({"format":"nox-sheet","version":2})", "newer version"},
         {"sofa.json",

@@ -12,9 +12,9 @@
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 #include "tests/tools/ProgramRun.h"
+#include "text/OneDecimal.h"
 #include "tools/nox-lookup/LengthText.h"
 #include "tools/nox-lookup/ScriptOutput.h"
-#include "window/OneDecimal.h"
 
 namespace nox::lookup::test {
 namespace {
@@ -137,7 +137,7 @@ std::string WalkToGood(double rulerLength, double mm, int step)
 // The run's edges and distances as the table's cells: one decimal, halves away from zero.
 std::string Tenths(double mm)
 {
-    const std::u16string text = nox::window::OneDecimal(mm, u'.');
+    const std::u16string text = nox::text::OneDecimal(mm, u'.');
     return std::string(text.begin(), text.end());
 }
 

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "window/GoodTableForm.h"
-#include "window/Sheet.h"
+#include "pages/GoodTableForm.h"
+#include "sheet/Sheet.h"
 
 namespace nox::win32 {
 
 // A door, a window, a bed and an altar: one page.
-inline window::Sheet FewItems()
+inline sheet::Sheet FewItems()
 {
-    window::Sheet sheet;
+    sheet::Sheet sheet;
     sheet.title = u"Nhà anh Minh";
     sheet.items = {
         {.label = u"Cửa phòng ngủ", .objectKey = "door", .lengthsMm = {810, 2120}},
@@ -22,9 +22,9 @@ inline window::Sheet FewItems()
     return sheet;
 }
 
-inline window::Sheet ManyItems(int count)
+inline sheet::Sheet ManyItems(int count)
 {
-    window::Sheet sheet;
+    sheet::Sheet sheet;
     for (int i = 1; i <= count; ++i) {
         const std::string number = std::to_string(i);
         sheet.items.push_back({.label = u"Cửa số " + std::u16string(number.begin(), number.end()),
@@ -36,7 +36,7 @@ inline window::Sheet ManyItems(int count)
 
 // The table of the page tests and pictures: all three rulers, over the
 // lengths the table dialog first shows.
-inline constexpr window::GoodTableRequest kTable{
-    window::TableRuler::kAll, window::kFirstTableFromMm, window::kFirstTableToMm};
+inline constexpr pages::GoodTableRequest kTable{pages::TableRuler::kAll, pages::kFirstTableFromMm,
+                                                pages::kFirstTableToMm};
 
 }  // namespace nox::win32

@@ -8,11 +8,11 @@
 #include <cwchar>
 #include <string>
 
+#include "pages/GoodSizePages.h"
+#include "pages/SheetPages.h"
 #include "tests/win32/MetafilePages.h"
 #include "tests/win32/PageFixtures.h"
 #include "win32/EmbeddedFonts.h"
-#include "window/GoodSizePages.h"
-#include "window/SheetPages.h"
 
 namespace {
 
@@ -43,19 +43,19 @@ int wmain(int argc, wchar_t** argv)
     const std::wstring folder = argv[1];
     const int pixelsPerInch = argc > 2 ? std::wcstol(argv[2], nullptr, 10) : 100;
     win32::RegisterEmbeddedFonts(GetModuleHandleW(nullptr));
-    const window::Sheet sheet = win32::FewItems();
+    const sheet::Sheet sheet = win32::FewItems();
     bool saved = true;
     for (ruler::ScriptIndex script = 0; script < ruler::kScriptCount; ++script) {
-        const window::PageOptions options{
+        const pages::PageOptions options{
             .script = script, .decimalMark = u',', .date = {2026, 12, 22}};
         const std::wstring scriptName = kScriptNames[script];
         const win32::MetafilePages sheetPages(
             win32::kA4At600Dpi, script,
-            [&](window::PageSurface& page) { window::DrawSheetPages(sheet, options, page); });
+            [&](pages::PageSurface& page) { pages::DrawSheetPages(sheet, options, page); });
         saved = Save(sheetPages, folder, (L"sheet-" + scriptName).c_str(), pixelsPerInch) && saved;
         const win32::MetafilePages tablePages(
-            win32::kA4At600Dpi, script, [&](window::PageSurface& page) {
-                window::DrawGoodSizePages(win32::kTable, options, page);
+            win32::kA4At600Dpi, script, [&](pages::PageSurface& page) {
+                pages::DrawGoodSizePages(win32::kTable, options, page);
             });
         saved = Save(tablePages, folder, (L"table-" + scriptName).c_str(), pixelsPerInch) && saved;
     }

@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "pages/GoodSizePages.h"
+#include "pages/RulerStrip.h"
+#include "pages/SheetPages.h"
 #include "tests/win32/MetafilePages.h"
 #include "tests/win32/MetafileRecords.h"
 #include "tests/win32/PageFixtures.h"
 #include "tests/win32/RecordingPages.h"
 #include "text/Utf8.h"
 #include "win32/EmbeddedFonts.h"
-#include "window/GoodSizePages.h"
-#include "window/RulerStrip.h"
-#include "window/SheetPages.h"
 #include "window/Twips.h"
 
 namespace nox::win32 {
 namespace {
 
-using window::PagePlan;
-using window::PageSurface;
+using pages::PagePlan;
+using pages::PageSurface;
 
 // The fonts nox.exe registers, carried by this program too.
 class Fonts : public ::testing::Environment {
@@ -73,13 +73,12 @@ struct Drawn {
 
 template <typename Plan> Drawn DrawOnMetafiles(ruler::ScriptIndex script, Plan makePlan)
 {
-    const window::PageOptions options{
-        .script = script, .decimalMark = u',', .date = {2026, 12, 22}};
+    const pages::PageOptions options{.script = script, .decimalMark = u',', .date = {2026, 12, 22}};
     Drawn drawn;
     MetafilePages pages(kA4At600Dpi, script, [&](PageSurface& gdi) {
         drawn.plan = makePlan(options, gdi);  // measured in the printer's fonts
         RecordingPages recording(gdi);
-        window::DrawPagePlan(drawn.plan, options, recording);
+        pages::DrawPagePlan(drawn.plan, options, recording);
         drawn.recorded = recording.pages;
     });
     for (HENHMETAFILE page : pages.Pages())
@@ -97,7 +96,7 @@ std::u16string FaceOf(ruler::ScriptIndex script)
     return reinterpret_cast<const char16_t*>(script == ruler::kTcvn3 ? kTcvn3Face : kSansFace);
 }
 
-bool IsBold(window::PageFont font) { return window::PageFontPoints(font).bold; }
+bool IsBold(pages::PageFont font) { return pages::PageFontPoints(font).bold; }
 
 std::string Narrow(const std::u16string& text) { return text::Utf8FromUtf16(text); }
 
@@ -140,10 +139,10 @@ void ExpectMarkersAtTheirSizes(const Drawn& drawn)
     };
     std::size_t strips = 0;
     for (std::size_t p = 0; p < drawn.plan.size(); ++p) {
-        for (const window::PlacedStrip& strip : drawn.plan[p].strips) {
-            const window::StripMarker marker = window::MarkerOf(strip);
+        for (const pages::PlacedStrip& strip : drawn.plan[p].strips) {
+            const pages::StripMarker marker = pages::MarkerOf(strip);
             const auto isMarker = [&](const MetafileLine& line) {
-                return line.colour == ToColorRef(window::kRed) && line.from.x == line.to.x
+                return line.colour == ToColorRef(drawing::kRed) && line.from.x == line.to.x
                        && within(line.from.x, marker.x, kPage.left, kPage.dotsPerInchX)
                        && within(line.from.y, marker.top, kPage.top, kPage.dotsPerInchY)
                        && within(line.to.y, marker.bottom, kPage.top, kPage.dotsPerInchY);
@@ -184,10 +183,10 @@ class PagesInScript : public ::testing::TestWithParam<ruler::ScriptIndex> {};
 
 TEST_P(PagesInScript, SheetIsWrittenOnMetafilesAsLaidOut)
 {
-    const window::Sheet sheet = FewItems();
+    const sheet::Sheet sheet = FewItems();
     const Drawn drawn =
-        DrawOnMetafiles(GetParam(), [&sheet](const window::PageOptions& o, PageSurface& s) {
-            return window::SheetPagePlan(sheet, o, s);
+        DrawOnMetafiles(GetParam(), [&sheet](const pages::PageOptions& o, PageSurface& s) {
+            return pages::SheetPagePlan(sheet, o, s);
         });
     ExpectDrawnAsLaidOut(drawn, GetParam());
     ExpectNumbered(drawn);
@@ -196,10 +195,10 @@ TEST_P(PagesInScript, SheetIsWrittenOnMetafilesAsLaidOut)
 
 TEST_P(PagesInScript, GoodSizeTableIsWrittenOnMetafilesAsLaidOut)
 {
-    const window::GoodTableRequest request = kTable;
+    const pages::GoodTableRequest request = kTable;
     const Drawn drawn =
-        DrawOnMetafiles(GetParam(), [&request](const window::PageOptions& o, PageSurface& s) {
-            return window::GoodSizePagePlan(request, o, s);
+        DrawOnMetafiles(GetParam(), [&request](const pages::PageOptions& o, PageSurface& s) {
+            return pages::GoodSizePagePlan(request, o, s);
         });
     ExpectDrawnAsLaidOut(drawn, GetParam());
     ExpectNumbered(drawn);
@@ -212,13 +211,13 @@ INSTANTIATE_TEST_SUITE_P(EveryScript, PagesInScript,
 // the title heads the first page, and each item is on one page.
 TEST(SheetPages, LabelsAndTitleAreReadBackWithTheirLetters)
 {
-    const window::Sheet sheet = FewItems();
+    const sheet::Sheet sheet = FewItems();
     const Drawn drawn =
-        DrawOnMetafiles(ruler::kUnicode, [&sheet](const window::PageOptions& o, PageSurface& s) {
-            return window::SheetPagePlan(sheet, o, s);
+        DrawOnMetafiles(ruler::kUnicode, [&sheet](const pages::PageOptions& o, PageSurface& s) {
+            return pages::SheetPagePlan(sheet, o, s);
         });
     EXPECT_EQ(PagesWith(drawn, sheet.title), std::vector<std::size_t>{0});
-    for (const window::SheetItem& item : sheet.items)
+    for (const sheet::SheetItem& item : sheet.items)
         EXPECT_EQ(PagesWith(drawn, item.label).size(), 1u) << Narrow(item.label);
 }
 
@@ -226,10 +225,10 @@ TEST(SheetPages, LabelsAndTitleAreReadBackWithTheirLetters)
 // and every item on one page only, in the sheet's order.
 TEST(SheetPages, ThreeHundredItemsFillTheirPagesWhole)
 {
-    const window::Sheet sheet = ManyItems(300);
+    const sheet::Sheet sheet = ManyItems(300);
     const Drawn drawn =
-        DrawOnMetafiles(ruler::kUnicode, [&sheet](const window::PageOptions& o, PageSurface& s) {
-            return window::SheetPagePlan(sheet, o, s);
+        DrawOnMetafiles(ruler::kUnicode, [&sheet](const pages::PageOptions& o, PageSurface& s) {
+            return pages::SheetPagePlan(sheet, o, s);
         });
     const std::size_t count = drawn.read.size();
     ASSERT_EQ(count, drawn.plan.size());
@@ -240,7 +239,7 @@ TEST(SheetPages, ThreeHundredItemsFillTheirPagesWhole)
     EXPECT_LT(count, 300u);
     ExpectNumbered(drawn);
     std::size_t lastPage = 0;
-    for (const window::SheetItem& item : sheet.items) {
+    for (const sheet::SheetItem& item : sheet.items) {
         const std::vector<std::size_t> pages = PagesWith(drawn, item.label);
         ASSERT_EQ(pages.size(), 1u) << Narrow(item.label);
         EXPECT_GE(pages.front(), lastPage) << Narrow(item.label);

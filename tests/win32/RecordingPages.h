@@ -5,33 +5,34 @@
 #include <string>
 #include <vector>
 
-#include "window/PageSurface.h"
+#include "pages/PageSurface.h"
 
 namespace nox::win32 {
 
 struct RecordedText {
     double x, y;  // twips
     std::u16string text;
-    window::Bgr colour;
-    window::PageFont font;
+    drawing::Bgr colour;
+    pages::PageFont font;
 };
 
-class RecordingPages final : public window::PageSurface {
+class RecordingPages final : public pages::PageSurface {
 public:
-    explicit RecordingPages(window::PageSurface& drawn) : drawn(drawn) {}
+    explicit RecordingPages(pages::PageSurface& drawn) : drawn(drawn) {}
 
     std::vector<std::vector<RecordedText>> pages{1};
 
-    void FillRectangle(double x, double y, double width, double height, window::Bgr colour) override
+    void FillRectangle(double x, double y, double width, double height,
+                       drawing::Bgr colour) override
     {
         drawn.FillRectangle(x, y, width, height, colour);
     }
     void FrameRectangle(double x, double y, double width, double height,
-                        window::Bgr colour) override
+                        drawing::Bgr colour) override
     {
         drawn.FrameRectangle(x, y, width, height, colour);
     }
-    void SetFont(window::PageFont chosen) override
+    void SetFont(pages::PageFont chosen) override
     {
         font = chosen;
         drawn.SetFont(chosen);
@@ -44,12 +45,12 @@ public:
     void Clear() override { drawn.Clear(); }
     int PenWidth() const override { return drawn.PenWidth(); }
     void SetPenWidth(int pixels) override { drawn.SetPenWidth(pixels); }
-    void Line(double x1, double y1, double x2, double y2, window::Bgr colour) override
+    void Line(double x1, double y1, double x2, double y2, drawing::Bgr colour) override
     {
         drawn.Line(x1, y1, x2, y2, colour);
     }
-    window::Bgr TextColour() const override { return drawn.TextColour(); }
-    void SetTextColour(window::Bgr colour) override { drawn.SetTextColour(colour); }
+    drawing::Bgr TextColour() const override { return drawn.TextColour(); }
+    void SetTextColour(drawing::Bgr colour) override { drawn.SetTextColour(colour); }
     void SetTextPosition(double x, double y) override
     {
         textX = x;
@@ -67,8 +68,8 @@ public:
     double Height() const override { return drawn.Height(); }
 
 private:
-    window::PageSurface& drawn;
-    window::PageFont font = window::PageFont::Body;
+    pages::PageSurface& drawn;
+    pages::PageFont font = pages::PageFont::Body;
     double textX = 0;
     double textY = 0;
 };

@@ -69,7 +69,7 @@ TEST(AboutCountdown, LoadedAnnouncementIsRedWithoutANumber)
     const AboutCountdown countdown;
     EXPECT_EQ(countdown.Announcement(),
               ruler::ToTcvn3(u"Bạn sẽ được chuyển đến " + Address() + u" trong vòng"));
-    EXPECT_EQ(countdown.AnnouncementColour(), kRed);
+    EXPECT_EQ(countdown.AnnouncementColour(), drawing::kRed);
 }
 
 // From 10 down to 1, blue first, and the tenth tick opens the page.
@@ -81,7 +81,8 @@ TEST(AboutCountdown, CountsDownTenTicksThenOpensThePage)
         const std::string n = std::to_string(kTicksToOpen + 1 - tick);
         EXPECT_EQ(countdown.Announcement(), CountdownText(std::u16string(n.begin(), n.end())))
             << tick;
-        EXPECT_EQ(countdown.AnnouncementColour(), tick % 2 == 1 ? kBlue : kRed) << tick;
+        EXPECT_EQ(countdown.AnnouncementColour(), tick % 2 == 1 ? drawing::kBlue : drawing::kRed)
+            << tick;
         EXPECT_EQ(ends, tick == kTicksToOpen) << tick;
     }
 }

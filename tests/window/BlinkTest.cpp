@@ -7,10 +7,10 @@ namespace {
 
 TEST(Blink, BlueTurnsRedAndAnyOtherColourBlue)
 {
-    EXPECT_EQ(Blink(kBlue), kRed);
-    EXPECT_EQ(Blink(kRed), kBlue);
-    EXPECT_EQ(Blink(kBlack), kBlue);
-    EXPECT_EQ(Blink(0xFF0001), kBlue);
+    EXPECT_EQ(Blink(drawing::kBlue), drawing::kRed);
+    EXPECT_EQ(Blink(drawing::kRed), drawing::kBlue);
+    EXPECT_EQ(Blink(drawing::kBlack), drawing::kBlue);
+    EXPECT_EQ(Blink(0xFF0001), drawing::kBlue);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "drawing/RulerDrawing.h"
+#include "drawing/VerdictLook.h"
 #include "ruler/FixedScript.h"
 #include "ruler/PalaceLookup.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptCodec.h"
-#include "window/RulerDrawing.h"
-#include "window/VerdictLook.h"
 
 namespace nox::window {
 namespace {
@@ -203,7 +203,7 @@ TEST(ReadingPieces, PalaceAndSubdivisionAtTheBoundariesInEveryScript)
                           InScript(c.expected[r].palace, script));
                 EXPECT_EQ(Unicode(part.subdivision.text, script),
                           InScript(c.expected[r].subdivision, script));
-                const VerdictLook look = LookOf(c.expected[r].verdict);
+                const drawing::VerdictLook look = drawing::LookOf(c.expected[r].verdict);
                 for (const ReadingPiece* piece :
                      {&part.palace, &part.separator, &part.subdivision}) {
                     EXPECT_EQ(piece->colour, look.colour);
@@ -213,7 +213,8 @@ TEST(ReadingPieces, PalaceAndSubdivisionAtTheBoundariesInEveryScript)
                 EXPECT_EQ(part.subdivision.tcvn3Font, tcvn3);
             }
             // The panel takes the position from the draw's read-out under the marker.
-            EXPECT_DOUBLE_EQ((Readouts{true, c.markerMm / 10, 0, 0}.MarkerMm()), c.markerMm);
+            EXPECT_DOUBLE_EQ((drawing::Readouts{true, c.markerMm / 10, 0, 0}.MarkerMm()),
+                             c.markerMm);
         }
     }
 }
@@ -286,7 +287,7 @@ TEST(ReadingPieces, LengthsAndSeparatorsStayInTheSansFont)
     for (std::size_t r = 0; r < 3; ++r) {
         const ReadingPiece& length = pieces[r * kPiecesPerRuler];
         EXPECT_FALSE(length.tcvn3Font);
-        EXPECT_EQ(length.colour, kBlack);
+        EXPECT_EQ(length.colour, drawing::kBlack);
         EXPECT_FALSE(length.underline);
     }
 }
@@ -312,7 +313,7 @@ TEST(ReadingPieces, TheMarginGivenDecidesWhatIsNearAnEdge)
             Parts(ReadingPieces(810, c.marginMm, ruler::kUnicode, u'.'));
         ASSERT_EQ(parts.size(), std::size_t{3});
         for (std::size_t r = 0; r < 3; ++r) {
-            const VerdictLook look = LookOf(c.verdicts[r]);
+            const drawing::VerdictLook look = drawing::LookOf(c.verdicts[r]);
             EXPECT_EQ(parts[r].palace.colour, look.colour) << c.marginMm << " on " << r;
             EXPECT_EQ(parts[r].palace.underline, look.underline) << c.marginMm << " on " << r;
         }

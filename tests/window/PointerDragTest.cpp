@@ -13,7 +13,7 @@ constexpr double kTwipsPerPixel = 15;
 // millimetre once seven pixels have come together, and the rest is carried.
 TEST(PointerDrag, CarriesWhatIsLeftOfEachStepAndGlidesFromTheLastOne)
 {
-    ViewState view;
+    drawing::ViewState view;
     view.viewOrigin = 50000;
     PointerDrag drag;
     drag.Press(500);

@@ -1,4 +1,4 @@
-#include "window/RecentSheets.h"
+#include "sheet/RecentSheets.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,10 @@ TEST(RecentSheets, AnOpenedFileMovesToTheFrontOnceAndTheOldestFallsOff)
         {{"/x/A.json"}, "/x/a.json", {"/x/a.json", "/x/A.json"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WithRecentSheet(c.before, c.opened), c.after) << c.opened;
+        EXPECT_EQ(sheet::WithRecentSheet(c.before, c.opened), c.after) << c.opened;
     }
-    EXPECT_EQ(WithoutRecentSheet({"a", "b", "c"}, "b"), (List{"a", "c"}));
-    EXPECT_EQ(WithoutRecentSheet({"a"}, "z"), (List{"a"}));
+    EXPECT_EQ(sheet::WithoutRecentSheet({"a", "b", "c"}, "b"), (List{"a", "c"}));
+    EXPECT_EQ(sheet::WithoutRecentSheet({"a"}, "z"), (List{"a"}));
 }
 
 TEST(RecentSheets, StoredAsFiveTextsUnderTheProgramsKey)
@@ -42,7 +42,7 @@ TEST(RecentSheets, StoredAsFiveTextsUnderTheProgramsKey)
     FakeSettingsStore store;
     EXPECT_EQ(ReadRecentSheets(store), List{});
     WriteRecentSheets(store, {"/home/an/nhà.json", "C:\\Bảng\\b.json"});
-    for (std::size_t slot = 1; slot <= kRecentSheetCount; ++slot) {
+    for (std::size_t slot = 1; slot <= sheet::kRecentSheetCount; ++slot) {
         const SettingName name = RecentSheetName(slot);
         EXPECT_EQ(name.hive, "HKCU");
         EXPECT_EQ(name.keyPath, "Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox");

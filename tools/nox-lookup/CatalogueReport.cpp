@@ -1,20 +1,20 @@
 #include "tools/nox-lookup/CatalogueReport.h"
 
+#include "sheet/ObjectCatalogue.h"
 #include "tools/nox-lookup/NumberText.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/TextTable.h"
-#include "window/ObjectCatalogue.h"
 
 namespace nox::lookup {
 namespace {
 
-using nox::window::CatalogueObject;
+using nox::sheet::CatalogueObject;
 
 std::u16string Dimensions(const CatalogueObject& object, ruler::ScriptIndex script,
                           std::u16string_view separator)
 {
     std::u16string names;
-    for (const nox::window::ObjectDimension& dimension : object.dimensions) {
+    for (const nox::sheet::ObjectDimension& dimension : object.dimensions) {
         if (!names.empty())
             names += separator;
         names += dimension.name[script];
@@ -24,14 +24,14 @@ std::u16string Dimensions(const CatalogueObject& object, ruler::ScriptIndex scri
 
 std::u16string Measured(const CatalogueObject& object)
 {
-    return object.measured == nox::window::Measured::kClear ? u"clear" : u"outside";
+    return object.measured == nox::sheet::Measured::kClear ? u"clear" : u"outside";
 }
 
 }  // namespace
 
 std::u16string CatalogueReport(ruler::ScriptIndex script, OutputForm form)
 {
-    const auto& catalogue = nox::window::ObjectCatalogue();
+    const auto& catalogue = nox::sheet::ObjectCatalogue();
     if (form == OutputForm::Tsv) {
         std::u16string out = u"key\tname\tdimensions\truler\tmeasured\n";
         for (const CatalogueObject& object : catalogue) {

@@ -6,11 +6,11 @@
 #include "ruler/FixedScript.h"
 #include "ruler/PalaceFields.h"
 #include "ruler/RulerKinds.h"
+#include "text/OneDecimal.h"
 #include "tools/nox-lookup/NumberText.h"
 #include "tools/nox-lookup/PlaceReading.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/TextTable.h"
-#include "window/OneDecimal.h"
 
 namespace nox::lookup {
 namespace {
@@ -31,7 +31,7 @@ std::u16string NearestTsv(const std::optional<int>& goodMm)
     return goodMm ? FromAscii(std::to_string(*goodMm)) : std::u16string();
 }
 
-std::u16string Tenths(double mm) { return nox::window::OneDecimal(mm, u'.'); }
+std::u16string Tenths(double mm) { return nox::text::OneDecimal(mm, u'.'); }
 
 // The good run's edges and the length's distances to them, in mm with one
 // decimal; empty for a bad length.

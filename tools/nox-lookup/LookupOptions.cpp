@@ -7,10 +7,10 @@
 
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptName.h"
+#include "sheet/ObjectCatalogue.h"
+#include "sheet/ObjectCheck.h"
 #include "tools/nox-lookup/LengthText.h"
 #include "tools/nox-lookup/QuotedArgument.h"
-#include "window/ObjectCatalogue.h"
-#include "window/ObjectCheck.h"
 
 namespace nox::lookup {
 namespace {
@@ -208,7 +208,7 @@ private:
 
     void CheckObjectRequest()
     {
-        const nox::window::CatalogueObject* object = nox::window::FindObject(objectRequest.key);
+        const nox::sheet::CatalogueObject* object = nox::sheet::FindObject(objectRequest.key);
         if (object == nullptr) {
             error = "unknown object " + QuotedArgument(objectRequest.key) + " (see --objects)";
             return;
@@ -230,7 +230,7 @@ private:
             error = "--rough needs --frame MM, the frame's width";
         } else if ((frameGiven || objectRequest.slackMm) && !objectRequest.rough) {
             error = "--frame and --slack are for a rough opening: add --rough";
-        } else if (objectRequest.rough && object->measured != nox::window::Measured::kClear) {
+        } else if (objectRequest.rough && object->measured != nox::sheet::Measured::kClear) {
             error =
                 "--rough: " + objectRequest.key + " is measured outside and has no rough opening";
         } else if (objectRequest.chosenRuler != 0 && !object->rulerChosenByUser) {
@@ -275,15 +275,15 @@ private:
         }
     }
 
-    void CheckSizes(const nox::window::CatalogueObject& object)
+    void CheckSizes(const nox::sheet::CatalogueObject& object)
     {
-        nox::window::ObjectEntry entry{
+        nox::sheet::ObjectEntry entry{
             &object,
             objectRequest.lengthsMm,
             objectRequest.rough,
-            {objectRequest.frameMm, objectRequest.slackMm.value_or(nox::window::kDefaultSlackMm)},
+            {objectRequest.frameMm, objectRequest.slackMm.value_or(nox::sheet::kDefaultSlackMm)},
             objectRequest.chosenRuler};
-        if (nox::window::CheckObject(entry, options.marginMm.value_or(ruler::kDefaultMarginMm))) {
+        if (nox::sheet::CheckObject(entry, options.marginMm.value_or(ruler::kDefaultMarginMm))) {
             options.object = objectRequest;
         } else {
             error = QuotedArgument(objectRequest.sizesText) + " cannot be checked as "

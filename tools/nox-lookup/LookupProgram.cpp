@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "program/ProgramArguments.h"
+#include "sheet/SheetFile.h"
 #include "tools/nox-lookup/CatalogueReport.h"
 #include "tools/nox-lookup/GoodReport.h"
 #include "tools/nox-lookup/HelpText.h"
@@ -11,15 +13,13 @@
 #include "tools/nox-lookup/QuotedArgument.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/SheetReport.h"
-#include "window/ProgramArguments.h"
-#include "window/SheetFile.h"
 
 namespace nox::lookup {
 namespace {
 
 constexpr std::string_view kProgramName = "nox-lookup";
 
-using nox::window::SheetFileProblem;
+using nox::sheet::SheetFileProblem;
 
 std::string_view ProblemText(SheetFileProblem problem)
 {
@@ -62,32 +62,32 @@ std::string_view ProblemText(SheetFileProblem problem)
 }
 
 // " in item 3", where the value out of range is.
-std::string InItem(const nox::window::SheetReading& reading)
+std::string InItem(const nox::sheet::SheetReading& reading)
 {
     if (reading.problem != SheetFileProblem::kValueOutOfRange || reading.item == 0)
         return "";
     return " in item " + std::to_string(reading.item);
 }
 
-nox::window::Sheet ObjectSheet(const ObjectRequest& object, double marginMm)
+nox::sheet::Sheet ObjectSheet(const ObjectRequest& object, double marginMm)
 {
-    nox::window::SheetItem item;
+    nox::sheet::SheetItem item;
     item.objectKey = object.key;
     item.lengthsMm = object.lengthsMm;
     item.rough = object.rough;
-    item.frame = {object.frameMm, object.slackMm.value_or(nox::window::kDefaultSlackMm)};
+    item.frame = {object.frameMm, object.slackMm.value_or(nox::sheet::kDefaultSlackMm)};
     item.chosenRuler = object.chosenRuler;
     return {u"", marginMm, {item}};
 }
 
 // The sheet that --object or --sheet asks for; the error line when its file
 // cannot be read.
-std::optional<nox::window::Sheet> RequestedSheet(const LookupOptions& options, std::string& error)
+std::optional<nox::sheet::Sheet> RequestedSheet(const LookupOptions& options, std::string& error)
 {
     if (options.object) {
         return ObjectSheet(*options.object, options.marginMm.value_or(ruler::kDefaultMarginMm));
     }
-    nox::window::SheetReading reading = nox::window::OpenSheetFile(*options.sheetPath);
+    nox::sheet::SheetReading reading = nox::sheet::OpenSheetFile(*options.sheetPath);
     if (reading.problem != SheetFileProblem::kNone) {
         error = "--sheet " + QuotedArgument(*options.sheetPath, kQuotedPathCharacters) + " "
                 + std::string(ProblemText(reading.problem)) + InItem(reading);
@@ -111,12 +111,12 @@ int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (options.help) {
         out << HelpText();
     } else if (options.version) {
-        out << nox::window::VersionLine(kProgramName) << '\n';
+        out << nox::program::VersionLine(kProgramName) << '\n';
     } else if (options.listObjects) {
         out << OutputBytes(CatalogueReport(options.script, options.form), options.script);
     } else if (options.object || options.sheetPath) {
         std::string error;
-        const std::optional<nox::window::Sheet> sheet = RequestedSheet(options, error);
+        const std::optional<nox::sheet::Sheet> sheet = RequestedSheet(options, error);
         if (!sheet) {
             err << kProgramName << ": " << error << '\n';
             return kExitUsage;

@@ -9,20 +9,20 @@
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptCodec.h"
+#include "sheet/ObjectCheck.h"
+#include "sheet/SheetRows.h"
+#include "text/OneDecimal.h"
 #include "tools/nox-lookup/NumberText.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/TextTable.h"
-#include "window/ObjectCheck.h"
-#include "window/OneDecimal.h"
-#include "window/SheetRows.h"
 
 namespace nox::lookup {
 namespace {
 
-using nox::window::DimensionCheck;
-using nox::window::ObjectCheck;
-using nox::window::Sheet;
-using nox::window::SheetItem;
+using nox::sheet::DimensionCheck;
+using nox::sheet::ObjectCheck;
+using nox::sheet::Sheet;
+using nox::sheet::SheetItem;
 using ruler::SizeVerdict;
 
 constexpr std::size_t kVerdictCount = 3;
@@ -40,13 +40,13 @@ std::u16string OneTsvField(std::u16string field)
 std::u16string Tsv(const Sheet& sheet, ruler::ScriptIndex script)
 {
     std::u16string out;
-    for (const std::string_view column : nox::window::kSheetColumns) {
+    for (const std::string_view column : nox::sheet::kSheetColumns) {
         if (!out.empty())
             out += u'\t';
         out += FromAscii(column);
     }
     out += u'\n';
-    for (const nox::window::SheetRow& row : nox::window::SheetRows(sheet, script)) {
+    for (const nox::sheet::SheetRow& row : nox::sheet::SheetRows(sheet, script)) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (c > 0)
                 out += u'\t';
@@ -95,11 +95,9 @@ void AddRows(TextTable& table, const SheetItem& item, const ObjectCheck& check,
                 r == dimension.own ? u"own" : u"other",
                 ruler::PalaceName(fields),
                 ruler::SubdivisionName(fields, length.place.subdivision),
-                std::u16string(nox::window::VerdictName(length.verdict)),
-                length.distances ? nox::window::OneDecimal(length.distances->toLowerMm, u'.')
-                                 : u"-",
-                length.distances ? nox::window::OneDecimal(length.distances->toUpperMm, u'.')
-                                 : u"-",
+                std::u16string(nox::sheet::VerdictName(length.verdict)),
+                length.distances ? nox::text::OneDecimal(length.distances->toLowerMm, u'.') : u"-",
+                length.distances ? nox::text::OneDecimal(length.distances->toUpperMm, u'.') : u"-",
                 allowed,
                 Whole(length.nearestBelow),
                 Whole(length.nearestAbove),
@@ -125,7 +123,7 @@ std::u16string Table(const Sheet& sheet, ruler::ScriptIndex script)
     int goodOnAll = 0;
     for (const SheetItem& item : sheet.items) {
         const std::optional<ObjectCheck> check =
-            nox::window::CheckObject(nox::window::EntryOf(item), sheet.marginMm);
+            nox::sheet::CheckObject(nox::sheet::EntryOf(item), sheet.marginMm);
         if (!check)
             continue;
         AddRows(table, item, *check, script);

@@ -1,17 +1,17 @@
 // The checks of a size sheet's items (--sheet, or the one item of --object):
 // an aligned table for people, with a summary and the tradition note, or the
-// tab-separated lines of window/SheetRows.h for programs.
+// tab-separated lines of sheet/SheetRows.h for programs.
 #pragma once
 
 #include <string>
 
+#include "sheet/Sheet.h"
 #include "tools/nox-lookup/LookupOptions.h"
-#include "window/Sheet.h"
 
 namespace nox::lookup {
 
 // Every item of the sheet can be checked (as a sheet file's items can).
-std::u16string SheetReport(const nox::window::Sheet& sheet, ruler::ScriptIndex script,
+std::u16string SheetReport(const nox::sheet::Sheet& sheet, ruler::ScriptIndex script,
                            OutputForm form);
 
 }  // namespace nox::lookup

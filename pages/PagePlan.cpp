@@ -1,0 +1,65 @@
+#include "pages/PagePlan.h"
+
+#include <string>
+
+#include "drawing/RulerCaptions.h"
+#include "pages/RulerStrip.h"
+
+namespace nox::pages {
+namespace {
+
+constexpr int kThinPenPixels = 1;
+
+std::u16string TwoDigits(int n)
+{
+    const std::string digits = (n < 10 ? "0" : "") + std::to_string(n);
+    return {digits.begin(), digits.end()};
+}
+
+void DrawPage(const Page& page, const PageOptions& options, const drawing::RulerCaptions& captions,
+              PageSurface& surface)
+{
+    surface.SetPenWidth(kThinPenPixels);
+    for (const PlacedRectangle& r : page.rectangles) {
+        if (r.filled)
+            surface.FillRectangle(r.x, r.y, r.width, r.height, r.colour);
+        else
+            surface.FrameRectangle(r.x, r.y, r.width, r.height, r.colour);
+    }
+    for (const PlacedText& t : page.texts) {
+        surface.SetFont(t.font);
+        surface.SetTextColour(t.colour);
+        surface.SetTextPosition(t.x, t.y);
+        surface.DrawText(t.text);
+        if (t.underline) {
+            // Under the letters, above the line below.
+            const double y = t.y + surface.TextHeight(t.text) * 0.9;
+            surface.Line(t.x, y, t.x + surface.TextWidth(t.text), y, t.colour);
+        }
+    }
+    for (const PlacedStrip& strip : page.strips)
+        DrawStrip(surface, strip, options.script, captions);
+    surface.SetTextColour(drawing::kBlack);
+}
+
+}  // namespace
+
+std::u16string DateText(const CalendarDate& date)
+{
+    const std::string year = std::to_string(date.year);
+    return TwoDigits(date.day) + u"/" + TwoDigits(date.month) + u"/"
+           + std::u16string(year.begin(), year.end());
+}
+
+int DrawPagePlan(const PagePlan& plan, const PageOptions& options, PageSurface& surface)
+{
+    const drawing::RulerCaptions captions = drawing::MakeRulerCaptions(options.decimalMark);
+    for (std::size_t n = 0; n < plan.size(); ++n) {
+        if (n > 0)
+            surface.NewPage();
+        DrawPage(plan[n], options, captions, surface);
+    }
+    return static_cast<int>(plan.size());
+}
+
+}  // namespace nox::pages

@@ -1,0 +1,89 @@
+#include "pages/PageTexts.h"
+
+#include <string>
+#include <string_view>
+
+#include "ruler/ScriptCodec.h"
+#include "sheet/SheetTexts.h"
+
+namespace nox::pages {
+namespace {
+
+bool IsScript(ruler::ScriptIndex script) { return script >= 0 && script < ruler::kScriptCount; }
+
+std::u16string Whole(int n)
+{
+    const std::string digits = std::to_string(n);
+    return {digits.begin(), digits.end()};
+}
+
+}  // namespace
+
+PageTexts PageTextsIn(ruler::ScriptIndex script)
+{
+    if (!IsScript(script))
+        return {};
+    const auto in = [script](std::u16string_view unicode) {
+        return ruler::InScript(unicode, script);
+    };
+    return {
+        .print = in(u"In..."),
+        .exportPdf = in(u"Xuất PDF..."),
+        .pdfFiles = in(u"Tài liệu PDF (*.pdf)"),
+        .cannotWrite = in(u"Không ghi được tệp PDF."),
+        .cannotPrint = in(u"Không in được."),
+        .date = in(u"Ngày:"),
+        .tableMenu = in(u"Bảng cỡ &tốt"),
+        .tableTitle = in(u"Bảng cỡ tốt"),
+        .ruler = in(u"Thước:"),
+        .from = in(u"Từ (mm):"),
+        .to = in(u"Đến (mm):"),
+        .allRulers = in(u"Cả ba thước"),
+        .close = in(u"Đóng"),
+        .runFrom = in(u"Từ (mm)"),
+        .runTo = in(u"Đến (mm)"),
+        .palaces = in(u"Cung"),
+        .none = in(u"không có"),
+    };
+}
+
+std::u16string TableHeading(const GoodTableRequest& request, ruler::ScriptIndex script,
+                            char16_t decimalMark)
+{
+    if (!IsScript(script))
+        return {};
+    const auto in = [script](std::u16string_view unicode) {
+        return ruler::InScript(unicode, script);
+    };
+    const std::u16string where =
+        request.ruler == TableRuler::kAll
+            ? in(u"Cỡ tốt trên cả ba thước")
+            : in(u"Cỡ tốt trên thước ")
+                  + sheet::RulerText(RulerLengthOf(request.ruler), decimalMark) + u" cm";
+    return where + u", " + in(u"từ ") + Whole(request.fromMm) + in(u" đến ") + Whole(request.toMm)
+           + u" mm";
+}
+
+std::u16string ProblemText(GoodTableProblem problem, ruler::ScriptIndex script)
+{
+    if (!IsScript(script))
+        return {};
+    const auto in = [script](std::u16string_view unicode) {
+        return ruler::InScript(unicode, script);
+    };
+    switch (problem) {
+    case GoodTableProblem::kNone:
+        break;
+    case GoodTableProblem::kFromNotANumber:
+        return in(u"Ô \"Từ\" không phải là một số.");
+    case GoodTableProblem::kToNotANumber:
+        return in(u"Ô \"Đến\" không phải là một số.");
+    case GoodTableProblem::kOutOfRange:
+        return in(u"Kích thước phải từ ") + u"0" + in(u" đến ") + Whole(kLongestTableMm) + u" mm.";
+    case GoodTableProblem::kFromAfterTo:
+        return in(u"\"Từ\" lớn hơn \"Đến\".");
+    }
+    return {};
+}
+
+}  // namespace nox::pages

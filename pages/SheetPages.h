@@ -1,0 +1,21 @@
+// The size sheet on paper: a heading with the sheet's title, the date, the
+// margin and the note that the readings are tradition; then each item, never
+// split across pages, with its label, object and ruler, and for each
+// dimension its clear and rough size, palace, sub-division, verdict in its
+// look, allowed range, nearest good sizes and meaning, over a strip of its
+// ruler around the size; "n / N" at the foot of every page.
+#pragma once
+
+#include "pages/PagePlan.h"
+#include "pages/PageSurface.h"
+#include "sheet/Sheet.h"
+
+namespace nox::pages {
+
+// The pages laid out with the surface's page size and text measures.
+PagePlan SheetPagePlan(const sheet::Sheet& sheet, const PageOptions& options, PageSurface& measure);
+
+// Lays the pages out and draws them; returns the page count.
+int DrawSheetPages(const sheet::Sheet& sheet, const PageOptions& options, PageSurface& surface);
+
+}  // namespace nox::pages

@@ -1,0 +1,33 @@
+// The command line that writes a PDF without showing a window:
+//   nox --pdf OUT.pdf SHEET.json
+//   nox --pdf OUT.pdf --good RULER FROM TO      (RULER: 522, 429, 388 or all; mm)
+// either followed, if wished, by --script no-accents|unicode|tcvn3 (by
+// default the script the program was last used in).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pages/GoodTableForm.h"
+#include "ruler/Script.h"
+
+namespace nox::program {
+
+struct PdfJob {
+    std::string output;
+    std::optional<std::string> sheetFile;  // none: a good-size table
+    pages::GoodTableRequest table;
+    std::optional<ruler::ScriptIndex> script;
+};
+
+struct PdfArguments {
+    bool asked = false;   // the first argument is --pdf
+    std::string problem;  // one line, for standard error; empty when the job is good
+    PdfJob job;
+};
+
+// The arguments after the program's name.
+PdfArguments ReadPdfArguments(const std::vector<std::string>& arguments);
+
+}  // namespace nox::program

@@ -1,0 +1,81 @@
+// The good-size table's form, as its dialog and the command line read it.
+#include "pages/GoodTableForm.h"
+
+#include <gtest/gtest.h>
+
+#include "pages/PageTexts.h"
+#include "ruler/ScriptCodec.h"
+
+namespace nox::pages {
+namespace {
+
+struct FormCase {
+    const char16_t* from;
+    const char16_t* to;
+    char16_t mark;
+    GoodTableProblem problem;
+    int fromMm, toMm;
+};
+
+class GoodTableFormRead : public testing::TestWithParam<FormCase> {};
+
+TEST_P(GoodTableFormRead, ReadsOrSaysWhatIsWrong)
+{
+    const FormCase& c = GetParam();
+    const GoodTableReading reading = ReadGoodTableForm(TableRuler::k429, c.from, c.to, c.mark);
+    EXPECT_EQ(reading.problem, c.problem);
+    if (c.problem == GoodTableProblem::kNone) {
+        EXPECT_EQ(reading.request.ruler, TableRuler::k429);
+        EXPECT_EQ(reading.request.fromMm, c.fromMm);
+        EXPECT_EQ(reading.request.toMm, c.toMm);
+    } else {
+        EXPECT_FALSE(ProblemText(c.problem, ruler::kUnicode).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, GoodTableFormRead,
+    testing::Values(FormCase{u"0", u"3000", u'.', GoodTableProblem::kNone, 0, 3000},
+                    FormCase{u" 700 ", u"1.500", u',', GoodTableProblem::kNone, 700, 1500},
+                    FormCase{u"700,4", u"900,6", u',', GoodTableProblem::kNone, 701, 900},
+                    FormCase{u"15000", u"15000", u'.', GoodTableProblem::kNone, 15000, 15000},
+                    FormCase{u"", u"10", u'.', GoodTableProblem::kFromNotANumber, 0, 0},
+                    FormCase{u"abc", u"10", u'.', GoodTableProblem::kFromNotANumber, 0, 0},
+                    FormCase{u"inf", u"10", u'.', GoodTableProblem::kFromNotANumber, 0, 0},
+                    FormCase{u"1", u"x", u'.', GoodTableProblem::kToNotANumber, 0, 0},
+                    FormCase{u"-1", u"10", u'.', GoodTableProblem::kOutOfRange, 0, 0},
+                    FormCase{u"0", u"15001", u'.', GoodTableProblem::kOutOfRange, 0, 0},
+                    FormCase{u"20", u"10", u'.', GoodTableProblem::kFromAfterTo, 0, 0},
+                    // No whole millimetre between them.
+                    FormCase{u"10.2", u"10.8", u'.', GoodTableProblem::kFromAfterTo, 0, 0}));
+
+TEST(GoodTableForm, RulersByNameAndLength)
+{
+    EXPECT_EQ(TableRulerNamed("522"), TableRuler::k522);
+    EXPECT_EQ(TableRulerNamed("429"), TableRuler::k429);
+    EXPECT_EQ(TableRulerNamed("388"), TableRuler::k388);
+    EXPECT_EQ(TableRulerNamed("all"), TableRuler::kAll);
+    EXPECT_EQ(TableRulerNamed("52.2"), std::nullopt);
+    EXPECT_EQ(TableRulerNamed(""), std::nullopt);
+    EXPECT_EQ(RulerLengthOf(TableRuler::k522), 522);
+    EXPECT_EQ(RulerLengthOf(TableRuler::k388), 388);
+    EXPECT_EQ(RulerLengthOf(TableRuler::kAll), 0);
+}
+
+TEST(PageTexts, HeadingsInEachScript)
+{
+    const GoodTableRequest one{TableRuler::k522, 700, 1500};
+    const GoodTableRequest all{TableRuler::kAll, 0, 3000};
+    EXPECT_EQ(TableHeading(one, ruler::kUnicode, u','),
+              u"Cỡ tốt trên thước 52,2 cm, từ 700 đến 1500 mm");
+    EXPECT_EQ(TableHeading(all, ruler::kNoAccents, u'.'),
+              u"Co tot tren ca ba thuoc, tu 0 den 3000 mm");
+    EXPECT_EQ(TableHeading(one, 3, u','), u"");
+    EXPECT_EQ(PageTextsIn(ruler::kUnicode).exportPdf, u"Xuất PDF...");
+    EXPECT_EQ(PageTextsIn(ruler::kNoAccents).exportPdf, u"Xuat PDF...");
+    EXPECT_EQ(PageTextsIn(ruler::kTcvn3).exportPdf, ruler::InScript(u"Xuất PDF...", ruler::kTcvn3));
+    EXPECT_NE(PageTextsIn(ruler::kTcvn3).exportPdf, PageTextsIn(ruler::kUnicode).exportPdf);
+}
+
+}  // namespace
+}  // namespace nox::pages

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program/ProgramArguments.h"
+
+namespace nox::program {
+namespace {
+
+struct ProgramArgumentsCase {
+    const char* name;
+    std::vector<std::string> args;
+    ProgramAction action;
+    std::string sheetFile;
+    std::string error;
+};
+
+class ProgramArgumentsTest : public testing::TestWithParam<ProgramArgumentsCase> {};
+
+TEST_P(ProgramArgumentsTest, ReadsWhatIsAsked)
+{
+    const ProgramArgumentsCase& c = GetParam();
+    const ProgramRequest request = ReadProgramArguments(c.args, PdfCommand::kTaken);
+    EXPECT_EQ(request.action, c.action);
+    EXPECT_EQ(request.sheetFile, c.sheetFile);
+    EXPECT_EQ(request.error, c.error);
+}
+
+constexpr auto kRun = ProgramAction::kRun;
+constexpr auto kHelp = ProgramAction::kHelp;
+constexpr auto kVersion = ProgramAction::kVersion;
+constexpr auto kError = ProgramAction::kUsageError;
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ProgramArgumentsTest,
+    testing::Values(
+        ProgramArgumentsCase{"Nothing", {}, kRun, "", ""},
+        ProgramArgumentsCase{"OneFile", {"nhà.noxsheet"}, kRun, "nhà.noxsheet", ""},
+        ProgramArgumentsCase{"Help", {"--help"}, kHelp, "", ""},
+        ProgramArgumentsCase{"ShortHelp", {"-h"}, kHelp, "", ""},
+        ProgramArgumentsCase{"Version", {"--version"}, kVersion, "", ""},
+        // The first of them wins; nothing after it is read.
+        ProgramArgumentsCase{"HelpBeforeABadOption", {"--help", "--bogus"}, kHelp, "", ""},
+        ProgramArgumentsCase{"VersionAfterAFile", {"a.noxsheet", "--version"}, kVersion, "", ""},
+        ProgramArgumentsCase{"DashFileAfterTheEnd", {"--", "-a.noxsheet"}, kRun, "-a.noxsheet", ""},
+        ProgramArgumentsCase{"HelpAfterTheEndIsAFile", {"--", "--help"}, kRun, "--help", ""},
+        // A lone "-" is a file name, as elsewhere it would be standard input.
+        ProgramArgumentsCase{"LoneDash", {"-"}, kRun, "-", ""},
+        ProgramArgumentsCase{
+            "UnknownOption", {"--bogus"}, kError, "", "unknown option \"--bogus\" (see --help)"},
+        ProgramArgumentsCase{"QtStyleOption",
+                             {"-platform", "xcb"},
+                             kError,
+                             "",
+                             "unknown option \"-platform\" (see --help)"},
+        ProgramArgumentsCase{
+            "TwoFiles", {"a.noxsheet", "b.noxsheet"}, kError, "", "give one sheet file at most"},
+        ProgramArgumentsCase{"EmptyName", {""}, kError, "", "an empty file name"}),
+    [](const testing::TestParamInfo<ProgramArgumentsCase>& info) { return info.param.name; });
+
+// nox writes PDFs from its command line; nox.exe knows no --pdf and its help
+// names none.
+TEST(ProgramArgumentsPdfTest, OnlyTheProgramThatWritesPdfsTakesPdf)
+{
+    const std::vector<std::string> args{"--pdf", "out.pdf", "nhà.noxsheet"};
+    const ProgramRequest taken = ReadProgramArguments(args, PdfCommand::kTaken);
+    EXPECT_EQ(taken.action, ProgramAction::kPdf);
+    EXPECT_EQ(taken.pdf.output, "out.pdf");
+    EXPECT_EQ(taken.pdf.sheetFile, "nhà.noxsheet");
+    const ProgramRequest bad =
+        ReadProgramArguments({"--pdf", "out.pdf", "--good", "600"}, PdfCommand::kTaken);
+    EXPECT_EQ(bad.action, ProgramAction::kUsageError);
+    EXPECT_EQ(ReplyTo(bad, "nox", PdfCommand::kTaken).text.rfind("nox: --pdf", 0), 0u);
+
+    const ProgramRequest notTaken = ReadProgramArguments(args, PdfCommand::kNotTaken);
+    EXPECT_EQ(notTaken.action, ProgramAction::kUsageError);
+    EXPECT_EQ(notTaken.error, "unknown option \"--pdf\" (see --help)");
+    EXPECT_NE(ProgramHelpText(PdfCommand::kTaken).find("--pdf OUT.pdf --good"), std::string::npos);
+    EXPECT_EQ(ProgramHelpText(PdfCommand::kNotTaken).find("--pdf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nox::program

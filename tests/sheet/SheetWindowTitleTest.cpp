@@ -1,0 +1,38 @@
+#include "sheet/SheetWindowTitle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace nox::sheet {
+namespace {
+
+TEST(SheetWindowTitle, TheMarkTheSheetsNameAndTheWindowsName)
+{
+    const struct {
+        std::u16string sheetTitle;
+        std::u16string fileName;
+        bool modified;
+        ruler::ScriptIndex script;
+        std::u16string shown;
+    } cases[] = {
+        {u"", u"", false, ruler::kUnicode, u"Bảng kích thước"},
+        {u"", u"", true, ruler::kNoAccents, u"*Bang kich thuoc"},
+        {u"", u"nhà.json", false, ruler::kNoAccents, u"nhà.json - Bang kich thuoc"},
+        {u"", u"nhà.json", true, ruler::kUnicode, u"*nhà.json - Bảng kích thước"},
+        {u"Nhà ông Ba", u"nhà.json", true, ruler::kUnicode, u"*Nhà ông Ba - Bảng kích thước"},
+        {u"Nhà ông Ba", u"", false, ruler::kNoAccents, u"Nhà ông Ba - Bang kich thuoc"},
+        {u"  ", u"nhà.json", false, ruler::kUnicode, u"nhà.json - Bảng kích thước"},
+        // The system font of title bars reads Unicode, not TCVN3 codes.
+        {u"Nhà ông Ba", u"", true, ruler::kTcvn3, u"*Nhà ông Ba - Bảng kích thước"},
+        {u"Nhà", u"", false, 3, u""},
+        {u"Nhà", u"", false, -1, u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SheetWindowTitle(c.sheetTitle, c.fileName, c.modified, c.script), c.shown)
+            << c.script << ' ' << c.modified;
+    }
+}
+
+}  // namespace
+}  // namespace nox::sheet
