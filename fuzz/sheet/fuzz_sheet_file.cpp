@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace nox::window;
+    using namespace nox::sheet;
     const SheetReading reading =
         SheetFromJson(std::string_view(reinterpret_cast<const char*>(data), size));
     if (reading.problem != SheetFileProblem::kNone) {
