@@ -1,7 +1,6 @@
 // Nox: a look-up of the three Lo Ban rulers.
 #include <QApplication>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,6 +54,6 @@ int main(int argc, char* argv[])
     nox::qt::Main window;
     window.show();
     if (!request.sheetFile.empty())
-        window.ShowSheetFile(std::filesystem::path(request.sheetFile));
+        window.ShowSheetFile(request.sheetFile);
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <cstdio>
 
 #include "fonts/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
@@ -46,14 +47,19 @@ void UsePageLayout(QPagedPaintDevice& device)
                                      QPageLayout::Millimeter));
 }
 
-bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex script,
+bool WritePdf(const std::filesystem::path& path, const QString& title, ruler::ScriptIndex script,
               const PageDrawing& draw)
 {
     LoadFonts();
     // Opened first, so that a file that cannot be written is told, not painted.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Opened by the path's bytes, which a QString cannot always hold.
+    std::FILE* stream = std::fopen(path.c_str(), "wb");
+    QFile file;
+    if (stream == nullptr || !file.open(stream, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (stream != nullptr)
+            std::fclose(stream);
         return false;
+    }
     QPdfWriter writer(&file);
     writer.setResolution(kPdfDpi);
     writer.setTitle(title);
@@ -92,8 +98,7 @@ void ExportPdf(QWidget* parent, const QString& title, ruler::ScriptIndex script,
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().front();
-    if (!WritePdf(path, title, script, draw)) {
+    if (!WritePdf(ToPath(dialog.selectedFiles().front()), title, script, draw)) {
         QMessageBox box(QMessageBox::Warning, title, ShownText(texts.cannotWrite, script),
                         QMessageBox::Ok, parent);
         box.setFont(ScriptFont(script, kDialogPoints));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 #include "ruler/Script.h"
@@ -24,7 +25,7 @@ window::PageOptions TodaysPageOptions(ruler::ScriptIndex script);
 void UsePageLayout(QPagedPaintDevice& device);
 
 // False when the file cannot be written.
-bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex script,
+bool WritePdf(const std::filesystem::path& path, const QString& title, ruler::ScriptIndex script,
               const PageDrawing& draw);
 
 // The print preview, from which the system's print dialog prints.

@@ -20,6 +20,7 @@
 #include "qt/ScriptCaption.h"
 #include "qt/ScriptText.h"
 #include "qt/SheetItemDialog.h"
+#include "text/PathText.h"
 #include "window/PageTexts.h"
 #include "window/SheetCheck.h"
 #include "window/SheetWindowTitle.h"
@@ -197,7 +198,7 @@ void SheetWindow::FollowScript()
 void SheetWindow::ShowTitle()
 {
     setWindowTitle(ToQString(
-        window::SheetWindowTitle(sheet.title, file.filename().u16string(), modified, script)));
+        window::SheetWindowTitle(sheet.title, text::ShownPath(file.filename()), modified, script)));
 }
 
 // The whole sheet again: a change of one item can change the default
@@ -424,7 +425,7 @@ void SheetWindow::ListRecent()
     if (!files.recent)
         return;
     for (const std::filesystem::path& recent : files.recent()) {
-        QAction* action = recentMenu->addAction(QString::fromStdU16String(recent.u16string()));
+        QAction* action = recentMenu->addAction(ToQString(text::ShownPath(recent)));
         connect(action, &QAction::triggered, this, [this, recent] { Open(recent); });
     }
 }

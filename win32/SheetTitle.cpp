@@ -2,6 +2,7 @@
 // which names the sheet and marks unsaved changes.
 #include "win32/PlainWindows.h"
 
+#include "text/PathText.h"
 #include "win32/SheetWindow.h"
 #include "win32/WideText.h"
 #include "window/SheetWindowTitle.h"
@@ -11,7 +12,7 @@ namespace nox::win32 {
 // A title bar keeps the system font, as the main window's does.
 void SheetWindow::ShowTitle()
 {
-    SetWindowTextU16(hwnd, window::SheetWindowTitle(sheet.title, sheetFile.filename().u16string(),
+    SetWindowTextU16(hwnd, window::SheetWindowTitle(sheet.title, text::ShownPath(sheetFile.filename()),
                                                     modified, shownScript));
 }
 

@@ -10,7 +10,8 @@
 namespace nox::window {
 
 // "*Nhà ông Ba - Bảng kích thước": the sheet's title, or else its file's name,
-// as they are; the window's name alone for a sheet that has neither. Title
+// without their control characters (text::IsControlCharacter); the window's
+// name alone for a sheet that has neither. Title
 // bars use the system font, which has no TCVN3 letters: in the TCVN3 script
 // the window's name is in Unicode. Empty for a script that is not 0 to 2.
 std::u16string SheetWindowTitle(std::u16string_view sheetTitle, std::u16string_view fileName,

@@ -12,6 +12,7 @@
 #include "bench/qt/QtBenchmarks.h"
 #include "bench/qt/TypicalItem.h"
 #include "qt/PagePrinting.h"
+#include "qt/QtText.h"
 #include "window/GoodSizePages.h"
 #include "window/SheetPages.h"
 
@@ -36,7 +37,7 @@ nox::window::Sheet TenPageSheet()
     for (int i = 0;; ++i) {
         sheet.items.push_back(nox::bench::TypicalItem(i, u"Hạng mục"));
         int pages = 0;
-        nox::qt::WritePdf(scratch.path() + QStringLiteral("/count.pdf"), QString(),
+        nox::qt::WritePdf(nox::qt::ToPath(scratch.path() + QStringLiteral("/count.pdf")), QString(),
                           nox::ruler::kUnicode, [&](PageSurface& surface) {
                               pages = static_cast<int>(
                                   nox::window::SheetPagePlan(sheet, kOptions, surface).size());
@@ -56,7 +57,7 @@ void SheetOfTenPagesToPdf(benchmark::State& state)
     const QString path = PdfPath(scratch, "sheet-10-pages.pdf");
     int pages = 0;
     for (auto _ : state) {
-        nox::qt::WritePdf(path, QStringLiteral("Nhà anh Minh"), nox::ruler::kUnicode,
+        nox::qt::WritePdf(nox::qt::ToPath(path), QStringLiteral("Nhà anh Minh"), nox::ruler::kUnicode,
                           [&](PageSurface& surface) {
                               pages = nox::window::DrawSheetPages(sheet, kOptions, surface);
                               return pages;
@@ -76,7 +77,7 @@ void TablesOfAllThreeRulersToPdf(benchmark::State& state)
     const QString path = PdfPath(scratch, "table-all-15m.pdf");
     int pages = 0;
     for (auto _ : state) {
-        nox::qt::WritePdf(path, QString(), nox::ruler::kUnicode, [&](PageSurface& surface) {
+        nox::qt::WritePdf(nox::qt::ToPath(path), QString(), nox::ruler::kUnicode, [&](PageSurface& surface) {
             pages = nox::window::DrawGoodSizePages(request, kOptions, surface);
             return pages;
         });

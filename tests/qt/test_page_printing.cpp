@@ -199,7 +199,7 @@ private slots:
         // As many as the same pages written as PDF, on the same A4 layout.
         QTemporaryDir folder;
         int written = 0;
-        QVERIFY(WritePdf(folder.filePath(u"t.pdf"_qs), u"t"_qs, ruler::kUnicode,
+        QVERIFY(WritePdf(ToPath(folder.filePath(u"t.pdf"_qs)), u"t"_qs, ruler::kUnicode,
                          [&](window::PageSurface& surface) {
                              written = window::DrawGoodSizePages(
                                  {window::TableRuler::kAll, 0, 15000},

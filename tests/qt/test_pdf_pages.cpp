@@ -102,7 +102,7 @@ private slots:
         const window::Sheet sheet = FewItems();
         const QString pdf = OutputDir() + QStringLiteral("/sheet-unicode.pdf");
         window::PagePlan plan;
-        QVERIFY(qt::WritePdf(pdf, QStringLiteral("sheet"), ruler::kUnicode,
+        QVERIFY(qt::WritePdf(qt::ToPath(pdf), QStringLiteral("sheet"), ruler::kUnicode,
                              [&](window::PageSurface& surface) {
                                  plan = window::SheetPagePlan(sheet, kUnicodeOptions, surface);
                                  return window::DrawPagePlan(plan, kUnicodeOptions, surface);
@@ -175,7 +175,7 @@ private slots:
         for (const auto& [name, draw] : documents) {
             const QString pdf =
                 OutputDir() + QStringLiteral("/") + name + tag + QStringLiteral(".pdf");
-            QVERIFY(qt::WritePdf(pdf, name, options.script, draw));
+            QVERIFY(qt::WritePdf(qt::ToPath(pdf), name, options.script, draw));
             const QStringList fonts =
                 Run(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
             QVERIFY(!fonts.isEmpty());
@@ -202,7 +202,7 @@ private slots:
         const window::Sheet sheet = FewItems();
         const QString pdf = OutputDir() + QStringLiteral("/sheet-markers.pdf");
         window::PagePlan plan;
-        QVERIFY(qt::WritePdf(pdf, QStringLiteral("sheet"), ruler::kUnicode,
+        QVERIFY(qt::WritePdf(qt::ToPath(pdf), QStringLiteral("sheet"), ruler::kUnicode,
                              [&](window::PageSurface& surface) {
                                  plan = window::SheetPagePlan(sheet, kUnicodeOptions, surface);
                                  return window::DrawPagePlan(plan, kUnicodeOptions, surface);
@@ -245,7 +245,7 @@ private slots:
         const window::GoodTableRequest request{window::TableRuler::kAll, 0, 6000};
         const QString pdf = OutputDir() + QStringLiteral("/table-all-6m-unicode.pdf");
         window::PagePlan plan;
-        QVERIFY(qt::WritePdf(pdf, QStringLiteral("table"), ruler::kUnicode,
+        QVERIFY(qt::WritePdf(qt::ToPath(pdf), QStringLiteral("table"), ruler::kUnicode,
                              [&](window::PageSurface& surface) {
                                  plan = window::GoodSizePagePlan(request, kUnicodeOptions, surface);
                                  return window::DrawPagePlan(plan, kUnicodeOptions, surface);

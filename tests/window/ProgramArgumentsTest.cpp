@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "text/PathText.h"
 #include "window/ProgramArguments.h"
 
 namespace nox::window {
@@ -23,7 +24,7 @@ TEST_P(ProgramArgumentsTest, ReadsWhatIsAsked)
     const ProgramArgumentsCase& c = GetParam();
     const ProgramRequest request = ReadProgramArguments(c.args, PdfCommand::kTaken);
     EXPECT_EQ(request.action, c.action);
-    EXPECT_EQ(request.sheetFile, c.sheetFile);
+    EXPECT_EQ(request.sheetFile, text::PathOf(c.sheetFile));
     EXPECT_EQ(request.error, c.error);
 }
 
@@ -66,8 +67,8 @@ TEST(ProgramArgumentsPdfTest, OnlyTheProgramThatWritesPdfsTakesPdf)
     const std::vector<std::string> args{"--pdf", "out.pdf", "nhà.noxsheet"};
     const ProgramRequest taken = ReadProgramArguments(args, PdfCommand::kTaken);
     EXPECT_EQ(taken.action, ProgramAction::kPdf);
-    EXPECT_EQ(taken.pdf.output, "out.pdf");
-    EXPECT_EQ(taken.pdf.sheetFile, "nhà.noxsheet");
+    EXPECT_EQ(taken.pdf.output, text::PathOf("out.pdf"));
+    EXPECT_EQ(taken.pdf.sheetFile, text::PathOf("nhà.noxsheet"));
     const ProgramRequest bad =
         ReadProgramArguments({"--pdf", "out.pdf", "--good", "600"}, PdfCommand::kTaken);
     EXPECT_EQ(bad.action, ProgramAction::kUsageError);

@@ -8,7 +8,7 @@
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptName.h"
 #include "tools/nox-lookup/LengthText.h"
-#include "tools/nox-lookup/QuotedArgument.h"
+#include "text/EscapedText.h"
 #include "window/ObjectCatalogue.h"
 #include "window/ObjectCheck.h"
 
@@ -108,7 +108,7 @@ private:
         } else if (arg == "--ruler") {
             ReadChosenRuler(arg);
         } else {
-            error = "unknown option " + QuotedArgument(arg) + " (see --help)";
+            error = "unknown option " + text::QuotedArgument(arg) + " (see --help)";
         }
     }
 
@@ -118,7 +118,7 @@ private:
         if (script) {
             options.script = *script;
         } else {
-            error = "unknown script " + QuotedArgument(name) + " (use plain, unicode or tcvn3)";
+            error = "unknown script " + text::QuotedArgument(name) + " (use plain, unicode or tcvn3)";
         }
     }
 
@@ -159,7 +159,7 @@ private:
         if (!reading.millimetres) {
             error = std::string(option) + ": " + reading.error;
         } else if (*reading.millimetres < 0) {
-            error = std::string(option) + ": " + QuotedArgument(*text) + " is below zero";
+            error = std::string(option) + ": " + text::QuotedArgument(*text) + " is below zero";
         } else {
             return reading.millimetres;
         }
@@ -210,7 +210,7 @@ private:
     {
         const nox::window::CatalogueObject* object = nox::window::FindObject(objectRequest.key);
         if (object == nullptr) {
-            error = "unknown object " + QuotedArgument(objectRequest.key) + " (see --objects)";
+            error = "unknown object " + text::QuotedArgument(objectRequest.key) + " (see --objects)";
             return;
         }
         if (!options.goodRanges.empty() || positionals.size() != 1) {
@@ -254,7 +254,7 @@ private:
         const LengthReading from = ReadLength(fromText);
         const LengthReading to = ReadLength(toText);
         const std::string range =
-            "--good: the range " + QuotedArgument(fromText) + " to " + QuotedArgument(toText);
+            "--good: the range " + text::QuotedArgument(fromText) + " to " + text::QuotedArgument(toText);
         if (!rulerChoice.rulerLength) {
             error = rulerChoice.error;
         } else if (!from.millimetres) {
@@ -286,7 +286,7 @@ private:
         if (nox::window::CheckObject(entry, options.marginMm.value_or(ruler::kDefaultMarginMm))) {
             options.object = objectRequest;
         } else {
-            error = QuotedArgument(objectRequest.sizesText) + " cannot be checked as "
+            error = text::QuotedArgument(objectRequest.sizesText) + " cannot be checked as "
                     + objectRequest.key
                     + ": each size must be above 0 and at most 1000 km, a rough one larger than "
                       "its frames and slack";

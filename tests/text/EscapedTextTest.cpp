@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "tools/nox-lookup/QuotedArgument.h"
+#include "text/EscapedText.h"
 
-namespace nox::lookup {
+namespace nox::text {
 namespace {
 
 std::string Repeated(const std::string& piece, std::size_t times)
@@ -66,4 +66,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<QuotedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace nox::lookup
+}  // namespace nox::text
