@@ -55,7 +55,8 @@ bool WritePdf(const std::filesystem::path& path, const QString& title, ruler::Sc
     // Opened by the path's bytes, which a QString cannot always hold.
     std::FILE* stream = std::fopen(path.c_str(), "wb");
     QFile file;
-    if (stream == nullptr || !file.open(stream, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    if (stream == nullptr
+        || !file.open(stream, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         if (stream != nullptr)
             std::fclose(stream);
         return false;

@@ -24,8 +24,8 @@ constexpr qreal kPoints = 9;
 void Remember(window::SettingsStore& store, const std::filesystem::path& file)
 {
     if (const std::optional<std::string> utf8 = text::Utf8Path(file))
-        window::WriteRecentSheets(
-            store, window::WithRecentSheet(window::ReadRecentSheets(store), *utf8));
+        window::WriteRecentSheets(store,
+                                  window::WithRecentSheet(window::ReadRecentSheets(store), *utf8));
 }
 
 void Forget(window::SettingsStore& store, const std::filesystem::path& file)

@@ -43,8 +43,7 @@ bool BreaksOrReorders(char32_t c)
 }
 
 // out is a std::string or a std::u16string: an escape is ASCII in either.
-template <typename Out>
-void AppendAscii(Out& out, std::string_view ascii)
+template <typename Out> void AppendAscii(Out& out, std::string_view ascii)
 {
     for (const char c : ascii)
         out.push_back(static_cast<typename Out::value_type>(c));
@@ -59,8 +58,7 @@ void AppendHex(Out& out, std::string_view prefix, char32_t value, int digits)
 }
 
 // Appends the escape that shows c, or returns false when c shows as itself.
-template <typename Out>
-bool AppendEscape(Out& out, char32_t c, Quotes quotes)
+template <typename Out> bool AppendEscape(Out& out, char32_t c, Quotes quotes)
 {
     for (const NamedEscape& named : kNamedEscapes) {
         if (named.character == c && (named.only == Quotes::kKept || quotes == Quotes::kEscaped)) {

@@ -12,8 +12,9 @@ namespace nox::win32 {
 // A title bar keeps the system font, as the main window's does.
 void SheetWindow::ShowTitle()
 {
-    SetWindowTextU16(hwnd, window::SheetWindowTitle(sheet.title, text::ShownPath(sheetFile.filename()),
-                                                    modified, shownScript));
+    SetWindowTextU16(hwnd,
+                     window::SheetWindowTitle(sheet.title, text::ShownPath(sheetFile.filename()),
+                                              modified, shownScript));
 }
 
 // Only the title changes: the lines stay as they are.

@@ -28,7 +28,9 @@ ProgramRequest ReadProgramArguments(const std::vector<std::string>& args, PdfCom
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            return {ProgramAction::kUsageError, {}, "unknown option " + text::QuotedArgument(arg) + " (see --help)"};
+            return {ProgramAction::kUsageError,
+                    {},
+                    "unknown option " + text::QuotedArgument(arg) + " (see --help)"};
         } else if (!request.sheetFile.empty() || arg.empty()) {
             return {ProgramAction::kUsageError,
                     {},

@@ -17,8 +17,8 @@ enum class ProgramAction { kRun, kHelp, kVersion, kPdf, kUsageError };
 struct ProgramRequest {
     ProgramAction action = ProgramAction::kRun;
     std::filesystem::path sheetFile;  // the argument's path, byte for byte; empty when none
-    std::string error;  // for kUsageError: one line, without the program's name
-    PdfJob pdf;         // for kPdf
+    std::string error;                // for kUsageError: one line, without the program's name
+    PdfJob pdf;                       // for kPdf
 };
 
 // Whether the program writes PDFs from its command line: the Qt program does;

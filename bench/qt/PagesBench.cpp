@@ -57,8 +57,8 @@ void SheetOfTenPagesToPdf(benchmark::State& state)
     const QString path = PdfPath(scratch, "sheet-10-pages.pdf");
     int pages = 0;
     for (auto _ : state) {
-        nox::qt::WritePdf(nox::qt::ToPath(path), QStringLiteral("Nhà anh Minh"), nox::ruler::kUnicode,
-                          [&](PageSurface& surface) {
+        nox::qt::WritePdf(nox::qt::ToPath(path), QStringLiteral("Nhà anh Minh"),
+                          nox::ruler::kUnicode, [&](PageSurface& surface) {
                               pages = nox::window::DrawSheetPages(sheet, kOptions, surface);
                               return pages;
                           });
@@ -77,10 +77,11 @@ void TablesOfAllThreeRulersToPdf(benchmark::State& state)
     const QString path = PdfPath(scratch, "table-all-15m.pdf");
     int pages = 0;
     for (auto _ : state) {
-        nox::qt::WritePdf(nox::qt::ToPath(path), QString(), nox::ruler::kUnicode, [&](PageSurface& surface) {
-            pages = nox::window::DrawGoodSizePages(request, kOptions, surface);
-            return pages;
-        });
+        nox::qt::WritePdf(nox::qt::ToPath(path), QString(), nox::ruler::kUnicode,
+                          [&](PageSurface& surface) {
+                              pages = nox::window::DrawGoodSizePages(request, kOptions, surface);
+                              return pages;
+                          });
     }
     state.SetLabel(std::to_string(pages) + " pages, " + std::to_string(QFileInfo(path).size())
                    + " bytes");

@@ -25,6 +25,14 @@ TEST(SheetWindowTitle, TheMarkTheSheetsNameAndTheWindowsName)
         {u"  ", u"nhà.json", false, ruler::kUnicode, u"nhà.json - Bảng kích thước"},
         // The system font of title bars reads Unicode, not TCVN3 codes.
         {u"Nhà ông Ba", u"", true, ruler::kTcvn3, u"*Nhà ông Ba - Bảng kích thước"},
+        // Control characters would set no title bar's title, but a right-to-left
+        // override would turn the name around and a line break split it.
+        {u"\x1b]0;x\aNhà", u"", false, ruler::kUnicode, u"]0;xNhà - Bảng kích thước"},
+        {u"Nhà\u202e ông Ba\u2066", u"", false, ruler::kUnicode, u"Nhà ông Ba - Bảng kích thước"},
+        {u"Nhà\nông\tBa", u"", false, ruler::kUnicode, u"NhàôngBa - Bảng kích thước"},
+        {u"\u200e\u200f\u061c\u2028", u"nhà.json", false, ruler::kUnicode,
+         u"nhà.json - Bảng kích thước"},
+        {u"", u"nh\u009bà\x7f.json", true, ruler::kUnicode, u"*nhà.json - Bảng kích thước"},
         {u"Nhà", u"", false, 3, u""},
         {u"Nhà", u"", false, -1, u""},
     };

@@ -5,8 +5,8 @@
 
 #include "ruler/RulerKinds.h"
 #include "ruler/Units.h"
-#include "tools/nox-lookup/DecimalNumber.h"
 #include "text/EscapedText.h"
+#include "tools/nox-lookup/DecimalNumber.h"
 
 namespace nox::lookup {
 namespace {
@@ -86,8 +86,8 @@ LengthReading ReadLengthIn(std::string_view text, int defaultShift)
     const std::string_view unitName = UnitName(trimmed, *prefix);
     const std::optional<int> shift = ShiftOfUnit(unitName, defaultShift);
     if (!shift) {
-        return {std::nullopt, text::QuotedArgument(text) + ": unknown unit " + text::QuotedArgument(unitName)
-                                  + " (use mm, cm or m)"};
+        return {std::nullopt, text::QuotedArgument(text) + ": unknown unit "
+                                  + text::QuotedArgument(unitName) + " (use mm, cm or m)"};
     }
     const auto millimetres = ToDouble(prefix->number, *shift);
     if (!millimetres)

@@ -7,8 +7,8 @@
 
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptName.h"
-#include "tools/nox-lookup/LengthText.h"
 #include "text/EscapedText.h"
+#include "tools/nox-lookup/LengthText.h"
 #include "window/ObjectCatalogue.h"
 #include "window/ObjectCheck.h"
 
@@ -118,7 +118,8 @@ private:
         if (script) {
             options.script = *script;
         } else {
-            error = "unknown script " + text::QuotedArgument(name) + " (use plain, unicode or tcvn3)";
+            error =
+                "unknown script " + text::QuotedArgument(name) + " (use plain, unicode or tcvn3)";
         }
     }
 
@@ -210,7 +211,8 @@ private:
     {
         const nox::window::CatalogueObject* object = nox::window::FindObject(objectRequest.key);
         if (object == nullptr) {
-            error = "unknown object " + text::QuotedArgument(objectRequest.key) + " (see --objects)";
+            error =
+                "unknown object " + text::QuotedArgument(objectRequest.key) + " (see --objects)";
             return;
         }
         if (!options.goodRanges.empty() || positionals.size() != 1) {
@@ -253,8 +255,8 @@ private:
         const std::string& toText = arguments[next++];
         const LengthReading from = ReadLength(fromText);
         const LengthReading to = ReadLength(toText);
-        const std::string range =
-            "--good: the range " + text::QuotedArgument(fromText) + " to " + text::QuotedArgument(toText);
+        const std::string range = "--good: the range " + text::QuotedArgument(fromText) + " to "
+                                  + text::QuotedArgument(toText);
         if (!rulerChoice.rulerLength) {
             error = rulerChoice.error;
         } else if (!from.millimetres) {

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "text/EscapedText.h"
+#include "text/PathText.h"
 #include "tools/nox-lookup/CatalogueReport.h"
 #include "tools/nox-lookup/GoodReport.h"
 #include "tools/nox-lookup/HelpText.h"
 #include "tools/nox-lookup/LengthReport.h"
 #include "tools/nox-lookup/LookupOptions.h"
-#include "text/EscapedText.h"
-#include "text/PathText.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/SheetReport.h"
 #include "window/ProgramArguments.h"
@@ -67,10 +67,11 @@ std::optional<nox::window::Sheet> RequestedSheet(const LookupOptions& options, s
     if (options.object) {
         return ObjectSheet(*options.object, options.marginMm.value_or(ruler::kDefaultMarginMm));
     }
-    nox::window::SheetReading reading = nox::window::OpenSheetFile(text::PathOf(*options.sheetPath));
+    nox::window::SheetReading reading =
+        nox::window::OpenSheetFile(text::PathOf(*options.sheetPath));
     if (reading.problem != SheetFileProblem::kNone) {
-        error = "--sheet " + text::QuotedArgument(*options.sheetPath, text::kQuotedPathCharacters) + " "
-                + std::string(ProblemText(reading.problem));
+        error = "--sheet " + text::QuotedArgument(*options.sheetPath, text::kQuotedPathCharacters)
+                + " " + std::string(ProblemText(reading.problem));
         return std::nullopt;
     }
     if (options.marginMm)
