@@ -122,6 +122,13 @@ about() {
   close_with_esc
 }
 
+# Alt+F4 closes nox.exe's sheet window, which has the focus; without a window
+# manager it does nothing to the Qt program's, which closes with the main window.
+close_sheet_window() {
+  xdotool key alt+F4
+  sleep 0.5
+}
+
 # A file manager hands `nox %f` the name as the disk holds it, here one made
 # on a Latin-1 system, which is not UTF-8: the sheet in it opens in the sheet
 # window; a sheet under such a name that is not there is told about in a
@@ -138,6 +145,7 @@ JSON
   sleep 0.5
   shot opened
   [ "$(red_pixels "$window")" -gt 0 ] || fail "the sheet's good door shows no red verdict"
+  close_sheet_window
   focus_main
   close_with_esc
 
@@ -157,6 +165,8 @@ JSON
   shot not-there
   xdotool windowfocus --sync "$box" key Return
   sleep 0.5
+  wait_window 'Bang kich thuoc' >/dev/null
+  close_sheet_window
   focus_main
   close_with_esc
 }

@@ -9,22 +9,7 @@ set -uo pipefail
 nox=${1:?usage: names.sh NOX OUTPUT-DIR}
 out=${2:?usage: names.sh NOX OUTPUT-DIR}
 rm -rf "$out"
-mkdir -p "$out"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-failures=0
-passes=0
-check() {  # description, then a command that must succeed
-  local what=$1
-  shift
-  if "$@"; then
-    passes=$((passes + 1))
-  else
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/checks.sh"
 # no_controls FILE: nothing in it that a terminal acts on (C0 but the line
 # ends, C1, the bidirectional overrides and isolates).
 no_controls() {

@@ -82,11 +82,14 @@ for args in "${cases[@]}"; do
   elif ! crlf <"$scratch/native.err" | cmp -s - <(without_wine "$scratch/wine.err"); then
     why="standard error differs: \"$(without_wine "$scratch/wine.err" | head -c 200)\", native \"$(head -c 200 "$scratch/native.err")\""
   fi
+  # The arguments as a shell would quote them, and short: some are made to
+  # trouble a terminal.
+  shown=$(printf '%q ' "${argv[@]}" | head -c 80)
   if [ -n "$why" ]; then
-    echo "FAIL $name ${argv[*]}: $why"
+    echo "FAIL $name $shown: $why"
     failed=$((failed + 1))
   else
-    echo "PASS $name ${argv[*]} (exit $status)"
+    echo "PASS $name $shown(exit $status)"
   fi
 done
 [ $failed -eq 0 ]
