@@ -36,6 +36,7 @@
 #include "tests/qt/FileDialogAnswer.h"
 #include "tests/qt/test_main_fixture.h"
 #include "window/MarkerReading.h"
+#include "window/SheetFile.h"
 #include "window/SheetTexts.h"
 #include "window/StoredSettings.h"
 #include "window/VerdictLook.h"
@@ -166,15 +167,18 @@ void CancelWhenAsked(QStringList* described)
     });
 }
 
-// Closes the message about a file that was refused, once it shows.
-void DismissProblem(bool* told)
+// Closes the message about a file that was refused, once it shows; keeps its
+// text in shown when asked.
+void DismissProblem(bool* told, QString* shown = nullptr)
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || box->objectName() != QStringLiteral("sheetFileProblem")) {
-        QTimer::singleShot(0, [told] { DismissProblem(told); });
+        QTimer::singleShot(0, [told, shown] { DismissProblem(told, shown); });
         return;
     }
     *told = !box->text().isEmpty();
+    if (shown != nullptr)
+        *shown = box->text();
     box->accept();
 }
 
@@ -221,6 +225,7 @@ private slots:
     void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
     void aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine();
+    void aNameThatIsNotUtf8FromTheCommandLine();
 
 private:
     std::unique_ptr<PrivateHive> hive;
@@ -684,6 +689,36 @@ void TestSheetWindow::aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine()
     main->ShowSheetFile(std::filesystem::path(damaged.toStdU16String()));
     QVERIFY(told);
     QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
+}
+
+// A file manager hands `nox %f` a name made on a Latin-1 system as the disk
+// holds it: the sheet opens, the title shows the name with its stray byte
+// escaped, and a name that is not there is told about in the same way. The
+// settings hold text, so such a name is not offered among the files used last.
+void TestSheetWindow::aNameThatIsNotUtf8FromTheCommandLine()
+{
+    QTemporaryDir folder;
+    const std::filesystem::path here(QFile::encodeName(folder.path()).toStdString());
+    const std::filesystem::path named = here / "caf\xe9.noxsheet";
+    window::Sheet untitled;
+    untitled.items.push_back({});
+    untitled.items[0].objectKey = "door";
+    untitled.items[0].lengthsMm = {810, 2120};
+    QCOMPARE(window::SaveSheetFile(named, untitled), window::SheetFileProblem::kNone);
+    main->ShowSheetFile(named);
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(sheet->windowTitle(), u"caf\\xe9.noxsheet - Bảng kích thước"_qs);
+    QCOMPARE(sheet->File(), named);
+    QVERIFY(window::ReadRecentSheets(Main::RealStore()).empty());
+
+    bool told = false;
+    QString shown;
+    QTimer::singleShot(0, [&told, &shown] { DismissProblem(&told, &shown); });
+    main->ShowSheetFile(here / "nowhere\xe9.noxsheet");
+    QVERIFY(told);
+    QVERIFY2(shown.contains(u"\"nowhere\\xe9.noxsheet\""_qs), qPrintable(shown));
+    QCOMPARE(sheet->File(), named);
+    std::filesystem::remove(named);  // which QTemporaryDir cannot name
 }
 
 QTEST_MAIN(TestSheetWindow)
