@@ -11,7 +11,7 @@
 #include <QPrinter>
 #include <cstdio>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/PainterPageSurface.h"
 #include "qt/ScriptText.h"
@@ -50,7 +50,6 @@ void UsePageLayout(QPagedPaintDevice& device)
 bool WritePdf(const std::filesystem::path& path, const QString& title, ruler::ScriptIndex script,
               const PageDrawing& draw)
 {
-    LoadFonts();
     // Opened first, so that a file that cannot be written is told, not painted.
     // Opened by the path's bytes, which a QString cannot always hold.
     std::FILE* stream = std::fopen(path.c_str(), "wb");
@@ -74,7 +73,6 @@ bool WritePdf(const std::filesystem::path& path, const QString& title, ruler::Sc
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,
                       const PageDrawing& draw)
 {
-    LoadFonts();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     UsePageLayout(printer);

@@ -35,8 +35,9 @@ int RunPdfJob(const window::PdfJob& job, const window::SettingsStore& store)
     if (job.sheetFile) {
         const window::SheetReading reading = window::OpenSheetFile(*job.sheetFile);
         if (reading.problem != window::SheetFileProblem::kNone) {
-            Say(window::SheetFileMessage(
-                reading.problem, text::ShownPath(job.sheetFile->filename()), ruler::kUnicode));
+            Say(window::SheetFileMessage(reading.problem,
+                                         text::ShownPath(job.sheetFile->filename()),
+                                         ruler::kUnicode, reading.item));
             return 2;
         }
         const window::Sheet& sheet = reading.sheet;

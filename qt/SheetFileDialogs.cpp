@@ -35,12 +35,13 @@ void Forget(window::SettingsStore& store, const std::filesystem::path& file)
             store, window::WithoutRecentSheet(window::ReadRecentSheets(store), *utf8));
 }
 
-// The layer's one line for a problem, in the script's font.
+// The layer's one line for a problem, in the script's font; item: the one
+// the problem is in, for a file read.
 void Tell(QWidget& parent, window::SheetFileProblem problem, const std::filesystem::path& file,
-          ruler::ScriptIndex script)
+          ruler::ScriptIndex script, std::size_t item = 0)
 {
     const std::u16string message =
-        window::SheetFileMessage(problem, text::ShownPath(file.filename()), script);
+        window::SheetFileMessage(problem, text::ShownPath(file.filename()), script, item);
     QMessageBox box(&parent);
     box.setObjectName(QStringLiteral("sheetFileProblem"));
     box.setIcon(QMessageBox::Warning);
@@ -117,7 +118,7 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         }
         window::SheetReading reading = window::OpenSheetFile(file);
         if (reading.problem != window::SheetFileProblem::kNone) {
-            Tell(parent, reading.problem, file, s);
+            Tell(parent, reading.problem, file, s, reading.item);
             // A file that is gone, or no sheet, is offered no more.
             Forget(store, text::WholePath(file));
             return std::nullopt;

@@ -100,10 +100,11 @@ void SheetWindow::Forget(const std::filesystem::path& file)
 }
 
 // The layer's one line for a problem.
-void SheetWindow::Tell(window::SheetFileProblem problem, const std::filesystem::path& file)
+void SheetWindow::Tell(window::SheetFileProblem problem, const std::filesystem::path& file,
+                       std::size_t item)
 {
     const std::u16string message =
-        window::SheetFileMessage(problem, text::ShownPath(file.filename()), shownScript);
+        window::SheetFileMessage(problem, text::ShownPath(file.filename()), shownScript, item);
     MessageBoxW(hwnd, SystemText(message, shownScript).c_str(),
                 SystemText(window::SheetTextsIn(shownScript).title, shownScript).c_str(),
                 MB_OK | MB_ICONWARNING);
@@ -161,7 +162,7 @@ void SheetWindow::Open(const std::filesystem::path& chosen)
         return;
     window::SheetReading reading = window::OpenSheetFile(file);
     if (reading.problem != window::SheetFileProblem::kNone) {
-        Tell(reading.problem, file);
+        Tell(reading.problem, file, reading.item);
         // A file that is gone, or no sheet, is offered no more.
         Forget(text::WholePath(file));
         return;

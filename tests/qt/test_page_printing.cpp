@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/GoodTableDialog.h"
 #include "qt/PagePrinting.h"
 #include "qt/QtText.h"
@@ -56,6 +56,7 @@ class TestPagePrinting : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init()
     {
         hive = std::make_unique<PrivateHive>();

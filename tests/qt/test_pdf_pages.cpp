@@ -10,7 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/PagePrinting.h"
 #include "qt/QtText.h"
 #include "ruler/ScriptCodec.h"

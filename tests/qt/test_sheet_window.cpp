@@ -23,8 +23,8 @@
 #include <QTreeWidget>
 #include <vector>
 
-#include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/MarkerReading.h"
 #include "qt/QtText.h"
@@ -167,18 +167,18 @@ void CancelWhenAsked(QStringList* described)
     });
 }
 
-// Closes the message about a file that was refused, once it shows; keeps its
-// text in shown when asked.
-void DismissProblem(bool* told, QString* shown = nullptr)
+// Closes the message about a file that was refused, once it shows.
+// said: where to keep the line told, when the test reads it.
+void DismissProblem(bool* told, QString* said = nullptr)
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || box->objectName() != QStringLiteral("sheetFileProblem")) {
-        QTimer::singleShot(0, [told, shown] { DismissProblem(told, shown); });
+        QTimer::singleShot(0, [told, said] { DismissProblem(told, said); });
         return;
     }
     *told = !box->text().isEmpty();
-    if (shown != nullptr)
-        *shown = box->text();
+    if (said != nullptr)
+        *said = box->text();
     box->accept();
 }
 
@@ -188,6 +188,7 @@ class TestSheetWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init()
     {
         hive = std::make_unique<PrivateHive>();
@@ -372,7 +373,7 @@ void TestSheetWindow::theMarginBoxSetsTheProgramsMargin()
 {
     QVERIFY(sheet->close());
     main.reset();
-    window::WriteMargin(Main::RealStore(), 4);
+    window::WriteMargin(RealStore(), 4);
     main = ShownMain();
     auto* reading = Control<MarkerReading>(*main, "STTPanel1");
     QCOMPARE(reading->Margin(), 4.0);
@@ -382,7 +383,7 @@ void TestSheetWindow::theMarginBoxSetsTheProgramsMargin()
     QCOMPARE(sheet->CurrentSheet().marginMm, 4.0);
 
     margin->setValue(7.5);
-    QCOMPARE(window::ReadMargin(Main::RealStore()), 7.5);
+    QCOMPARE(window::ReadMargin(RealStore()), 7.5);
     QCOMPARE(reading->Margin(), 7.5);
     QVERIFY(reading->MarkerMm().has_value());
     QVERIFY(
@@ -609,7 +610,7 @@ void TestSheetWindow::savedOpenedAgainAndADamagedFile()
     Child<QDoubleSpinBox>(*sheet, "marginBox")->setValue(6);
     Click(*sheet, "saveButton");
     QVERIFY(!sheet->IsModified());
-    const std::vector<std::string> recent = window::ReadRecentSheets(Main::RealStore());
+    const std::vector<std::string> recent = window::ReadRecentSheets(RealStore());
     QCOMPARE(recent, std::vector<std::string>{saved.toUtf8().toStdString()});
 
     // Changed, then opened again from the recent list: the question, then the saved sheet.
@@ -642,7 +643,7 @@ void TestSheetWindow::savedOpenedAgainAndADamagedFile()
     QVERIFY(told);
     QCOMPARE(Labels(*sheet), QStringList{u"Cửa phòng ngủ 1"_qs});
     QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
-    QCOMPARE(window::ReadRecentSheets(Main::RealStore()),
+    QCOMPARE(window::ReadRecentSheets(RealStore()),
              std::vector<std::string>{saved.toUtf8().toStdString()});
 }
 
@@ -689,6 +690,23 @@ void TestSheetWindow::aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine()
     main->ShowSheetFile(std::filesystem::path(damaged.toStdU16String()));
     QVERIFY(told);
     QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
+
+    // A value out of range is told with the item it is in.
+    const QString huge = folder.filePath(u"lớn.noxsheet"_qs);
+    QFile big(huge);
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write(R"({"format":"nox-sheet","version":1,"title":"","margin_mm":5,"items":[)"
+              R"({"label":"a","object":"bed","lengths_mm":[1280]},)"
+              R"({"label":"b","object":"bed","lengths_mm":[1e400]}]})");
+    big.close();
+    told = false;
+    QString said;
+    QTimer::singleShot(0, [&told, &said] { DismissProblem(&told, &said); });
+    main->ShowSheetFile(std::filesystem::path(huge.toStdU16String()));
+    QVERIFY(told);
+    QCOMPARE(said, u"Tệp \"lớn.noxsheet\" có giá trị ngoài khoảng cho phép ở hạng mục 2, "
+                   u"không mở được."_qs);
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
 }
 
 // A file manager hands `nox %f` a name made on a Latin-1 system as the disk
@@ -709,7 +727,7 @@ void TestSheetWindow::aNameThatIsNotUtf8FromTheCommandLine()
     QVERIFY(sheet->isVisible());
     QCOMPARE(sheet->windowTitle(), u"caf\\xe9.noxsheet - Bảng kích thước"_qs);
     QCOMPARE(sheet->File(), named);
-    QVERIFY(window::ReadRecentSheets(Main::RealStore()).empty());
+    QVERIFY(window::ReadRecentSheets(RealStore()).empty());
 
     bool told = false;
     QString shown;

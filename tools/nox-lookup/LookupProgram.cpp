@@ -40,13 +40,26 @@ std::string_view ProblemText(SheetFileProblem problem)
     case SheetFileProblem::kNewerVersion:
         return "was written by a newer version of Nox";
     case SheetFileProblem::kInvalidContent:
-        return "holds a value that is missing, of the wrong type or out of range";
+        return "holds a value that is missing or of the wrong type";
     case SheetFileProblem::kUnknownObject:
         return "names an object that is not in the catalogue (see --objects)";
+    // Faults of a well-formed sheet, each with its own line.
+    case SheetFileProblem::kValueOutOfRange:
+        return "holds a value out of range";
+    case SheetFileProblem::kInvalidVersion:
+        return "has no valid version (a whole number from 1 up)";
     case SheetFileProblem::kCannotWrite:
         return "cannot be written";
     }
     return "";
+}
+
+// " in item 3", where the value out of range is.
+std::string InItem(const nox::window::SheetReading& reading)
+{
+    if (reading.problem != SheetFileProblem::kValueOutOfRange || reading.item == 0)
+        return "";
+    return " in item " + std::to_string(reading.item);
 }
 
 nox::window::Sheet ObjectSheet(const ObjectRequest& object, double marginMm)
@@ -71,7 +84,7 @@ std::optional<nox::window::Sheet> RequestedSheet(const LookupOptions& options, s
         nox::window::OpenSheetFile(text::PathOf(*options.sheetPath));
     if (reading.problem != SheetFileProblem::kNone) {
         error = "--sheet " + text::QuotedArgument(*options.sheetPath, text::kQuotedPathCharacters)
-                + " " + std::string(ProblemText(reading.problem));
+                + " " + std::string(ProblemText(reading.problem)) + InItem(reading);
         return std::nullopt;
     }
     if (options.marginMm)
