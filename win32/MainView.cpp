@@ -61,8 +61,11 @@ void MainWindow::OnScroll(int code)
         break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
-        value = info.nTrackPos;
+        value = thumbDrag.Follow(info.nTrackPos, info.nPos);
         break;
+    case SB_ENDSCROLL:
+        thumbDrag.End();
+        return;
     default:
         return;
     }
