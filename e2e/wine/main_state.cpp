@@ -4,6 +4,8 @@
 //   checked ID           each checked option button
 //   panel N TEXT         each text panel of the status bar, in UTF-8
 //   thumb X Y            the middle of the scroll bar's thumb, on the screen
+//   menubar X Y W H      the menu bar's place on the screen: a menu's height
+//                        right above the client area, as wide as it
 // Usage: main_state.exe TITLE   (exit 1 when no such window)
 #include <windows.h>
 
@@ -127,6 +129,12 @@ int main()
         GetClassNameA(thread.hwndFocus, className, sizeof className);
         std::printf("focus %s %d\n", className, GetDlgCtrlID(thread.hwndFocus));
     }
+    RECT client;
+    GetClientRect(gMain, &client);
+    POINT origin{0, 0};
+    ClientToScreen(gMain, &origin);
+    const int menu = GetSystemMetricsForDpi(SM_CYMENU, GetDpiForWindow(gMain));
+    std::printf("menubar %ld %ld %ld %d\n", origin.x, origin.y - menu, client.right, menu);
     EnumChildWindows(gMain, PrintChild, 0);
     return 0;
 }
