@@ -60,8 +60,10 @@ void MainWindow::OnScroll(int code)
         value = info.nMax;
         break;
     case SB_THUMBTRACK:
+        value = thumbDrag.Track(info.nTrackPos, info.nPos);
+        break;
     case SB_THUMBPOSITION:
-        value = thumbDrag.Follow(info.nTrackPos, info.nPos);
+        value = thumbDrag.Release(info.nTrackPos);
         break;
     case SB_ENDSCROLL:
         thumbDrag.End();

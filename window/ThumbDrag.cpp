@@ -2,11 +2,16 @@
 
 namespace nox::window {
 
-int ThumbDrag::Follow(int trackedValue, int barValue)
+int ThumbDrag::Track(int trackedValue, int barValue)
 {
     if (!start)
         start = Start{barValue, trackedValue};
-    return trackedValue == start->trackedValue ? start->value : trackedValue;
+    return Release(trackedValue);
+}
+
+int ThumbDrag::Release(int trackedValue) const
+{
+    return start && trackedValue == start->trackedValue ? start->value : trackedValue;
 }
 
 void ThumbDrag::End() { start.reset(); }

@@ -12,9 +12,12 @@ namespace nox::window {
 
 class ThumbDrag {
 public:
-    // The value to show for a tracked value; the first report of a drag,
-    // with the bar's value then, begins it.
-    int Follow(int trackedValue, int barValue);
+    // The value to show for the thumb's place while it is dragged; the first
+    // report, with the bar's value then, begins the drag.
+    int Track(int trackedValue, int barValue);
+    // The value to settle on for the place the thumb is let go at; without a
+    // drag (a place given some other way) the place's own value.
+    int Release(int trackedValue) const;
     // The drag is over; the next report begins another.
     void End();
 
