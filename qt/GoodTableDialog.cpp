@@ -114,7 +114,7 @@ void GoodTableDialog::PrintPages(bool toPdf)
         return window::DrawGoodSizePages(*request, options, surface);
     };
     if (toPdf)
-        ExportPdf(this, title, script, draw);
+        ExportPdf(this, {}, title, script, draw);
     else
         PrintWithPreview(this, title, script, draw);
 }

@@ -31,7 +31,7 @@ int RunPdfJob(const window::PdfJob& job, const window::SettingsStore& store)
 {
     const ruler::ScriptIndex script = job.script ? *job.script : window::ReadLanguage(store);
     const window::PageOptions options = TodaysPageOptions(script);
-    bool written = false;
+    window::SheetFileProblem written = window::SheetFileProblem::kNone;
     if (job.sheetFile) {
         const window::SheetReading reading = window::OpenSheetFile(*job.sheetFile);
         if (reading.problem != window::SheetFileProblem::kNone) {
@@ -43,21 +43,20 @@ int RunPdfJob(const window::PdfJob& job, const window::SettingsStore& store)
         const window::Sheet& sheet = reading.sheet;
         const QString title = ToQString(
             sheet.title.empty() ? window::SheetTextsIn(ruler::kUnicode).title : sheet.title);
-        written = WritePdf(job.output, title, script, [&](window::PageSurface& surface) {
-            return window::DrawSheetPages(sheet, options, surface);
-        });
+        written =
+            WritePdf(job.output, *job.sheetFile, title, script, [&](window::PageSurface& surface) {
+                return window::DrawSheetPages(sheet, options, surface);
+            });
     } else {
         const QString title =
             ToQString(window::TableHeading(job.table, ruler::kUnicode, options.decimalMark));
-        written = WritePdf(job.output, title, script, [&](window::PageSurface& surface) {
+        written = WritePdf(job.output, {}, title, script, [&](window::PageSurface& surface) {
             return window::DrawGoodSizePages(job.table, options, surface);
         });
     }
-    if (!written) {
-        Say(u"cannot write " + text::ShownPath(job.output));
-        return 1;
-    }
-    return 0;
+    if (written != window::SheetFileProblem::kNone)
+        Say(window::SheetFileMessage(written, text::ShownPath(job.output), ruler::kUnicode));
+    return window::IsWritten(written) ? 0 : 2;
 }
 
 }  // namespace nox::qt

@@ -95,10 +95,10 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         if (file.empty())
             return std::nullopt;
         const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
-        if (problem != window::SheetFileProblem::kNone) {
+        if (problem != window::SheetFileProblem::kNone)
             Tell(parent, problem, file, s);
+        if (!window::IsWritten(problem))
             return std::nullopt;
-        }
         Remember(store, text::WholePath(file));
         return text::WholePath(file);
     };

@@ -121,10 +121,10 @@ bool SheetWindow::Save()
     if (file.empty())
         return false;
     const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
-    if (problem != window::SheetFileProblem::kNone) {
+    if (problem != window::SheetFileProblem::kNone)
         Tell(problem, file);
+    if (!window::IsWritten(problem))
         return false;
-    }
     sheetFile = text::WholePath(file);
     Remember(sheetFile);
     modified = false;

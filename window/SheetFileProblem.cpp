@@ -20,7 +20,7 @@ struct MessageParts {
 constexpr std::u16string_view kItemPlace = u"%1";
 
 // Indexed by SheetFileProblem. ASCII quotes: TCVN3 has no curly ones.
-constexpr std::array<MessageParts, 12> kParts{{
+constexpr std::array<MessageParts, 16> kParts{{
     {u"", u""},
     {u"Không đọc được tệp \"", u"\"."},
     {u"Tệp \"", u"\" lớn quá 4 MiB, không phải bảng kích thước."},
@@ -34,6 +34,10 @@ constexpr std::array<MessageParts, 12> kParts{{
     {u"Tệp \"", u"\" có giá trị ngoài khoảng cho phép%1, không mở được."},
     {u"Tệp \"", u"\" không có số phiên bản hợp lệ, không mở được."},
     {u"Không ghi được tệp \"", u"\"; tệp cũ vẫn giữ nguyên."},
+    {u"Tệp \"", u"\" chỉ đọc, không được ghi; tệp vẫn giữ nguyên."},
+    {u"Không ghi vào \"", u"\": đó là thư mục hoặc tệp đặc biệt, không phải tệp thường."},
+    {u"Đã lưu tệp \"", u"\"; các liên kết cứng khác của tệp vẫn giữ nội dung cũ."},
+    {u"Không ghi vào \"", u"\": đó là chính tệp bảng kích thước."},
 }};
 
 struct ScriptParts {
@@ -75,6 +79,11 @@ std::u16string OnOneLine(std::u16string_view name)
 }
 
 }  // namespace
+
+bool IsWritten(SheetFileProblem problem)
+{
+    return problem == SheetFileProblem::kNone || problem == SheetFileProblem::kLinkSplit;
+}
 
 std::u16string SheetFileMessage(SheetFileProblem problem, std::u16string_view fileName,
                                 ruler::ScriptIndex script, std::size_t item)

@@ -27,7 +27,14 @@ enum class SheetFileProblem {
     kInvalidVersion,   // a version that is missing or no whole number from 1 up
 
     kCannotWrite,  // the file or its temporary twin could not be written
+    kReadOnly,     // the file is read-only or may not be written: not replaced
+    kNotAFile,     // a folder, a pipe or a device: never opened
+    kLinkSplit,    // written, but the file's other hard links keep the old bytes
+    kSameAsInput,  // a file made from another (a PDF of a sheet) would replace that one
 };
+
+// Whether the file holds what was written: kNone or kLinkSplit (which is told).
+bool IsWritten(SheetFileProblem problem);
 
 // The message in a script (0 to 2), in one line, naming the file as the
 // shell shows it (its name, or its whole path), and the item the problem is

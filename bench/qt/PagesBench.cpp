@@ -12,7 +12,6 @@
 #include "bench/qt/QtBenchmarks.h"
 #include "bench/qt/TypicalItem.h"
 #include "qt/PagePrinting.h"
-#include "qt/QtText.h"
 #include "window/GoodSizePages.h"
 #include "window/SheetPages.h"
 
@@ -37,8 +36,8 @@ nox::window::Sheet TenPageSheet()
     for (int i = 0;; ++i) {
         sheet.items.push_back(nox::bench::TypicalItem(i, u"Hạng mục"));
         int pages = 0;
-        nox::qt::WritePdf(nox::qt::ToPath(scratch.path() + QStringLiteral("/count.pdf")), QString(),
-                          nox::ruler::kUnicode, [&](PageSurface& surface) {
+        nox::qt::WritePdf((scratch.path() + QStringLiteral("/count.pdf")).toStdU16String(), {},
+                          QString(), nox::ruler::kUnicode, [&](PageSurface& surface) {
                               pages = static_cast<int>(
                                   nox::window::SheetPagePlan(sheet, kOptions, surface).size());
                               return 1;
@@ -57,7 +56,7 @@ void SheetOfTenPagesToPdf(benchmark::State& state)
     const QString path = PdfPath(scratch, "sheet-10-pages.pdf");
     int pages = 0;
     for (auto _ : state) {
-        nox::qt::WritePdf(nox::qt::ToPath(path), QStringLiteral("Nhà anh Minh"),
+        nox::qt::WritePdf(path.toStdU16String(), {}, QStringLiteral("Nhà anh Minh"),
                           nox::ruler::kUnicode, [&](PageSurface& surface) {
                               pages = nox::window::DrawSheetPages(sheet, kOptions, surface);
                               return pages;
@@ -77,7 +76,7 @@ void TablesOfAllThreeRulersToPdf(benchmark::State& state)
     const QString path = PdfPath(scratch, "table-all-15m.pdf");
     int pages = 0;
     for (auto _ : state) {
-        nox::qt::WritePdf(nox::qt::ToPath(path), QString(), nox::ruler::kUnicode,
+        nox::qt::WritePdf(path.toStdU16String(), {}, QString(), nox::ruler::kUnicode,
                           [&](PageSurface& surface) {
                               pages = nox::window::DrawGoodSizePages(request, kOptions, surface);
                               return pages;

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <filesystem>
 #include <vector>
 
 #include "qt/BgrColour.h"
@@ -226,6 +227,7 @@ private slots:
     void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
     void aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine();
+    void aReadOnlySheetIsNotSavedAndASplitHardLinkIsTold();
     void aNameThatIsNotUtf8FromTheCommandLine();
 
 private:
@@ -707,6 +709,44 @@ void TestSheetWindow::aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine()
     QCOMPARE(said, u"Tệp \"lớn.noxsheet\" có giá trị ngoài khoảng cho phép ở hạng mục 2, "
                    u"không mở được."_qs);
     QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
+}
+
+// Saving over a read-only file is refused and told, the sheet still
+// unsaved; a save that splits a hard link is made, and told.
+void TestSheetWindow::aReadOnlySheetIsNotSavedAndASplitHardLinkIsTold()
+{
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(u"nhà.noxsheet"_qs);
+    Add(*sheet, "door", {810, 2120});
+    bool picked = false;
+    PickWhenAsked(saved, &picked);
+    Click(*sheet, "saveButton");
+    QVERIFY(picked);
+    const std::filesystem::path file(saved.toStdU16String());
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+
+    Add(*sheet, "door", {900, 2100});
+    bool told = false;
+    QString heard;
+    QTimer::singleShot(0, [&told, &heard] { DismissProblem(&told, &heard); });
+    Click(*sheet, "saveButton");
+    QVERIFY(told);
+    QVERIFY2(heard.contains(u"chỉ đọc"_qs), qPrintable(heard));
+    QVERIFY(sheet->IsModified());
+    QCOMPARE(window::OpenSheetFile(file).sheet.items.size(), std::size_t{1});
+
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read
+                                           | std::filesystem::perms::owner_write);
+    const std::filesystem::path other = file.parent_path() / "copy.noxsheet";
+    std::filesystem::create_hard_link(file, other);
+    told = false;
+    QTimer::singleShot(0, [&told, &heard] { DismissProblem(&told, &heard); });
+    Click(*sheet, "saveButton");
+    QVERIFY(told);
+    QVERIFY2(heard.contains(u"liên kết cứng"_qs), qPrintable(heard));
+    QVERIFY(!sheet->IsModified());
+    QCOMPARE(window::OpenSheetFile(file).sheet.items.size(), std::size_t{2});
+    QCOMPARE(window::OpenSheetFile(other).sheet.items.size(), std::size_t{1});
 }
 
 // A file manager hands `nox %f` a name made on a Latin-1 system as the disk

@@ -11,9 +11,10 @@ namespace {
 using P = SheetFileProblem;
 
 constexpr P kProblems[] = {
-    P::kCannotRead,  P::kTooLarge,        P::kInvalidUtf8,    P::kDamaged,
-    P::kNotASheet,   P::kNewerVersion,    P::kInvalidContent, P::kUnknownObject,
-    P::kCannotWrite, P::kValueOutOfRange, P::kInvalidVersion,
+    P::kCannotRead,      P::kTooLarge,       P::kInvalidUtf8,    P::kDamaged,
+    P::kNotASheet,       P::kNewerVersion,   P::kInvalidContent, P::kUnknownObject,
+    P::kValueOutOfRange, P::kInvalidVersion, P::kCannotWrite,    P::kReadOnly,
+    P::kNotAFile,        P::kLinkSplit,      P::kSameAsInput,
 };
 
 TEST(SheetFileMessage, EachProblemHasItsOwnLineNamingTheFileInEveryScript)
@@ -85,6 +86,21 @@ TEST(SheetFileMessage, OnlyAValueOutOfRangeNamesAnItem)
               u"Tệp \"nha.json\" do phiên bản Nox mới hơn ghi; hãy cập nhật Nox để mở.");
     EXPECT_EQ(SheetFileMessage(P::kInvalidVersion, u"nha.json", ruler::kUnicode),
               u"Tệp \"nha.json\" không có số phiên bản hợp lệ, không mở được.");
+}
+
+// Why a save was refused, or what it could not keep, in the scripts' words.
+TEST(SheetFileMessage, TheLinesOfASaveThatKeepsWhatTheUserSet)
+{
+    EXPECT_EQ(SheetFileMessage(P::kReadOnly, u"bảng.noxsheet", ruler::kUnicode),
+              u"Tệp \"bảng.noxsheet\" chỉ đọc, không được ghi; tệp vẫn giữ nguyên.");
+    EXPECT_EQ(SheetFileMessage(P::kNotAFile, u"ống", ruler::kNoAccents),
+              u"Khong ghi vao \"ong\": do la thu muc hoac tep dac biet, khong phai tep thuong.");
+    EXPECT_EQ(SheetFileMessage(P::kLinkSplit, u"nha.noxsheet", ruler::kNoAccents),
+              u"Da luu tep \"nha.noxsheet\"; cac lien ket cung khac cua tep van giu noi dung cu.");
+    EXPECT_TRUE(IsWritten(P::kNone));
+    EXPECT_TRUE(IsWritten(P::kLinkSplit));
+    for (const P problem : {P::kCannotWrite, P::kReadOnly, P::kNotAFile})
+        EXPECT_FALSE(IsWritten(problem)) << int(problem);
 }
 
 TEST(SheetFileMessage, ANameWithALineBreakStaysOnOneLine)

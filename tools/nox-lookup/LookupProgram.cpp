@@ -50,6 +50,14 @@ std::string_view ProblemText(SheetFileProblem problem)
         return "has no valid version (a whole number from 1 up)";
     case SheetFileProblem::kCannotWrite:
         return "cannot be written";
+    case SheetFileProblem::kReadOnly:
+        return "is read-only";
+    case SheetFileProblem::kNotAFile:
+        return "is a folder or a special file, not a file";
+    case SheetFileProblem::kLinkSplit:
+        return "was written, but its other hard links keep the old content";
+    case SheetFileProblem::kSameAsInput:
+        return "is the file it would be made from";
     }
     return "";
 }
