@@ -12,6 +12,7 @@
 
 #include "fonts/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
+#include "qt/PageProgressDialog.h"
 #include "qt/PainterPageSurface.h"
 #include "qt/ScriptText.h"
 #include "window/PageSurface.h"
@@ -65,7 +66,7 @@ bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex scri
 }
 
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,
-                      const PageDrawing& draw)
+                      const ProgressingDrawing& draw)
 {
     LoadFonts();
     QPrinter printer(QPrinter::HighResolution);
@@ -74,13 +75,19 @@ void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex 
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("printPreview"));
     preview.setWindowTitle(title);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* target) { Draw(*target, script, draw); });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+            PageProgressDialog progress(&preview, script);
+            Draw(*target, script,
+                 [&](window::PageSurface& surface) { return draw(surface, progress.Progress()); });
+            if (progress.Cancelled())
+                QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
+        });
     preview.exec();
 }
 
 void ExportPdf(QWidget* parent, const QString& title, ruler::ScriptIndex script,
-               const PageDrawing& draw)
+               const ProgressingDrawing& draw)
 {
     const window::PageTexts texts = window::PageTextsIn(script);
     // File dialogs keep the system's font, so their texts are Unicode.
@@ -93,7 +100,15 @@ void ExportPdf(QWidget* parent, const QString& title, ruler::ScriptIndex script,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();
-    if (!WritePdf(path, title, script, draw)) {
+    PageProgressDialog progress(parent, script);
+    const bool written = WritePdf(path, title, script, [&](window::PageSurface& surface) {
+        return draw(surface, progress.Progress());
+    });
+    if (progress.Cancelled()) {
+        QFile::remove(path);  // what was written of it is no PDF
+        return;
+    }
+    if (!written) {
         QMessageBox box(QMessageBox::Warning, title, ShownText(texts.cannotWrite, script),
                         QMessageBox::Ok, parent);
         box.setFont(ScriptFont(script, kDialogPoints));

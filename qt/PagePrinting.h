@@ -7,6 +7,7 @@
 
 #include "ruler/Script.h"
 #include "window/PagePlan.h"
+#include "window/PageProgress.h"
 #include "window/PageSurface.h"
 
 class QPagedPaintDevice;
@@ -16,6 +17,9 @@ namespace nox::qt {
 
 // Draws the pages on the surface; returns how many.
 using PageDrawing = std::function<int(window::PageSurface&)>;
+// Draws them asking progress as it goes; returns how many, 0 when stopped.
+using ProgressingDrawing =
+    std::function<int(window::PageSurface&, const window::PageProgress& progress)>;
 
 // The script's pages dated today, with the locale's decimal mark.
 window::PageOptions TodaysPageOptions(ruler::ScriptIndex script);
@@ -27,13 +31,15 @@ void UsePageLayout(QPagedPaintDevice& device);
 bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex script,
               const PageDrawing& draw);
 
-// The print preview, from which the system's print dialog prints.
+// The print preview, from which the system's print dialog prints. Pages that
+// take long show their progress; cancelled, the preview closes and a print
+// under way is aborted.
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,
-                      const PageDrawing& draw);
+                      const ProgressingDrawing& draw);
 
 // Asks where to write (the script's PDF filter) and writes, saying so when it
-// cannot.
+// cannot. Pages that take long show their progress; cancelled, no file is left.
 void ExportPdf(QWidget* parent, const QString& title, ruler::ScriptIndex script,
-               const PageDrawing& draw);
+               const ProgressingDrawing& draw);
 
 }  // namespace nox::qt

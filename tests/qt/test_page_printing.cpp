@@ -4,18 +4,22 @@
 // form, and a PDF written through each window's file dialog.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "fonts/Fonts.h"
 #include "qt/GoodTableDialog.h"
 #include "qt/PagePrinting.h"
+#include "qt/PageProgressDialog.h"
 #include "qt/QtText.h"
 #include "qt/SheetWindow.h"
 #include "ruler/ScriptCodec.h"
@@ -39,6 +43,20 @@ QString PdfText(const QString& pdf)
                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Cancels the pages' progress once it shows; shownAfter gets how long it
+// took to show, from the start.
+void CancelProgressWhenShown(const QElapsedTimer& start, qint64* shownAfter)
+{
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (progress == nullptr || progress->objectName() != u"pageProgress"_qs) {
+        QTimer::singleShot(10,
+                           [&start, shownAfter] { CancelProgressWhenShown(start, shownAfter); });
+        return;
+    }
+    *shownAfter = start.elapsed();
+    QTest::mouseClick(progress->findChild<QPushButton*>(u"cancelButton"_qs), Qt::LeftButton);
 }
 
 GoodTableDialog* OpenTable(Main& main)
@@ -185,6 +203,42 @@ private slots:
         QVERIFY(text.contains(u"Nhân lộc"_qs));
     }
 
+    // Pages that take long show their progress after half a second; Cancel
+    // stops them, and leaves no file, whole or partial, nor a twin of one.
+    void aLongPdfIsCancelledAndLeavesNoFile()
+    {
+        QTemporaryDir folder;
+        SheetWindow* sheet = LongSheet(folder);
+        const QString pdf = folder.filePath(u"long.pdf"_qs);
+        bool picked = false;
+        PickWhenAsked(pdf, &picked);
+        QElapsedTimer start;
+        start.start();
+        qint64 shownAfter = -1;
+        CancelProgressWhenShown(start, &shownAfter);
+        QTest::mouseClick(Child<QPushButton>(*sheet, "pdfButton"), Qt::LeftButton);
+        QVERIFY(picked);
+        QVERIFY(shownAfter >= PageProgressDialog::kShowAfterMs);
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"long.json"_qs});
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // Cancelled while the preview is made, the preview closes.
+    void aLongPreviewIsCancelledAndCloses()
+    {
+        QTemporaryDir folder;
+        SheetWindow* sheet = LongSheet(folder);
+        QElapsedTimer start;
+        start.start();
+        qint64 shownAfter = -1;
+        CancelProgressWhenShown(start, &shownAfter);
+        QTest::mouseClick(Child<QPushButton>(*sheet, "printButton"), Qt::LeftButton);
+        QVERIFY(shownAfter >= PageProgressDialog::kShowAfterMs);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(main->findChild<QPrintPreviewDialog*>() == nullptr);
+    }
+
     // "In..." shows the preview, with the pages the layer lays out; it
     // prints from there through the system's print dialog.
     void printingShowsThePreview()
@@ -211,6 +265,25 @@ private slots:
     }
 
 private:
+    // The sheet window over 2,000 items, opened from a file in folder.
+    SheetWindow* LongSheet(const QTemporaryDir& folder)
+    {
+        window::Sheet content{u"Dài", 5, {}};
+        for (int i = 0; i < 2000; ++i)
+            content.items.push_back({u"Cửa", "door", {810.0 + i % 97, 2120}, false, {}, 0});
+        const QString json = folder.filePath(u"long.json"_qs);
+        QFile file(json);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("the sheet cannot be written");
+        file.write(QByteArray::fromStdString(window::SheetJson(content)));
+        file.close();
+        main->ShowSheetFile(std::filesystem::path(json.toStdU16String()));
+        auto* sheet = main->findChild<SheetWindow*>();
+        if (sheet == nullptr || sheet->CurrentSheet().items.size() != content.items.size())
+            qFatal("the long sheet did not open");
+        return sheet;
+    }
+
     // Counts the preview's pages once it shows, and closes it.
     static void ClosePreview(int* pages)
     {
