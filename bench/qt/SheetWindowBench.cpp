@@ -18,8 +18,10 @@
 #include "bench/qt/QtBenchmarks.h"
 #include "bench/qt/TypicalItem.h"
 #include "qt/Main.h"
+#include "qt/PlatformSeam.h"
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
+#include "window/RegistryStore.h"
 #include "window/Sheet.h"
 #include "window/SheetJson.h"
 
@@ -44,7 +46,9 @@ void SettleShown(QWidget& window)
 
 void FirstOpening(benchmark::State& state)
 {
-    nox::qt::Main main;
+    const nox::qt::PlatformSeam seam;
+    nox::window::RegistryStore store;
+    nox::qt::Main main(seam, store);
     main.show();
     QCoreApplication::processEvents();
     for (QTimer* timer : main.findChildren<QTimer*>())
@@ -121,7 +125,9 @@ void OpeningAFileOf20000Items(benchmark::State& state)
         << nlohmann::json::parse(nox::window::SheetJson(big)).dump();
     for (auto _ : state) {
         state.PauseTiming();
-        nox::qt::Main main;
+        const nox::qt::PlatformSeam seam;
+        nox::window::RegistryStore store;
+        nox::qt::Main main(seam, store);
         main.show();
         QCoreApplication::processEvents();
         for (QTimer* timer : main.findChildren<QTimer*>())

@@ -2,21 +2,25 @@
 // "In..." and "Xuất PDF..." in the main window's script, the table dialog
 // opened from the main window's menu and telling what is wrong with its
 // form, and a PDF written through each window's file dialog.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/GoodTableDialog.h"
 #include "qt/PagePrinting.h"
 #include "qt/PageProgressDialog.h"
@@ -59,6 +63,40 @@ void CancelProgressWhenShown(const QElapsedTimer& start, qint64* shownAfter)
     QTest::mouseClick(progress->findChild<QPushButton*>(u"cancelButton"_qs), Qt::LeftButton);
 }
 
+// Says yes to the file dialog's question whether to replace a file.
+void ReplaceWhenAsked(bool* asked)
+{
+    QTimer::singleShot(0, [asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->button(QMessageBox::Yes) == nullptr) {
+            ReplaceWhenAsked(asked);
+            return;
+        }
+        *asked = true;
+        box->button(QMessageBox::Yes)->click();
+    });
+}
+
+// Says yes to the file dialog's question whether to replace a file, then
+// closes the message that follows; heard gets that message's text.
+void ReplaceThenDismiss(QString* heard)
+{
+    QTimer::singleShot(0, [heard] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            ReplaceThenDismiss(heard);
+            return;
+        }
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+            yes->click();
+            ReplaceThenDismiss(heard);
+            return;
+        }
+        *heard = box->text();
+        box->accept();
+    });
+}
+
 GoodTableDialog* OpenTable(Main& main)
 {
     Child<QAction>(main, "mnTable")->trigger();
@@ -74,6 +112,7 @@ class TestPagePrinting : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init()
     {
         hive = std::make_unique<PrivateHive>();
@@ -201,6 +240,15 @@ private slots:
         QVERIFY2(text.contains(u"Nhà cô Hoa"_qs), qPrintable(text));
         QVERIFY(text.contains(u"Cửa bếp"_qs));
         QVERIFY(text.contains(u"Nhân lộc"_qs));
+
+        // The sheet's own file as the PDF: refused and told, the sheet as it was.
+        QString heard;
+        ReplaceThenDismiss(&heard);
+        PickWhenAsked(json, &picked);
+        QTest::mouseClick(Child<QPushButton>(*sheet, "pdfButton"), Qt::LeftButton);
+        QVERIFY2(heard.contains(u"chính tệp bảng kích thước"_qs), qPrintable(heard));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), window::SheetJson(content));
     }
 
     // Pages that take long show their progress after half a second; Cancel
@@ -222,6 +270,34 @@ private slots:
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"long.json"_qs});
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // Cancelled over a PDF that was there, that PDF is kept as it was.
+    void aCancelledPdfKeepsTheOneItWouldReplace()
+    {
+        QTemporaryDir folder;
+        SheetWindow* sheet = LongSheet(folder);
+        const QString pdf = folder.filePath(u"long.pdf"_qs);
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("%PDF-1.4 the old one");
+        old.close();
+        bool picked = false;
+        bool replacing = false;
+        PickWhenAsked(pdf, &picked);
+        ReplaceWhenAsked(&replacing);
+        QElapsedTimer start;
+        start.start();
+        qint64 shownAfter = -1;
+        CancelProgressWhenShown(start, &shownAfter);
+        QTest::mouseClick(Child<QPushButton>(*sheet, "pdfButton"), Qt::LeftButton);
+        QVERIFY(picked);
+        QVERIFY(replacing);
+        QVERIFY(shownAfter >= PageProgressDialog::kShowAfterMs);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("%PDF-1.4 the old one"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 (QStringList{u"long.json"_qs, u"long.pdf"_qs}));
     }
 
     // Cancelled while the preview is made, the preview closes.
@@ -253,13 +329,15 @@ private slots:
         // As many as the same pages written as PDF, on the same A4 layout.
         QTemporaryDir folder;
         int written = 0;
-        QVERIFY(WritePdf(folder.filePath(u"t.pdf"_qs), u"t"_qs, ruler::kUnicode,
-                         [&](window::PageSurface& surface) {
-                             written = window::DrawGoodSizePages(
-                                 {window::TableRuler::kAll, 0, 15000},
-                                 TodaysPageOptions(ruler::kUnicode), surface);
-                             return written;
-                         }));
+        QCOMPARE(
+            WritePdf(folder.filePath(u"t.pdf"_qs).toStdU16String(), {}, u"t"_qs, ruler::kUnicode,
+                     [&](window::PageSurface& surface) {
+                         written =
+                             window::DrawGoodSizePages({window::TableRuler::kAll, 0, 15000},
+                                                       TodaysPageOptions(ruler::kUnicode), surface);
+                         return written;
+                     }),
+            window::SheetFileProblem::kNone);
         QVERIFY(written > 1);
         QCOMPARE(pages, written);
     }
