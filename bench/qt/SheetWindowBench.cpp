@@ -44,15 +44,24 @@ void SettleShown(QWidget& window)
     QCoreApplication::processEvents();  // the pending layout and paint: the window on screen
 }
 
-void FirstOpening(benchmark::State& state)
-{
+// The main window on the screen, its timers (the tip, the blink) stopped.
+struct QuietMain {
+    QuietMain()
+    {
+        main.show();
+        QCoreApplication::processEvents();
+        for (QTimer* timer : main.findChildren<QTimer*>())
+            timer->stop();
+    }
     const nox::qt::PlatformSeam seam;
     nox::window::RegistryStore store;
-    nox::qt::Main main(seam, store);
-    main.show();
-    QCoreApplication::processEvents();
-    for (QTimer* timer : main.findChildren<QTimer*>())
-        timer->stop();
+    nox::qt::Main main{seam, store};
+};
+
+void FirstOpening(benchmark::State& state)
+{
+    QuietMain quiet;
+    nox::qt::Main& main = quiet.main;
     auto* menuItem = main.findChild<QAction*>(QStringLiteral("mnSheet"));
     for (auto _ : state) {
         menuItem->trigger();
@@ -125,13 +134,8 @@ void OpeningAFileOf20000Items(benchmark::State& state)
         << nlohmann::json::parse(nox::window::SheetJson(big)).dump();
     for (auto _ : state) {
         state.PauseTiming();
-        const nox::qt::PlatformSeam seam;
-        nox::window::RegistryStore store;
-        nox::qt::Main main(seam, store);
-        main.show();
-        QCoreApplication::processEvents();
-        for (QTimer* timer : main.findChildren<QTimer*>())
-            timer->stop();
+        QuietMain quiet;
+        nox::qt::Main& main = quiet.main;
         state.ResumeTiming();
         main.ShowSheetFile(file);
         QCoreApplication::processEvents();

@@ -258,15 +258,7 @@ private slots:
         QTemporaryDir folder;
         SheetWindow* sheet = LongSheet(folder);
         const QString pdf = folder.filePath(u"long.pdf"_qs);
-        bool picked = false;
-        PickWhenAsked(pdf, &picked);
-        QElapsedTimer start;
-        start.start();
-        qint64 shownAfter = -1;
-        CancelProgressWhenShown(start, &shownAfter);
-        QTest::mouseClick(Child<QPushButton>(*sheet, "pdfButton"), Qt::LeftButton);
-        QVERIFY(picked);
-        QVERIFY(shownAfter >= PageProgressDialog::kShowAfterMs);
+        ExportCancelled(*sheet, pdf);
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"long.json"_qs});
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -278,22 +270,12 @@ private slots:
         QTemporaryDir folder;
         SheetWindow* sheet = LongSheet(folder);
         const QString pdf = folder.filePath(u"long.pdf"_qs);
-        QFile old(pdf);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("%PDF-1.4 the old one");
-        old.close();
-        bool picked = false;
+        WriteFile(pdf, "%PDF-1.4 the old one");
         bool replacing = false;
-        PickWhenAsked(pdf, &picked);
         ReplaceWhenAsked(&replacing);
-        QElapsedTimer start;
-        start.start();
-        qint64 shownAfter = -1;
-        CancelProgressWhenShown(start, &shownAfter);
-        QTest::mouseClick(Child<QPushButton>(*sheet, "pdfButton"), Qt::LeftButton);
-        QVERIFY(picked);
+        ExportCancelled(*sheet, pdf);
         QVERIFY(replacing);
-        QVERIFY(shownAfter >= PageProgressDialog::kShowAfterMs);
+        QFile old(pdf);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("%PDF-1.4 the old one"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
@@ -350,16 +332,34 @@ private:
         for (int i = 0; i < 2000; ++i)
             content.items.push_back({u"Cửa", "door", {810.0 + i % 97, 2120}, false, {}, 0});
         const QString json = folder.filePath(u"long.json"_qs);
-        QFile file(json);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("the sheet cannot be written");
-        file.write(QByteArray::fromStdString(window::SheetJson(content)));
-        file.close();
+        WriteFile(json, QByteArray::fromStdString(window::SheetJson(content)));
         main->ShowSheetFile(std::filesystem::path(json.toStdU16String()));
         auto* sheet = main->findChild<SheetWindow*>();
         if (sheet == nullptr || sheet->CurrentSheet().items.size() != content.items.size())
             qFatal("the long sheet did not open");
         return sheet;
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("a test file cannot be written");
+    }
+
+    // "Xuất PDF..." to pdf, cancelled once its progress shows, which it does
+    // only after half a second.
+    static void ExportCancelled(const SheetWindow& sheet, const QString& pdf)
+    {
+        bool picked = false;
+        PickWhenAsked(pdf, &picked);
+        QElapsedTimer start;
+        start.start();
+        qint64 shownAfter = -1;
+        CancelProgressWhenShown(start, &shownAfter);
+        QTest::mouseClick(Child<QPushButton>(sheet, "pdfButton"), Qt::LeftButton);
+        QVERIFY(picked);
+        QVERIFY(shownAfter >= PageProgressDialog::kShowAfterMs);
     }
 
     // Counts the preview's pages once it shows, and closes it.
