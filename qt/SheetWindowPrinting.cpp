@@ -13,8 +13,9 @@ void SheetWindow::PrintPages(bool toPdf)
     // The document's name is no script's text: Unicode, as labels are kept.
     const QString title =
         ToQString(sheet.title.empty() ? window::SheetTextsIn(ruler::kUnicode).title : sheet.title);
-    const PageDrawing draw = [this, &options](window::PageSurface& surface) {
-        return window::DrawSheetPages(sheet, options, surface);
+    const ProgressingDrawing draw = [this, &options](window::PageSurface& surface,
+                                                     const window::PageProgress& progress) {
+        return window::DrawSheetPages(sheet, options, surface, progress);
     };
     if (toPdf)
         ExportPdf(this, file, title, script, draw);
