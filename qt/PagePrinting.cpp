@@ -19,6 +19,7 @@
 #include "window/OutputFile.h"
 #include "window/PageSurface.h"
 #include "window/PageTexts.h"
+#include "window/SheetWindowTitle.h"
 
 namespace nox::qt {
 namespace {
@@ -110,7 +111,9 @@ void ExportPdf(QWidget* parent, const std::filesystem::path& input, const QStrin
     const window::PageTexts texts = window::PageTextsIn(script);
     // File dialogs keep the system's font, so their texts are Unicode.
     const window::PageTexts unicode = window::PageTextsIn(ruler::kUnicode);
-    QFileDialog dialog(parent, ToQString(unicode.exportPdf), title + QStringLiteral(".pdf"),
+    QFileDialog dialog(parent, ToQString(unicode.exportPdf),
+                       ToQString(window::DocumentFileName(title.toStdU16String()))
+                           + QStringLiteral(".pdf"),
                        ToQString(unicode.pdfFiles));
     dialog.setObjectName(QStringLiteral("pdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

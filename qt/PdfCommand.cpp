@@ -14,6 +14,7 @@
 #include "window/SheetFile.h"
 #include "window/SheetPages.h"
 #include "window/SheetTexts.h"
+#include "window/SheetWindowTitle.h"
 #include "window/StoredSettings.h"
 
 namespace nox::qt {
@@ -41,8 +42,7 @@ int RunPdfJob(const window::PdfJob& job, const window::SettingsStore& store)
             return 2;
         }
         const window::Sheet& sheet = reading.sheet;
-        const QString title = ToQString(
-            sheet.title.empty() ? window::SheetTextsIn(ruler::kUnicode).title : sheet.title);
+        const QString title = ToQString(window::SheetDocumentName(sheet.title));
         written =
             WritePdf(job.output, *job.sheetFile, title, script, [&](window::PageSurface& surface) {
                 return window::DrawSheetPages(sheet, options, surface);

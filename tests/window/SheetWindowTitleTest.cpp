@@ -42,5 +42,28 @@ TEST(SheetWindowTitle, TheMarkTheSheetsNameAndTheWindowsName)
     }
 }
 
+// What the print queue, the PDF's title and the file first offered for it
+// show: never a control character, never a folder made of the title.
+TEST(SheetDocumentName, IsTheTitleCleanedOrTheWindowsName)
+{
+    const struct {
+        std::u16string_view sheetTitle;
+        std::u16string name;
+        std::u16string fileName;
+    } cases[] = {
+        {u"Nhà ông Ba", u"Nhà ông Ba", u"Nhà ông Ba"},
+        {u"", u"Bảng kích thước", u"Bảng kích thước"},
+        {u"  ", u"Bảng kích thước", u"Bảng kích thước"},
+        {u"\x1b]0;x\aNhà", u"]0;xNhà", u"]0;xNhà"},
+        {u"\u202e\n", u"Bảng kích thước", u"Bảng kích thước"},
+        {u"Tầng 1/2: cửa \"chính\"", u"Tầng 1/2: cửa \"chính\"", u"Tầng 1-2- cửa -chính-"},
+        {u"..\\a*b?c<d>e|f", u"..\\a*b?c<d>e|f", u"..-a-b-c-d-e-f"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SheetDocumentName(c.sheetTitle), c.name);
+        EXPECT_EQ(DocumentFileName(SheetDocumentName(c.sheetTitle)), c.fileName);
+    }
+}
+
 }  // namespace
 }  // namespace nox::window
