@@ -7,7 +7,6 @@
 #include <string>
 
 #include "qt/ScriptText.h"
-#include "window/RecentSheets.h"
 #include "window/SheetFile.h"
 #include "window/SheetFileProblem.h"
 #include "window/SheetFileType.h"
@@ -38,18 +37,6 @@ std::string Utf8Path(const std::filesystem::path& path)
 std::filesystem::path Whole(const std::filesystem::path& path)
 {
     return ToPath(QFileInfo(FromPath(path)).absoluteFilePath());
-}
-
-void Remember(window::SettingsStore& store, const std::filesystem::path& file)
-{
-    window::WriteRecentSheets(
-        store, window::WithRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
-}
-
-void Forget(window::SettingsStore& store, const std::filesystem::path& file)
-{
-    window::WriteRecentSheets(
-        store, window::WithoutRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
 }
 
 // The layer's one line for a problem, in the script's font.
@@ -115,7 +102,7 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
             Tell(parent, problem, file, s);
             return std::nullopt;
         }
-        Remember(store, Whole(file));
+        window::RememberRecentSheet(store, Utf8Path(Whole(file)));
         return Whole(file);
     };
     files.open = [&store,
@@ -136,10 +123,10 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         if (reading.problem != window::SheetFileProblem::kNone) {
             Tell(parent, reading.problem, file, s);
             // A file that is gone, or no sheet, is offered no more.
-            Forget(store, Whole(file));
+            window::ForgetRecentSheet(store, Utf8Path(Whole(file)));
             return std::nullopt;
         }
-        Remember(store, Whole(file));
+        window::RememberRecentSheet(store, Utf8Path(Whole(file)));
         return OpenedSheet{std::move(reading.sheet), Whole(file)};
     };
     files.recent = [&store] {

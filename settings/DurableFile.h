@@ -8,6 +8,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -27,9 +28,11 @@ public:
     // written cannot be locked); with create set a missing file is made. Once
     // locked, the path must still name the same file: a writer that replaced it
     // meanwhile makes this try again. Another holder is waited for only a
-    // quarter of a second in all, since writes are made on the window's thread:
-    // after that the result is EWOULDBLOCK.
-    int Lock(const std::filesystem::path& path, bool create);
+    // quarter of a second in all, or the wait given, since writes are made on
+    // the window's thread: after that the result is EWOULDBLOCK.
+    static constexpr std::chrono::milliseconds kWait{250};
+    int Lock(const std::filesystem::path& path, bool create,
+             std::chrono::milliseconds wait = kWait);
 
 private:
     int descriptor = -1;

@@ -14,7 +14,6 @@
 #include "win32/SystemFunction.h"
 #include "win32/WideText.h"
 #include "window/AccessibleText.h"
-#include "window/RecentSheets.h"
 #include "window/SheetFile.h"
 #include "window/SheetFileType.h"
 #include "window/StoredSettings.h"
@@ -102,16 +101,12 @@ std::filesystem::path Pick(HWND owner, bool toWrite, const std::u16string& title
 
 void SheetWindow::Remember(const std::filesystem::path& file)
 {
-    window::WriteRecentSheets(
-        settingsStore,
-        window::WithRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
+    window::RememberRecentSheet(settingsStore, Utf8Path(file));
 }
 
 void SheetWindow::Forget(const std::filesystem::path& file)
 {
-    window::WriteRecentSheets(
-        settingsStore,
-        window::WithoutRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
+    window::ForgetRecentSheet(settingsStore, Utf8Path(file));
 }
 
 // The layer's one line for a problem.

@@ -66,10 +66,10 @@ std::set<std::string> FolderEntries()
 }
 
 // What the store has to tell, all of it.
-std::vector<std::string> TakeAllNotices()
+std::vector<StoreNotice> TakeAllNotices()
 {
-    std::vector<std::string> notices;
-    while (std::optional<std::string> notice = TakeStoreNotice())
+    std::vector<StoreNotice> notices;
+    while (std::optional<StoreNotice> notice = TakeStoreNotice())
         notices.push_back(*notice);
     return notices;
 }
@@ -215,9 +215,8 @@ TEST_P(HiveDamageTest, ReadsAsAbsentAndIsKeptAside)
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadAll(HiveFolder() / aside.front()), GetParam().content);
     const std::filesystem::path keptAs = HiveFolder() / aside.front();
-    EXPECT_EQ(TakeAllNotices(),
-              std::vector<std::string>{"Stored settings could not be read; the file was kept as "
-                                       + keptAs.string() + "."});
+    const std::vector<StoreNotice> told{{StoreNotice::Kind::kFileSetAside, keptAs.string()}};
+    EXPECT_EQ(TakeAllNotices(), told);
 
     // A second damaged file does not replace the first one kept aside.
     WriteRaw(GetParam().content);
@@ -298,16 +297,14 @@ TEST_P(KeptLinesTest, ReadsEveryValueAndKeepsWhatItCannotRead)
         << "something was set aside";
 
     if (c.unread.empty()) {
-        EXPECT_EQ(TakeAllNotices(), std::vector<std::string>{});
+        EXPECT_EQ(TakeAllNotices(), std::vector<StoreNotice>{});
         return;
     }
     EXPECT_NE(ReadAll(HiveFile()).find("\n" + c.unread + "\n"), std::string::npos)
         << "the unread line was lost";
     // Told once, though every read and the write met the line again.
-    EXPECT_EQ(
-        TakeAllNotices(),
-        std::vector<std::string>{"Some stored settings could not be read; their lines were kept in "
-                                 + HiveFile().string() + "."});
+    const std::vector<StoreNotice> told{{StoreNotice::Kind::kLinesKept, HiveFile().string()}};
+    EXPECT_EQ(TakeAllNotices(), told);
     ReadNumber("LastOrX");
     EXPECT_EQ(TakeStoreNotice(), std::nullopt) << "told again";
 }
@@ -493,6 +490,7 @@ TEST_F(HiveDurabilityTest, HandWrittenFileIsRead)
     ASSERT_EQ(WriteSetting("HKCU", kKey, "Language", "D", std::int32_t{1}), 0);
     EXPECT_EQ(ReadAll(HiveFile()),
               "Windows Registry Editor Version 5.00\n\n"
+              "; written by hand\n\n"
               "[HKEY_CURRENT_USER\\SOFTWARE\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox]\n"
               "\"lastorx\"=dword:00124f80\n"
               "\"Language\"=dword:00000001\n");
