@@ -203,10 +203,14 @@ std::int32_t WriteSettings(const std::string& hive, const std::vector<SettingCha
     const bool registry = root != kIniFileHive;
     std::int32_t result = registry ? sys::BeginChanges(root) : sys::kSuccess;
     for (const SettingChange& change : changes) {
-        const std::int32_t made =
-            change.value
-                ? WriteSetting(hive, change.keyPath, change.valueName, change.kind, *change.value)
-                : DeleteSetting(hive, change.keyPath, change.valueName);
+        std::int32_t made = sys::kSuccess;
+        if (change.value) {
+            made = WriteSetting(hive, change.keyPath, change.valueName, change.kind, *change.value);
+        } else if (const std::int32_t removed =
+                       DeleteSetting(hive, change.keyPath, change.valueName);
+                   removed != sys::kFileNotFound) {
+            made = removed;
+        }
         if (result == sys::kSuccess)
             result = made;
     }

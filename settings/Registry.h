@@ -46,7 +46,8 @@ struct SettingChange {
 // The changes in order, as one: in the file-backed hive under one lock, read
 // once and replaced once, all or none; the Windows registry and INI files
 // take them one after the other. Returns the first nonzero result of a
-// change, or of putting them in place.
+// change, or of putting them in place; a value to remove that is not there
+// is no failure.
 std::int32_t WriteSettings(const std::string& hive, const std::vector<SettingChange>& changes);
 
 }  // namespace nox::settings

@@ -1,0 +1,66 @@
+#include "window/StoreNoticeText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace nox::window {
+namespace {
+
+using settings::StoreNotice;
+
+const StoreNotice kLinesKept{StoreNotice::Kind::kLinesKept,
+                             "/home/an/.config/nox/registry/HKCU.reg"};
+const StoreNotice kSetAside{StoreNotice::Kind::kFileSetAside,
+                            "/home/an/.config/nox/registry/HKCU.reg.corrupt-20270105T010203Z"};
+
+// The line in each script names the file alone: the folder would not fit the panel.
+TEST(StoreNoticeText, IsVietnameseInTheScriptAndNamesTheFileAlone)
+{
+    struct Case {
+        const StoreNotice& notice;
+        ruler::ScriptIndex script;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {kLinesKept, ruler::kUnicode,
+         u"Vài dòng trong tệp cài đặt \"HKCU.reg\" không đọc được; chúng vẫn được giữ nguyên."},
+        {kLinesKept, ruler::kNoAccents,
+         u"Vai dong trong tep cai dat \"HKCU.reg\" khong doc duoc; chung van duoc giu nguyen."},
+        // TCVN3: à is 0xB5, ò 0xDF, ệ 0xD6, đ 0xAE, ặ 0xC6, ô 0xAB, ọ 0xE4, ư 0xAD, ợ 0xEE,
+        // ú 0xF3, ẫ 0xC9, ữ 0xF7, ê 0xAA.
+        {kLinesKept, ruler::kTcvn3,
+         u"V\u00B5i d\u00DFng trong t\u00D6p c\u00B5i \u00AE\u00C6t \"HKCU.reg\" kh\u00ABng "
+         u"\u00AE\u00E4c \u00AE\u00AD\u00EEc; ch\u00F3ng v\u00C9n \u00AE\u00AD\u00EEc gi\u00F7 "
+         u"nguy\u00AAn."},
+        {kSetAside, ruler::kUnicode,
+         u"Tệp cài đặt không đọc được; tệp được cất lại thành "
+         u"\"HKCU.reg.corrupt-20270105T010203Z\"."},
+        {kSetAside, ruler::kNoAccents,
+         u"Tep cai dat khong doc duoc; tep duoc cat lai thanh "
+         u"\"HKCU.reg.corrupt-20270105T010203Z\"."},
+        // ấ is 0xCA, ạ 0xB9.
+        {kSetAside, ruler::kTcvn3,
+         u"T\u00D6p c\u00B5i \u00AE\u00C6t kh\u00ABng \u00AE\u00E4c \u00AE\u00AD\u00EEc; "
+         u"t\u00D6p \u00AE\u00AD\u00EEc c\u00CAt l\u00B9i th\u00B5nh "
+         u"\"HKCU.reg.corrupt-20270105T010203Z\"."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StoreNoticeText(c.notice, c.script), c.text)
+            << int(c.notice.kind) << " in script " << c.script;
+    }
+    EXPECT_EQ(StoreNoticeText(kLinesKept, 3), u"");
+}
+
+TEST(StoreNoticeText, AFileNameWithVietnameseLettersFollowsTheScript)
+{
+    const StoreNotice notice{StoreNotice::Kind::kLinesKept, "/home/Bảng/nhà.reg"};
+    EXPECT_NE(StoreNoticeText(notice, ruler::kUnicode).find(u"\"nhà.reg\""), std::u16string::npos);
+    EXPECT_NE(StoreNoticeText(notice, ruler::kNoAccents).find(u"\"nha.reg\""),
+              std::u16string::npos);
+    EXPECT_NE(StoreNoticeText(notice, ruler::kTcvn3).find(u"\"nh\u00B5.reg\""),
+              std::u16string::npos);
+}
+
+}  // namespace
+}  // namespace nox::window
