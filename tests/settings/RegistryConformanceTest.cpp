@@ -530,17 +530,20 @@ class RemovalTest : public StoreTest, public ::testing::WithParamInterface<Remov
 TEST_P(RemovalTest, RemovesLikeTheRegistry)
 {
     const Removal& c = GetParam();
-    if (c.keyThere)
+    if (c.keyThere) {
         ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "Kept", "S", std::string("k")), 0);
-    if (c.valueThere)
+    }
+    if (c.valueThere) {
         ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "RecentSheet2", "S", std::string("/a")), 0);
+    }
     EXPECT_EQ(DeleteSetting(c.hive, kSuiteKey, c.removedName), c.result);
     EXPECT_EQ(sandbox.Stored(kSuiteKey, "RecentSheet2").has_value(), c.valueLeft);
     Value out = std::string("default");
     EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "RecentSheet2", "S", std::string("default"), out),
               c.valueLeft ? 0 : kMissing);
-    if (c.keyThere)
+    if (c.keyThere) {
         EXPECT_TRUE(sandbox.Stored(kSuiteKey, "Kept").has_value()) << "the key's other value";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RemovalTest, ::testing::ValuesIn(kRemovals),

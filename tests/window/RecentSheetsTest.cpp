@@ -49,8 +49,9 @@ TEST(RecentSheets, StoredAsTextsUnderTheProgramsKeyOnlyWhereTheListHasAPath)
         EXPECT_EQ(name.keyPath, "Software\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox");
         EXPECT_EQ(name.valueName, "RecentSheet" + std::to_string(slot));
         ASSERT_EQ(store.At(name).has_value(), slot <= 2) << "slot " << slot;
-        if (slot <= 2)
+        if (slot <= 2) {
             EXPECT_EQ(store.At(name)->kind, "S");
+        }
     }
     EXPECT_EQ(store.At(RecentSheetName(1))->value,
               settings::Value(std::string("/home/an/nhà.json")));
