@@ -79,14 +79,17 @@ bool IsCommentOrBlank(std::string_view text)
 bool IsComment(std::string_view line) { return TrimLeft(line).starts_with(';'); }
 
 // The comment that ends data whose own characters hold no ';', with the blanks
-// before it, as it is written back after the data; "" without one.
+// before it, as it is written back after the data; "" without one. A comment
+// that is no readable text (on a continued line, which is not checked as a
+// whole) is dropped: written after its value it would make the value unreadable.
 std::string CommentAtEnd(std::string_view data)
 {
     const std::size_t semicolon = data.find(';');
     if (semicolon == std::string_view::npos)
         return {};
     const std::size_t dataEnd = TrimRight(data.substr(0, semicolon)).size();
-    return std::string(TrimRight(data.substr(dataEnd)));
+    const std::string_view comment = TrimRight(data.substr(dataEnd));
+    return IsReadableText(comment) ? std::string(comment) : std::string();
 }
 
 // A line that carries on the hex bytes of the line before it. A line that
