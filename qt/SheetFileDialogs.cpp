@@ -39,12 +39,13 @@ std::filesystem::path Whole(const std::filesystem::path& path)
     return ToPath(QFileInfo(FromPath(path)).absoluteFilePath());
 }
 
-// The layer's one line for a problem, in the script's font.
+// The layer's one line for a problem, in the script's font; item: the one
+// the problem is in, for a file read.
 void Tell(QWidget& parent, window::SheetFileProblem problem, const std::filesystem::path& file,
-          ruler::ScriptIndex script)
+          ruler::ScriptIndex script, std::size_t item = 0)
 {
     const std::u16string name = QFileInfo(FromPath(file)).fileName().toStdU16String();
-    const std::u16string message = window::SheetFileMessage(problem, name, script);
+    const std::u16string message = window::SheetFileMessage(problem, name, script, item);
     QMessageBox box(&parent);
     box.setObjectName(QStringLiteral("sheetFileProblem"));
     box.setIcon(QMessageBox::Warning);
@@ -98,10 +99,10 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         if (file.empty())
             return std::nullopt;
         const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
-        if (problem != window::SheetFileProblem::kNone) {
+        if (problem != window::SheetFileProblem::kNone)
             Tell(parent, problem, file, s);
+        if (!window::IsWritten(problem))
             return std::nullopt;
-        }
         window::RememberRecentSheet(store, Utf8Path(Whole(file)));
         return Whole(file);
     };
@@ -121,7 +122,7 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         }
         window::SheetReading reading = window::OpenSheetFile(file);
         if (reading.problem != window::SheetFileProblem::kNone) {
-            Tell(parent, reading.problem, file, s);
+            Tell(parent, reading.problem, file, s, reading.item);
             // A file that is gone, or no sheet, is offered no more.
             window::ForgetRecentSheet(store, Utf8Path(Whole(file)));
             return std::nullopt;

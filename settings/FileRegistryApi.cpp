@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "files/WholeFile.h"
 #include "settings/DurableFile.h"
 #include "settings/HiveFormat.h"
 #include "settings/HiveLocation.h"
@@ -43,10 +44,10 @@ std::size_t CharacterCount(std::string_view text)
 
 // The hive in a file's content; nothing for a file that is no hive at all.
 // Lines it could not read stay in the file, and the user is told so.
-std::optional<HiveDocument> ParseHiveFile(const FileContent& content, const RootKey& root,
+std::optional<HiveDocument> ParseHiveFile(const files::FileBytes& content, const RootKey& root,
                                           const std::filesystem::path& file)
 {
-    if (content.status != ReadStatus::Read)
+    if (content.status != files::ReadStatus::kRead)
         return std::nullopt;
     std::optional<HiveDocument> parsed = ParseHive(content.bytes, root.registryName);
     if (parsed && parsed->UnreadLineCount() > 0)
@@ -62,9 +63,9 @@ std::int32_t LoadHive(const RootKey& root, HiveDocument& document)
     const std::filesystem::path file = HiveFilePath(root);
     if (file.empty())
         return kSuccess;
-    FileContent content;
-    if (const int error = ReadFileCapped(file, kMaxHiveFileBytes, content); error != 0) {
-        return WindowsErrorOf(error, kReadFault);
+    const files::FileBytes content = files::ReadWholeFile(file, kMaxHiveFileBytes);
+    if (content.error != 0) {
+        return WindowsErrorOf(content.error, kReadFault);
     }
     if (std::optional<HiveDocument> parsed = ParseHiveFile(content, root, file)) {
         document = std::move(*parsed);
@@ -138,10 +139,10 @@ int TakeHive(HiveChanges& changes)
     if (const int error = LockHive(changes.root, changes.lock); error != 0)
         return error;
 
-    FileContent content;
-    if (const int error = ReadFileCapped(file, kMaxHiveFileBytes, content); error != 0)
-        return error;
-    if (content.status == ReadStatus::Missing)
+    const files::FileBytes content = files::ReadWholeFile(file, kMaxHiveFileBytes);
+    if (content.error != 0)
+        return content.error;
+    if (content.status == files::ReadStatus::kMissing)
         return 0;
     if (::access(file.c_str(), W_OK) != 0)
         return errno;  // a hive made read-only stays as it is
@@ -164,7 +165,13 @@ int PutHive(const HiveChanges& changes)
     const std::string text = SerialiseHive(changes.document, changes.root.registryName);
     if (text.size() > kMaxHiveFileBytes)
         return EFBIG;
-    return ReplaceFile(HiveFilePath(changes.root), text, kHiveFileMode);
+    // Every writer of the hive's folder holds the lock: a twin there is left over.
+    const std::filesystem::path file = HiveFilePath(changes.root);
+    const files::WriteResult written =
+        files::ReplaceWholeFile(file, text, kHiveFileMode, std::chrono::seconds{0});
+    if (written.status == files::WriteStatus::kLinkSplit)
+        PostStoreNotice({StoreNotice::Kind::kLinksSplit, file.string()});
+    return written.error;
 }
 
 std::int32_t WriteResult(int error)

@@ -14,6 +14,7 @@ struct StoreNotice {
     enum class Kind {
         kLinesKept,     // some lines could not be read; they stay in the file as they were
         kFileSetAside,  // the file was no hive at all; it was renamed, never lost
+        kLinksSplit,    // the file had other hard links, which keep the old content
     };
     Kind kind = Kind::kLinesKept;
     // The file concerned, as the system names it: the hive, or the name the

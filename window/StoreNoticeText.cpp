@@ -18,6 +18,21 @@ constexpr NoticeParts kLinesKept{u"Vài dòng trong tệp cài đặt \"",
                                  u"\" không đọc được; chúng vẫn được giữ nguyên."};
 constexpr NoticeParts kFileSetAside{u"Tệp cài đặt không đọc được; tệp được cất lại thành \"",
                                     u"\"."};
+constexpr NoticeParts kLinksSplit{u"Tệp cài đặt \"",
+                                  u"\" có liên kết cứng khác; các liên kết ấy vẫn giữ cài đặt cũ."};
+
+const NoticeParts& PartsOf(settings::StoreNotice::Kind kind)
+{
+    switch (kind) {
+    case settings::StoreNotice::Kind::kLinesKept:
+        break;
+    case settings::StoreNotice::Kind::kFileSetAside:
+        return kFileSetAside;
+    case settings::StoreNotice::Kind::kLinksSplit:
+        return kLinksSplit;
+    }
+    return kLinesKept;
+}
 
 std::string_view FileName(std::string_view path)
 {
@@ -31,8 +46,7 @@ std::u16string StoreNoticeText(const settings::StoreNotice& notice, ruler::Scrip
 {
     if (script < 0 || script >= ruler::kScriptCount)
         return {};
-    const NoticeParts& parts =
-        notice.kind == settings::StoreNotice::Kind::kLinesKept ? kLinesKept : kFileSetAside;
+    const NoticeParts& parts = PartsOf(notice.kind);
     std::u16string line(parts.before);
     line += text::Utf16FromUtf8(FileName(notice.file));
     line += parts.after;

@@ -10,8 +10,8 @@
 #include <QUrl>
 
 #include "config/NoxConfig.h"
-#include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
+#include "qt/Fonts.h"
 #include "qt/ScriptText.h"
 #include "qt/frmAbout.h"
 #include "qt/frmTip.h"
@@ -60,6 +60,7 @@ class TestMainLifecycle : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init() { hive = std::make_unique<PrivateHive>(); }
     void cleanup()
     {
@@ -421,7 +422,7 @@ void TestMainLifecycle::valuesGoToTheStoreTheWindowIsGiven()
     store.Write(window::LastOrXName(), std::int32_t{1200000});
     store.Write(window::LanguageName(), std::int32_t{1});
     {
-        auto main = ShownMain(Main::RealSeam(), store);
+        auto main = ShownMain(RealSeam(), store);
         QCOMPARE(main->ViewOrigin(), 1200000.0);
         QCOMPARE(main->windowTitle(), kUnicodeTitle);
         HScroll(*main)->setValue(5000);
@@ -448,7 +449,7 @@ void TestMainLifecycle::storeNoticesShowInTheStatusBar()
         window::FakeSettingsStore store;
         store.Write(window::LanguageName(), std::int32_t{script});
         store.notices = {kept, setAside};
-        auto main = ShownMain(Main::RealSeam(), store);
+        auto main = ShownMain(RealSeam(), store);
         QCOMPARE(main->statusBar()->currentMessage(),
                  ShownText(window::StoreNoticeText(kept, script), script) + u' '
                      + ShownText(window::StoreNoticeText(setAside, script), script));

@@ -13,6 +13,8 @@ const StoreNotice kLinesKept{StoreNotice::Kind::kLinesKept,
                              "/home/an/.config/nox/registry/HKCU.reg"};
 const StoreNotice kSetAside{StoreNotice::Kind::kFileSetAside,
                             "/home/an/.config/nox/registry/HKCU.reg.corrupt-20270105T010203Z"};
+const StoreNotice kLinksSplit{StoreNotice::Kind::kLinksSplit,
+                              "/home/an/.config/nox/registry/HKCU.reg"};
 
 // The line in each script names the file alone: the folder would not fit the panel.
 TEST(StoreNoticeText, IsVietnameseInTheScriptAndNamesTheFileAlone)
@@ -44,6 +46,15 @@ TEST(StoreNoticeText, IsVietnameseInTheScriptAndNamesTheFileAlone)
          u"T\u00D6p c\u00B5i \u00AE\u00C6t kh\u00ABng \u00AE\u00E4c \u00AE\u00AD\u00EEc; "
          u"t\u00D6p \u00AE\u00AD\u00EEc c\u00CAt l\u00B9i th\u00B5nh "
          u"\"HKCU.reg.corrupt-20270105T010203Z\"."},
+        {kLinksSplit, ruler::kUnicode,
+         u"Tệp cài đặt \"HKCU.reg\" có liên kết cứng khác; các liên kết ấy vẫn giữ cài đặt cũ."},
+        {kLinksSplit, ruler::kNoAccents,
+         u"Tep cai dat \"HKCU.reg\" co lien ket cung khac; cac lien ket ay van giu cai dat cu."},
+        // ó is 0xE3, ế 0xD5, ứ 0xF8, á 0xB8, ũ 0xF2.
+        {kLinksSplit, ruler::kTcvn3,
+         u"T\u00D6p c\u00B5i \u00AE\u00C6t \"HKCU.reg\" c\u00E3 li\u00AAn k\u00D5t c\u00F8ng "
+         u"kh\u00B8c; c\u00B8c li\u00AAn k\u00D5t \u00CAy v\u00C9n gi\u00F7 c\u00B5i \u00AE\u00C6t "
+         u"c\u00F2."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StoreNoticeText(c.notice, c.script), c.text)
