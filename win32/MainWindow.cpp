@@ -347,8 +347,7 @@ void MainWindow::LoadHiddenWindows()
 
 void MainWindow::Unload()
 {
-    window::WriteLastOrX(store, view.viewOrigin);
-    window::WriteLanguage(store, SelectedScript());
+    window::WriteClosingValues(store, view.viewOrigin, SelectedScript());
     aboutDialog.reset();
     tip.reset();
     sheet.reset();
