@@ -110,8 +110,9 @@ void GoodTableDialog::PrintPages(bool toPdf)
     const pages::PageOptions options = TodaysPageOptions(script);
     const QString title =
         ToQString(pages::TableHeading(*request, ruler::kUnicode, LocaleDecimalMark()));
-    const PageDrawing draw = [&](pages::PageSurface& surface) {
-        return pages::DrawGoodSizePages(*request, options, surface);
+    const ProgressingDrawing draw = [&](pages::PageSurface& surface,
+                                        const pages::PageProgress& progress) {
+        return pages::DrawGoodSizePages(*request, options, surface, progress);
     };
     if (toPdf)
         ExportPdf(this, {}, title, script, draw);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "pages/PagePlan.h"
+#include "pages/PageProgress.h"
 #include "pages/PageSurface.h"
 #include "ruler/Script.h"
 #include "sheet/SheetFileProblem.h"
@@ -18,6 +19,9 @@ namespace nox::qt {
 
 // Draws the pages on the surface; returns how many.
 using PageDrawing = std::function<int(pages::PageSurface&)>;
+// Draws them asking progress as it goes; returns how many, 0 when stopped.
+using ProgressingDrawing =
+    std::function<int(pages::PageSurface&, const pages::PageProgress& progress)>;
 
 // The script's pages dated today, with the locale's decimal mark.
 pages::PageOptions TodaysPageOptions(ruler::ScriptIndex script);
@@ -32,13 +36,15 @@ sheet::SheetFileProblem WritePdf(const std::filesystem::path& output,
                                  const std::filesystem::path& input, const QString& title,
                                  ruler::ScriptIndex script, const PageDrawing& draw);
 
-// The print preview, from which the system's print dialog prints.
+// The print preview, from which the system's print dialog prints. Pages that
+// take long show their progress; cancelled, the preview closes.
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,
-                      const PageDrawing& draw);
+                      const ProgressingDrawing& draw);
 
 // Asks where to write (the script's PDF filter) and writes, saying so when it
-// cannot or when it split a hard link; input as for WritePdf.
+// cannot or when it split a hard link; input as for WritePdf. Pages that take
+// long show their progress; cancelled, the file is as it was and no twin is left.
 void ExportPdf(QWidget* parent, const std::filesystem::path& input, const QString& title,
-               ruler::ScriptIndex script, const PageDrawing& draw);
+               ruler::ScriptIndex script, const ProgressingDrawing& draw);
 
 }  // namespace nox::qt

@@ -4,17 +4,17 @@
 #include "qt/QtText.h"
 #include "qt/SheetWindow.h"
 #include "ruler/ScriptCodec.h"
+#include "sheet/SheetWindowTitle.h"
 
 namespace nox::qt {
 
 void SheetWindow::PrintPages(bool toPdf)
 {
     const pages::PageOptions options = TodaysPageOptions(script);
-    // The document's name is no script's text: Unicode, as labels are kept.
-    const QString title =
-        ToQString(sheet.title.empty() ? sheet::SheetTextsIn(ruler::kUnicode).title : sheet.title);
-    const PageDrawing draw = [this, &options](pages::PageSurface& surface) {
-        return pages::DrawSheetPages(sheet, options, surface);
+    const QString title = ToQString(sheet::SheetDocumentName(sheet.title));
+    const ProgressingDrawing draw = [this, &options](pages::PageSurface& surface,
+                                                     const pages::PageProgress& progress) {
+        return pages::DrawSheetPages(sheet, options, surface, progress);
     };
     if (toPdf)
         ExportPdf(this, file, title, script, draw);

@@ -3,6 +3,7 @@
 // first, which asks for the file.
 #include "pages/SheetPages.h"
 #include "sheet/SheetTexts.h"
+#include "sheet/SheetWindowTitle.h"
 #include "win32/PagePrinting.h"
 #include "win32/SheetWindow.h"
 
@@ -11,8 +12,7 @@ namespace nox::win32 {
 void SheetWindow::Print(const wchar_t* printer)
 {
     const pages::PageOptions options = PageOptionsNow(shownScript);
-    const std::u16string name =
-        sheet.title.empty() ? sheet::SheetTextsIn(ruler::kUnicode).title : sheet.title;
+    const std::u16string name = sheet::SheetDocumentName(sheet.title);
     const PrintResult result = PrintPages(
         hwnd, name, shownScript,
         [this, &options](pages::PageSurface& page) { pages::DrawSheetPages(sheet, options, page); },

@@ -1,0 +1,13 @@
+// How far the making of pages has come, for a shell to show and to stop:
+// asked as each page is laid out (count 0: the page count is not known yet),
+// then before each page is drawn (pages: the pages drawn so far, of count).
+// Answering false stops the making there: nothing more is laid out or drawn.
+#pragma once
+
+#include <functional>
+
+namespace nox::pages {
+
+using PageProgress = std::function<bool(int pages, int count)>;
+
+}  // namespace nox::pages
