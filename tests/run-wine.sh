@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the standard-C++ test suites for Windows with mingw-w64 and runs them
-# under Wine: the text, files, ruler and window layers, the tool's library, the
-# settings conformance suite against the real Win32 registry and profile
-# functions, and the printed pages drawn by nox.exe's GDI page surface. The tree is the one `bash setup.sh windows` builds the packages in.
+# under Wine: the text, files, ruler, drawing, sheet, pages, program and
+# window layers, the tool's library, the settings conformance suite against
+# the real Win32 registry and profile functions, and the printed pages drawn
+# by nox.exe's GDI page surface. The tree is the one `bash setup.sh windows`
+# builds the packages in.
 # Usage: bash tests/run-wine.sh <repository top>
 set -euo pipefail
 
