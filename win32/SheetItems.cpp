@@ -12,6 +12,7 @@ void SheetWindow::AddItem()
     editing.reset();
     window::SheetItem item;
     item.objectKey = window::ObjectCatalogue().front().key;
+    LoadItemDialog();
     dialog->Start(item, sheet, true, shownScript);
 }
 
@@ -20,6 +21,7 @@ void SheetWindow::EditItem()
     editing = CurrentIndex();
     if (!editing)
         return;
+    LoadItemDialog();
     dialog->Start(sheet.items[*editing], sheet, false, shownScript);
 }
 

@@ -97,8 +97,6 @@ SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuer
     CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                     WS_EX_CONTROLPARENT, owner);
     CreateControls(instance);
-    dialog = std::make_unique<SheetItemDialog>(
-        instance, hwnd, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
     const UINT dpi = WindowDpi(hwnd);
     const SIZE frame =
         FrameSizeFor(hwnd, ScaledToDpi(kFirstWidth, dpi), ScaledToDpi(kFirstHeight, dpi), dpi);
@@ -113,6 +111,13 @@ SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuer
 }
 
 SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::LoadItemDialog()
+{
+    if (!dialog)
+        dialog = std::make_unique<SheetItemDialog>(
+            moduleInstance, hwnd, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
+}
 
 void SheetWindow::CreateControls(HINSTANCE instance)
 {
@@ -156,7 +161,7 @@ void SheetWindow::Show()
 {
     ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(hwnd);
-    if (dialog->Shown())
+    if (dialog && dialog->Shown())
         SetForegroundWindow(dialog->Handle());
 }
 
@@ -267,7 +272,7 @@ void SheetWindow::PassFocusOn(HWND from)
 
 bool SheetWindow::PreviewMessage(MSG& message)
 {
-    if (dialog->PreviewMessage(message))
+    if (dialog && dialog->PreviewMessage(message))
         return true;
     if (!IsWithin(message.hwnd, hwnd))
         return false;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ruler/Script.h"
@@ -24,6 +25,7 @@
 #include "window/SettingsStore.h"
 #include "window/Sheet.h"
 #include "window/SheetFileProblem.h"
+#include "window/SheetListLines.h"
 #include "window/SheetTexts.h"
 
 namespace nox::win32 {
@@ -43,6 +45,9 @@ public:
     ~SheetWindow() override;
 
     void Show();
+    // Makes the item dialog hidden, if it is not made yet; Add and Edit make
+    // it when they need it first.
+    void LoadItemDialog();
     // Sets every text in the current script and shows the sheet in it.
     void FollowScript();
     // Hides the window, after the question when the sheet has unsaved
@@ -77,10 +82,10 @@ private:
     void CreateList(HINSTANCE instance);
     void SetHeadings();
     void Fill();
-    void AddLine(const window::SheetLine& texts, std::size_t item, int dimension,
-                 std::optional<ruler::SizeVerdict> verdict);
+    const window::SheetLine& LineTexts(std::size_t line);
     HFONT CellFont(std::size_t line, std::size_t column) const;
     void FitColumns();
+    void GiveLine(LVITEMW& asked);
     LRESULT DrawLine(NMLVCUSTOMDRAW& draw);
     void LineChosen(int line);
     std::optional<std::size_t> CurrentIndex() const;
@@ -111,13 +116,6 @@ private:
     // printer chosen first (the default printer when null).
     void Print(const wchar_t* printer);
 
-    // A line of the list: what it shows and how its verdict looks.
-    struct Line {
-        std::size_t item;
-        int dimension;  // -1 on an item's own line
-        std::optional<ruler::SizeVerdict> verdict;
-    };
-
     HINSTANCE moduleInstance;
     const ruler::ScriptQuery& scriptQuery;
     window::SettingsStore& settingsStore;
@@ -129,7 +127,9 @@ private:
     window::Sheet sheet;
     std::filesystem::path sheetFile;  // where the sheet was opened or saved; empty for a new one
     std::vector<std::optional<window::ObjectCheck>> checks;
-    std::vector<Line> lines;
+    std::vector<window::SheetListLine> lines;
+    // The texts of the line the list asked for last.
+    std::optional<std::pair<std::size_t, window::SheetLine>> shownLine;
     bool modified = false;
     bool filling = false;                // the window's own changes of its list and boxes
     std::optional<std::size_t> editing;  // the item in the dialog; none for a new one
