@@ -30,4 +30,9 @@ for suite in "${suites[@]}"; do
   echo "== ${suite##*/} under Wine"
   "$wine" "$build/$suite.exe" --gtest_brief=1
 done
+# nox.exe's windows need a display, and a Wine server started with it.
+stop_wine_server "$WINEPREFIX"
+cmake --build "$build" -j "$jobs" --target nox_win32_window_tests
+echo "== nox_win32_window_tests under Wine, in Xvfb"
+xvfb-run -a "$wine" "$build/tests/win32/nox_win32_window_tests.exe" --gtest_brief=1
 echo "Wine run: $(( $(date +%s) - start )) s"

@@ -162,7 +162,7 @@ void GoodSizeDialog::Print(const wchar_t* printer)
         window::TableHeading(reading.request, ruler::kUnicode, options.decimalMark);
     const PrintResult result = PrintPages(
         hwnd, name, dialogScript,
-        [&reading, &options](window::PageSurface& page) {
+        [&reading, &options](window::PageSurface& page, const PageProgress&) {
             window::DrawGoodSizePages(reading.request, options, page);
         },
         printer);

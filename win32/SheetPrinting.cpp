@@ -15,7 +15,7 @@ void SheetWindow::Print(const wchar_t* printer)
         sheet.title.empty() ? window::SheetTextsIn(ruler::kUnicode).title : sheet.title;
     const PrintResult result = PrintPages(
         hwnd, name, shownScript,
-        [this, &options](window::PageSurface& page) {
+        [this, &options](window::PageSurface& page, const PageProgress&) {
             window::DrawSheetPages(sheet, options, page);
         },
         printer);

@@ -64,6 +64,15 @@ std::u16string TableHeading(const GoodTableRequest& request, ruler::ScriptIndex 
            + u" mm";
 }
 
+std::u16string PageProgressText(int pages, int count, ruler::ScriptIndex script)
+{
+    if (!IsScript(script))
+        return {};
+    if (count == 0)
+        return ruler::InScript(u"Đang chuẩn bị trang ", script) + Whole(pages);
+    return ruler::InScript(u"Đang in trang ", script) + Whole(pages) + u" / " + Whole(count);
+}
+
 std::u16string ProblemText(GoodTableProblem problem, ruler::ScriptIndex script)
 {
     if (!IsScript(script))

@@ -37,6 +37,11 @@ PageTexts PageTextsIn(ruler::ScriptIndex script);
 std::u16string TableHeading(const GoodTableRequest& request, ruler::ScriptIndex script,
                             char16_t decimalMark);
 
+// What printing says while it makes the pages: "Đang chuẩn bị trang 12" as
+// they are laid out (count 0: not known yet), "Đang in trang 3 / 12" as they
+// are drawn (pages drawn so far, of count).
+std::u16string PageProgressText(int pages, int count, ruler::ScriptIndex script);
+
 // What the table dialog says about a problem with its form; empty for none.
 std::u16string ProblemText(GoodTableProblem problem, ruler::ScriptIndex script);
 
