@@ -117,8 +117,15 @@ HFONT SheetWindow::CellFont(std::size_t line, std::size_t column) const
 // lines at the top: the list scrolls sideways, as the Qt program's does.
 void SheetWindow::FitColumns()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
-    HWND header = ListView_GetHeader(list);
+    columnWidths.assign(window::kSheetLineColumns, 0);
+    WidenColumns(0, std::min(lines.size(), window::kFittedLines), true);
+    shownTop = 0;
+}
+
+// Wider where a line from first to end needs it, with the headings too when
+// asked.
+void SheetWindow::WidenColumns(std::size_t first, std::size_t end, bool headings)
+{
     HDC dc = GetDC(list);
     const HGDIOBJ previous = SelectObject(dc, textFont.get());
     HFONT selected = textFont.get();
@@ -133,14 +140,18 @@ void SheetWindow::FitColumns()
     };
     const int padding = ScaledToDpi(kCellPadding, WindowDpi(hwnd));
     const int indent = GetSystemMetrics(SM_CXSMICON);
-    std::vector<int> widths(window::kSheetLineColumns, 0);
-    for (std::size_t column = 0; column < widths.size(); ++column) {
-        const auto headerFont = reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0));
-        widths[column] =
-            width(headerFont != nullptr ? headerFont : textFont.get(), texts.headings[column])
-            + 2 * padding;
+    std::vector<int> widths = columnWidths;
+    if (headings) {
+        const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+        const auto headerFont =
+            reinterpret_cast<HFONT>(SendMessageW(ListView_GetHeader(list), WM_GETFONT, 0, 0));
+        for (std::size_t column = 0; column < widths.size(); ++column)
+            widths[column] =
+                std::max(widths[column], width(headerFont != nullptr ? headerFont : textFont.get(),
+                                               texts.headings[column])
+                                             + 2 * padding);
     }
-    for (std::size_t line = 0; line < std::min(lines.size(), window::kFittedLines); ++line) {
+    for (std::size_t line = first; line < std::min(end, lines.size()); ++line) {
         const window::SheetLine& cells = LineTexts(line);
         for (std::size_t column = 0; column < widths.size(); ++column) {
             int needed = width(CellFont(line, column), cells[column]) + 2 * padding;
@@ -151,8 +162,29 @@ void SheetWindow::FitColumns()
     }
     SelectObject(dc, previous);
     ReleaseDC(list, dc);
-    for (std::size_t column = 0; column < widths.size(); ++column)
-        ListView_SetColumnWidth(list, static_cast<int>(column), widths[column]);
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        if (widths[column] != columnWidths[column])
+            ListView_SetColumnWidth(list, static_cast<int>(column), widths[column]);
+    }
+    columnWidths = std::move(widths);
+}
+
+// A list scrolled below the lines the columns were fitted to: the columns
+// widen for the lines in sight once the list is drawn (WidenColumnsInSight).
+void SheetWindow::WidenForShownLines()
+{
+    const int top = ListView_GetTopIndex(list);
+    if (top == shownTop)
+        return;
+    shownTop = top;
+    if (std::size_t(std::max(top, 0) + ListView_GetCountPerPage(list) + 1) > window::kFittedLines)
+        PostMessageW(hwnd, kWidenColumnsMessage, 0, 0);
+}
+
+void SheetWindow::WidenColumnsInSight()
+{
+    const auto first = static_cast<std::size_t>(std::max(ListView_GetTopIndex(list), 0));
+    WidenColumns(first, first + std::size_t(ListView_GetCountPerPage(list)) + 1, false);
 }
 
 // A line's text in a column, and its indent under its item.
@@ -177,6 +209,7 @@ LRESULT SheetWindow::DrawLine(NMLVCUSTOMDRAW& draw)
 {
     switch (draw.nmcd.dwDrawStage) {
     case CDDS_PREPAINT:
+        WidenForShownLines();
         return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT:
         return CDRF_NOTIFYSUBITEMDRAW;

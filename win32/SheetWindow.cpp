@@ -302,6 +302,9 @@ LRESULT SheetWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam != SIZE_MINIMIZED)
             LayOut();
         return 0;
+    case kWidenColumnsMessage:
+        WidenColumnsInSight();
+        return 0;
     case WM_GETMINMAXINFO: {
         auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
         limits.ptMinTrackSize = {ScaledToDpi(400, WindowDpi(hwnd)),

@@ -85,6 +85,9 @@ private:
     const window::SheetLine& LineTexts(std::size_t line);
     HFONT CellFont(std::size_t line, std::size_t column) const;
     void FitColumns();
+    void WidenColumns(std::size_t first, std::size_t end, bool headings);
+    void WidenForShownLines();
+    void WidenColumnsInSight();
     void GiveLine(LVITEMW& asked);
     LRESULT DrawLine(NMLVCUSTOMDRAW& draw);
     void LineChosen(int line);
@@ -130,6 +133,10 @@ private:
     std::vector<window::SheetListLine> lines;
     // The texts of the line the list asked for last.
     std::optional<std::pair<std::size_t, window::SheetLine>> shownLine;
+    std::vector<int> columnWidths;  // as fitted and widened, in pixels
+    int shownTop = 0;               // the first line in sight when the columns were last looked at
+    // Posted to widen the columns for the lines in sight.
+    static constexpr UINT kWidenColumnsMessage = WM_APP + 1;
     bool modified = false;
     bool filling = false;                // the window's own changes of its list and boxes
     std::optional<std::size_t> editing;  // the item in the dialog; none for a new one
