@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "config/NoxConfig.h"
+#include "qt/Fonts.h"
 #include "qt/Main.h"
 #include "qt/PdfCommand.h"
+#include "qt/PlatformSeam.h"
 #include "window/ProgramArguments.h"
+#include "window/RegistryStore.h"
 
 namespace {
 
@@ -26,7 +29,9 @@ int WritePdf(int argc, char* argv[], const nox::window::PdfJob& job)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("nox"));
-    return nox::qt::RunPdfJob(job, nox::qt::Main::RealStore());
+    nox::qt::LoadFonts();
+    const nox::window::RegistryStore store;
+    return nox::qt::RunPdfJob(job, store);
 }
 
 }  // namespace
@@ -52,7 +57,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nox"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(nox::config::AppId));
-    nox::qt::Main window;
+    nox::qt::LoadFonts();
+    const nox::qt::PlatformSeam seam;
+    nox::window::RegistryStore store;
+    nox::qt::Main window(seam, store);
     window.show();
     if (!request.sheetFile.empty())
         window.ShowSheetFile(std::filesystem::path(request.sheetFile));

@@ -2,12 +2,14 @@
 # The performance report: builds the release tree and the Windows programs,
 # runs the project's benchmarks, measures start-up, memory and idle CPU under
 # Xvfb beside a bare Qt window and nox.exe under Wine beside a bare Win32
-# window, and prints the report as Markdown on stdout.
+# window, and writes the report as Markdown to docs/performance.md, keeping
+# that file's notes under "Reading the figures", which are written by hand.
 # Usage: bash bench/report.sh [<repo-top>]   (progress goes to stderr)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "${1:-$here/..}" && pwd)
 build=$top/build/release
+report=$top/docs/performance.md
 readonly STARTUP_RUNS=15
 # Under Wine a start varies more from run to run (by a sixth on this machine).
 readonly WINE_STARTUP_RUNS=31
@@ -51,6 +53,7 @@ export LC_ALL=C.UTF-8
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 mebibytes() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1048576 }'; }
+kb_in_mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 within() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v <= goal) ? "yes" : "**no**" }'; }
 
 # --- Google Benchmark figures -------------------------------------------------
@@ -167,13 +170,18 @@ cpus=$(lscpu | sed -n 's/^CPU(s):[[:space:]]*//p' | head -n 1)
 cores=$(lscpu | awk -F: '/^Core\(s\) per socket/ { c = $2 } /^Socket\(s\)/ { s = $2 } END { print c * s }')
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)
 
+# The measured sections go to a scratch file first, so that a run that fails
+# halfway leaves the last report as it was.
+{
 cat <<EOF
-## Performance
+# Performance
 
 Measured with \`bash bench/report.sh\` on $(date -u +%Y-%m-%d).
 Machine: $cpu_model, $cores cores, $cpus logical CPUs, $(uname -sr); Qt $qt_version; release build (GCC $(gcc -dumpversion)); Xvfb $SCREEN.
+The script writes this file anew at each run, all but the notes under
+"Reading the figures", which are written by hand and kept as they stand.
 
-### Benchmarks (Google Benchmark, median of $BENCH_REPETITIONS repetitions)
+## Benchmarks (Google Benchmark, median of $BENCH_REPETITIONS repetitions)
 
 | benchmark | wall time per iteration | CPU time per iteration | CPU time per item | per counted unit |
 |---|---:|---:|---:|---|
@@ -192,7 +200,7 @@ awk -F'\t' '
 
 cat <<EOF
 
-### Start-up, memory and idle CPU under Xvfb
+## Start-up, memory and idle CPU under Xvfb
 
 Start-up runs from just before the exec to the first X DAMAGE report on one of
 the program's windows, that is its first painted frame (\`bench/firstframe.py\`);
@@ -210,13 +218,13 @@ the pointer still, over the window and outside it.
 | figure | measured | bare Qt window | ratio |
 |---|---:|---:|---:|
 | Nox, start-up to first frame (median of $STARTUP_RUNS) | $startup_nox ms | $startup_reference ms | $(ratio "$startup_nox" "$startup_reference") |
-| Nox, peak resident memory (median of $MEMORY_RUNS) | $(awk -v k="$rss_nox" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(awk -v k="$rss_reference" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(ratio "$rss_nox" "$rss_reference") |
+| Nox, peak resident memory (median of $MEMORY_RUNS) | $(kb_in_mb "$rss_nox") MB | $(kb_in_mb "$rss_reference") MB | $(ratio "$rss_nox" "$rss_reference") |
 | the bare window with one label, start-up to first frame | $startup_label ms | $startup_reference ms | $(ratio "$startup_label" "$startup_reference") |
-| the bare window with one label, peak resident memory | $(awk -v k="$rss_label" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(awk -v k="$rss_reference" 'BEGIN { printf "%.1f", k / 1024 }') MB | $(ratio "$rss_label" "$rss_reference") |
+| the bare window with one label, peak resident memory | $(kb_in_mb "$rss_label") MB | $(kb_in_mb "$rss_reference") MB | $(ratio "$rss_label" "$rss_reference") |
 | Nox, idle CPU over $IDLE_SECONDS s, the pointer over the window | $idle_percent % of one core | | |
 | Nox, idle CPU over $IDLE_SECONDS s, the pointer outside the window | $idle_outside_percent % of one core | | |
 
-### nox.exe under Wine
+## nox.exe under Wine
 
 Wine: $wine_version, in the same Xvfb. Start-up runs from just before
 \`wine64 nox.exe\` is executed to the first X DAMAGE report on one of its windows
@@ -253,7 +261,7 @@ again once hidden (median of 201); the sheet is empty. The size is that of the s
 | nox.exe, the size sheet from the menu command to its window painted, first opening / shown again | $(awk -v a="$sheet_first_open_us" -v b="$sheet_open_again_us" 'BEGIN { printf "%.1f / %.1f", a / 1000, b / 1000 }') ms | | |
 | nox.exe, file size | $(mebibytes "$nox_exe_bytes") MB | | |
 
-### Goals
+## Goals
 
 | goal | measured | met |
 |---|---|---|
@@ -282,13 +290,18 @@ goal_row "a 10-page sheet to PDF ≤ 300 ms" "${pdf_ms:-?} ms" "$pdf_ms" 300
 pdf_bytes=$(stat -c %s "$NOX_BENCH_PDF_DIR/sheet-10-pages.pdf" 2>/dev/null || true)
 goal_row "the 10-page sheet's PDF ≤ 1 MB" "$(mebibytes "${pdf_bytes:-0}") MB" \
   "$([ -n "$pdf_bytes" ] && mebibytes "$pdf_bytes")" 1
-goal_row "start-up ≤ 1.3 × the bare window" "$(ratio "$startup_nox" "$startup_reference") ×" \
-  "$(ratio "$startup_nox" "$startup_reference")" 1.3
-goal_row "peak memory ≤ 1.3 × the bare window" "$(ratio "$rss_nox" "$rss_reference") ×" \
-  "$(ratio "$rss_nox" "$rss_reference")" 1.3
+# Start-up and memory are held against the bare window with one label, the
+# least that a window showing any text pays for its fonts.
+goal_row "Nox's start-up to its first frame ≤ 1.3 × the bare Qt window with one label" \
+  "$(ratio "$startup_nox" "$startup_label") × ($startup_nox against $startup_label ms)" \
+  "$(ratio "$startup_nox" "$startup_label")" 1.3
+goal_row "Nox's peak memory ≤ 1.2 × the bare Qt window with one label" \
+  "$(ratio "$rss_nox" "$rss_label") × ($(kb_in_mb "$rss_nox") against $(kb_in_mb "$rss_label") MB)" \
+  "$(ratio "$rss_nox" "$rss_label")" 1.2
 goal_row "idle CPU ≤ 0.5 % of one core, the pointer over the window" "$idle_percent %" "$idle_percent" 0.5
-goal_row "nox.exe start-up under Wine ≤ 1.3 × the bare Win32 window" \
-  "$(ratio "$wine_startup_nox" "$wine_startup_reference") ×" "$(ratio "$wine_startup_nox" "$wine_startup_reference")" 1.3
+goal_row "nox.exe's start-up under Wine to its first frame ≤ 1.3 × the bare Win32 window with one label" \
+  "$(ratio "$wine_startup_nox" "$wine_startup_reference") × ($wine_startup_nox against $wine_startup_reference ms)" \
+  "$(ratio "$wine_startup_nox" "$wine_startup_reference")" 1.3
 wine_draw_ms=$(awk -v a="$full_draw_us_0" -v b="$full_draw_us_1" -v c="$full_draw_us_2" \
   'BEGIN { m = a; if (b > m) m = b; if (c > m) m = c; printf "%.3f", m / 1000 }')
 goal_row "full draw through GDI under Wine ≤ 1 ms" "$wine_draw_ms ms" "$wine_draw_ms" 1
@@ -300,3 +313,11 @@ wine_sheet_ms=$(awk -v us="$sheet_first_open_us" 'BEGIN { printf "%.1f", us / 10
 goal_row "nox.exe's size sheet open ≤ 50 ms after the menu command under Wine (first opening)" \
   "$wine_sheet_ms ms" "$wine_sheet_ms" 50
 goal_row "nox.exe ≤ 4 MB with the fonts" "$(mebibytes "$nox_exe_bytes") MB" "$(mebibytes "$nox_exe_bytes")" 4
+} >"$work/performance.md"
+
+# The hand-written notes of the last report, from their heading to the end.
+if [ -f "$report" ] && grep -q '^## Reading the figures$' "$report"; then
+  { echo; sed -n '/^## Reading the figures$/,$p' "$report"; } >>"$work/performance.md"
+fi
+mv "$work/performance.md" "$report"
+note "wrote $report"

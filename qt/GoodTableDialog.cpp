@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/NamedControl.h"
 #include "qt/PagePrinting.h"
@@ -31,7 +31,6 @@ GoodTableDialog::GoodTableDialog(const ruler::ScriptQuery& script, QWidget* pare
       scriptQuery(script)
 {
     setObjectName(QStringLiteral("goodTableDialog"));
-    LoadFonts();
     rulerCaption = NamedControl<QLabel>("rulerCaption", this);
     rulerBox = NamedControl<QComboBox>("rulerBox", this);
     fromCaption = NamedControl<QLabel>("fromCaption", this);
@@ -115,7 +114,7 @@ void GoodTableDialog::PrintPages(bool toPdf)
         return window::DrawGoodSizePages(*request, options, surface);
     };
     if (toPdf)
-        ExportPdf(this, title, script, draw);
+        ExportPdf(this, {}, title, script, draw);
     else
         PrintWithPreview(this, title, script, draw);
 }

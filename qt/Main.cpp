@@ -1,14 +1,11 @@
-// Main: start-up, activation and closing, the menu, the links and Esc.
+// Main: start-up, activation and closing, the menu and Esc.
 #include "qt/Main.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -16,15 +13,13 @@
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
-#include <QUrl>
 #include <string>
 
-#include "config/NoxConfig.h"
-#include "desktop/ProgramIcon.h"
-#include "fonts/Fonts.h"
+#include "qt/DimensionBox.h"
 #include "qt/GoodTableDialog.h"
 #include "qt/KeyStepping.h"
 #include "qt/MarkerReading.h"
+#include "qt/ProgramIcon.h"
 #include "qt/QtText.h"
 #include "qt/RulerBox.h"
 #include "qt/SheetFileDialogs.h"
@@ -33,57 +28,23 @@
 #include "qt/frmTip.h"
 #include "window/MainForm.h"
 #include "window/MainTexts.h"
-#include "window/RegistryStore.h"
 #include "window/StoredSettings.h"
 
 namespace nox::qt {
-
-namespace {
-
-constexpr std::int16_t kTwipsPerMm = 100;
-constexpr std::int32_t kStripTopTwips = 500;
-
-// A release over the label that was pressed: the label's click.
-bool IsClickOn(const QLabel* label, const QObject* watched, QEvent* event)
-{
-    return watched == label
-           && label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
-}
-
-void OpenAddress(const char* address)
-{
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(address)));  // a failure is not reported
-}
-
-}  // namespace
-
-const PlatformSeam& Main::RealSeam()
-{
-    static const PlatformSeam real;
-    return real;
-}
-
-window::SettingsStore& Main::RealStore()
-{
-    static window::RegistryStore real;
-    return real;
-}
 
 Main::Main(const PlatformSeam& seam, window::SettingsStore& store, QWidget* parent)
     : QMainWindow(parent),
       seam(seam),
       store(store)
 {
-    LoadFonts();
     setWindowIcon(ProgramIcon());
     CreateControls();
     CreateMenu();
     CreateStatusBar();
     PlaceAtDesign();
     ConnectControls();
-    // One filter on the application sees the events of every control first:
-    // key preview, activation among the program's windows, the focus leaving
-    // the dimension box, the pointer on the view and the link clicks.
+    // One filter on the application sees the events of every window and
+    // control first: key preview and activation among the program's windows.
     qApp->installEventFilter(this);
     // Up, Down and the page keys step the marker from whichever control has the focus.
     new KeyStepping(*this, *HScroll, view, [this] { return sttPanel1->MarkerMm(); });
@@ -126,6 +87,11 @@ void Main::ConnectControls()
     // The box then shows the confirmed dimension, selected, so the next one
     // typed replaces it.
     connect(tbDim, &QLineEdit::returnPressed, tbDim, &QLineEdit::selectAll);
+    // The focus moving to another control of this window confirms the
+    // dimension before that control acts on the click.
+    connect(tbDim, &DimensionBox::focusMovedOn, this, &Main::CenterOnDimension);
+    connect(ptBox, &RulerBox::pressed, this, &Main::PressOnView);
+    connect(ptBox, &RulerBox::released, this, &Main::ReleaseOnView);
     connect(Timer, &QTimer::timeout, this, &Main::TimerTick);
     connect(Timer1, &QTimer::timeout, this, &Main::Timer1Tick);
 }
@@ -134,9 +100,6 @@ void Main::Load()
 {
     view.viewOrigin = window::ReadLastOrX(store);
     sttPanel1->SetMargin(window::ReadMargin(store));
-    view.twipsPerMm = kTwipsPerMm;
-    view.leftMargin = std::int16_t(2 * view.twipsPerMm);
-    view.stripTop = kStripTopTwips;
     Timer->setInterval(window::kIdleIntervalMs);
     FillRulerCaptions();
 
@@ -162,7 +125,7 @@ void Main::Activate()
     if (tip)
         tip->hide();
     if (!about)
-        about = new frmAbout(windowTitle(), windowIcon());
+        about = new frmAbout(windowTitle(), windowIcon(), seam);
     about->hide();
     Ruler();
     tbDim->setFocus(Qt::ActiveWindowFocusReason);
@@ -197,7 +160,7 @@ void Main::Unload()
 void Main::ShowAbout()
 {
     if (!about)
-        about = new frmAbout(windowTitle(), windowIcon());
+        about = new frmAbout(windowTitle(), windowIcon(), seam);
     about->ShowAndCount();
 }
 
@@ -275,28 +238,6 @@ bool Main::eventFilter(QObject* watched, QEvent* event)
             if (activated)
                 Activate();
         }
-        break;
-    case QEvent::FocusOut:
-        if (watched == tbDim) {
-            // The focus moving to another control of this window confirms the
-            // dimension before that control acts on the click.
-            const QWidget* next = QApplication::focusWidget();
-            if (next != nullptr && next != tbDim && next->window() == this)
-                CenterOnDimension();
-        }
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (watched == ptBox)
-            PressOnView();
-        break;
-    case QEvent::MouseButtonRelease:
-        if (watched == ptBox)
-            ReleaseOnView();
-        else if (IsClickOn(Label5, watched, event))
-            OpenAddress(config::AuthorPageAddress);
-        else if (IsClickOn(Label6, watched, event))
-            OpenAddress(config::FontPageAddress);
         break;
     default:
         break;

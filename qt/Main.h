@@ -31,6 +31,7 @@ class QTimer;
 
 namespace nox::qt {
 
+class DimensionBox;
 class MarkerReading;
 class RulerBox;
 class GoodTableDialog;
@@ -42,13 +43,10 @@ class Main : public QMainWindow, public ruler::ScriptQuery {
     Q_OBJECT
 public:
     // Runs the start-up steps; the window is laid out and drawn when shown.
-    // The window and its tip window keep their values in store.
-    explicit Main(const PlatformSeam& seam = RealSeam(), window::SettingsStore& store = RealStore(),
-                  QWidget* parent = nullptr);
+    // The window and its tip window keep their values in store. The fonts
+    // are registered already (LoadFonts).
+    Main(const PlatformSeam& seam, window::SettingsStore& store, QWidget* parent = nullptr);
     ~Main() override;
-
-    static const PlatformSeam& RealSeam();
-    static window::SettingsStore& RealStore();
 
     // 0 if the first option is checked, else 1 if the second, else 2; asked
     // afresh at every call.
@@ -150,7 +148,7 @@ private:
 
     std::array<QRadioButton*, 3> Option1{};
     QLineEdit* tbDim0 = nullptr;
-    QLineEdit* tbDim = nullptr;
+    DimensionBox* tbDim = nullptr;
     QLineEdit* tbDim1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "qt/DimensionBox.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
 #include "qt/RulerBox.h"

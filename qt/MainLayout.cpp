@@ -11,9 +11,13 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <initializer_list>
 
-#include "fonts/Fonts.h"
+#include "config/NoxConfig.h"
+#include "qt/AddressLabel.h"
 #include "qt/BgrColour.h"
+#include "qt/DimensionBox.h"
+#include "qt/Fonts.h"
 #include "qt/Main.h"
 #include "qt/MarkerReading.h"
 #include "qt/NamedControl.h"
@@ -38,9 +42,9 @@ QFont SansFont(qreal points, bool bold, bool underline = false)
     return font;
 }
 
-QLineEdit* ReadoutBox(QWidget* parent, const char* name)
+template <typename Box> Box* ReadoutBox(QWidget* parent, const char* name)
 {
-    auto* box = NamedControl<QLineEdit>(name, ToQString(window::kInitialReadout), parent);
+    auto* box = NamedControl<Box>(name, ToQString(window::kInitialReadout), parent);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -55,9 +59,9 @@ QLabel* UnitLabel(QWidget* parent, const char* name)
     return label;
 }
 
-QLabel* LinkLabel(QWidget* parent, const char* name)
+QLabel* LinkLabel(QWidget* parent, const char* name, const PlatformSeam& seam, const char* address)
 {
-    auto* label = NamedControl<QLabel>(name, parent);
+    auto* label = NamedControl<AddressLabel>(name, seam, address, parent);
     label->setFont(SansFont(window::kLinkPoints, true, true));
     label->setCursor(Qt::PointingHandCursor);
     QPalette palette = label->palette();
@@ -80,18 +84,18 @@ void Main::CreateControls()
         Option1[i] = NamedControl<QRadioButton>(optionNames[i], client);
     Option1[0]->setChecked(true);
 
-    tbDim0 = ReadoutBox(client, "tbDim0");
+    tbDim0 = ReadoutBox<QLineEdit>(client, "tbDim0");
     tbDim0->setReadOnly(true);
     tbDim0->setFrame(false);
     Label2 = UnitLabel(client, "Label2");
     Label4 = UnitLabel(client, "Label4");
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tbDim = ReadoutBox(client, "tbDim");
+    tbDim = ReadoutBox<DimensionBox>(client, "tbDim");
     Label1 = UnitLabel(client, "Label1");
-    Label5 = LinkLabel(client, "Label5");
+    Label5 = LinkLabel(client, "Label5", seam, config::AuthorPageAddress);
     Label5->setAlignment(Qt::AlignCenter);
-    Label6 = LinkLabel(client, "Label6");
-    tbDim1 = ReadoutBox(client, "tbDim1");
+    Label6 = LinkLabel(client, "Label6", seam, config::FontPageAddress);
+    tbDim1 = ReadoutBox<QLineEdit>(client, "tbDim1");
     tbDim1->setReadOnly(true);
     tbDim1->setFrame(false);
     Label3 = UnitLabel(client, "Label3");
@@ -141,7 +145,7 @@ void Main::PlaceAtDesign()
     tbDim1->setGeometry(ToQRect(places.tbDim1, tpp));
     Label3->setGeometry(ToQRect(places.label3, tpp));
     const QFont boxFont = ReadoutBoxFont(std::min(tbDim0->width(), tbDim1->width()));
-    for (QLineEdit* box : {tbDim0, tbDim, tbDim1})
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{tbDim0, tbDim, tbDim1})
         box->setFont(boxFont);
     ptBox->setGeometry(ToQRect(places.ptBox, tpp));
     ptBox->SetTwipsPerPixel(tpp);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qt/BgrColour.h"
+#include "qt/DimensionBox.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
 #include "qt/QtText.h"

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "qt/DimensionBox.h"
 #include "qt/GoodTableDialog.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"

@@ -4,7 +4,8 @@
 #include <QLocale>
 #include <QScrollBar>
 
-#include "fonts/Fonts.h"
+#include "qt/DimensionBox.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/Main.h"
 #include "qt/MarkerReading.h"

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QSizePolicy>
 
-#include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/QtText.h"
 #include "window/MainForm.h"

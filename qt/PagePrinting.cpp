@@ -1,8 +1,8 @@
 #include "qt/PagePrinting.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileDialog>
+#include <QIODevice>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,10 +10,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/PainterPageSurface.h"
 #include "qt/ScriptText.h"
+#include "window/OutputFile.h"
 #include "window/PageSurface.h"
 #include "window/PageTexts.h"
 
@@ -31,6 +32,23 @@ int Draw(QPagedPaintDevice& device, ruler::ScriptIndex script, const PageDrawing
     return surface.IsActive() ? draw(surface) : 0;
 }
 
+// The PDF writer's bytes, straight into the durable writer's twin.
+class ReplacementDevice : public QIODevice {
+public:
+    explicit ReplacementDevice(files::FileReplacement& replacement) : replacement(replacement) {}
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        return replacement.Write(std::string_view(data, static_cast<std::size_t>(size))) ? size
+                                                                                         : -1;
+    }
+
+private:
+    files::FileReplacement& replacement;
+};
+
 }  // namespace
 
 window::PageOptions TodaysPageOptions(ruler::ScriptIndex script)
@@ -46,28 +64,27 @@ void UsePageLayout(QPagedPaintDevice& device)
                                      QPageLayout::Millimeter));
 }
 
-bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex script,
-              const PageDrawing& draw)
+window::SheetFileProblem WritePdf(const std::filesystem::path& output,
+                                  const std::filesystem::path& input, const QString& title,
+                                  ruler::ScriptIndex script, const PageDrawing& draw)
 {
-    LoadFonts();
-    // Opened first, so that a file that cannot be written is told, not painted.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QPdfWriter writer(&file);
-    writer.setResolution(kPdfDpi);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Nox"));
-    UsePageLayout(writer);
-    const int pages = Draw(writer, script, draw);  // the writer is done when its painter ends
-    file.close();
-    return pages > 0 && file.error() == QFileDevice::NoError;
+    // The file is checked first, so that one that cannot be written is told, not painted.
+    return window::WriteOutputFile(output, input, [&](files::FileReplacement& replacement) {
+        ReplacementDevice device(replacement);
+        device.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&device);
+        writer.setResolution(kPdfDpi);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Nox"));
+        UsePageLayout(writer);
+        const int pages = Draw(writer, script, draw);  // the writer is done when its painter ends
+        return pages > 0 && replacement.State().Written();
+    });
 }
 
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,
                       const PageDrawing& draw)
 {
-    LoadFonts();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     UsePageLayout(printer);
@@ -79,8 +96,8 @@ void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex 
     preview.exec();
 }
 
-void ExportPdf(QWidget* parent, const QString& title, ruler::ScriptIndex script,
-               const PageDrawing& draw)
+void ExportPdf(QWidget* parent, const std::filesystem::path& input, const QString& title,
+               ruler::ScriptIndex script, const PageDrawing& draw)
 {
     const window::PageTexts texts = window::PageTextsIn(script);
     // File dialogs keep the system's font, so their texts are Unicode.
@@ -92,10 +109,15 @@ void ExportPdf(QWidget* parent, const QString& title, ruler::ScriptIndex script,
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().front();
-    if (!WritePdf(path, title, script, draw)) {
-        QMessageBox box(QMessageBox::Warning, title, ShownText(texts.cannotWrite, script),
-                        QMessageBox::Ok, parent);
+    const std::filesystem::path output(dialog.selectedFiles().front().toStdU16String());
+    const window::SheetFileProblem problem = WritePdf(output, input, title, script, draw);
+    if (problem != window::SheetFileProblem::kNone) {
+        const std::u16string message =
+            problem == window::SheetFileProblem::kCannotWrite
+                ? texts.cannotWrite
+                : window::SheetFileMessage(problem, output.filename().u16string(), script);
+        QMessageBox box(QMessageBox::Warning, title, ShownText(message, script), QMessageBox::Ok,
+                        parent);
         box.setFont(ScriptFont(script, kDialogPoints));
         box.exec();
     }

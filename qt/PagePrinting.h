@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 #include "ruler/Script.h"
 #include "window/PagePlan.h"
 #include "window/PageSurface.h"
+#include "window/SheetFileProblem.h"
 
 class QPagedPaintDevice;
 class QWidget;
@@ -23,17 +25,20 @@ window::PageOptions TodaysPageOptions(ruler::ScriptIndex script);
 // A4 portrait with the pages' margins, on any paged device.
 void UsePageLayout(QPagedPaintDevice& device);
 
-// False when the file cannot be written.
-bool WritePdf(const QString& path, const QString& title, ruler::ScriptIndex script,
-              const PageDrawing& draw);
+// Writes the pages to output through the durable writer; input is the file
+// they are made from (empty for none), which is never written over. kNone or
+// kLinkSplit when written; otherwise output is as it was.
+window::SheetFileProblem WritePdf(const std::filesystem::path& output,
+                                  const std::filesystem::path& input, const QString& title,
+                                  ruler::ScriptIndex script, const PageDrawing& draw);
 
 // The print preview, from which the system's print dialog prints.
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,
                       const PageDrawing& draw);
 
 // Asks where to write (the script's PDF filter) and writes, saying so when it
-// cannot.
-void ExportPdf(QWidget* parent, const QString& title, ruler::ScriptIndex script,
-               const PageDrawing& draw);
+// cannot or when it split a hard link; input as for WritePdf.
+void ExportPdf(QWidget* parent, const std::filesystem::path& input, const QString& title,
+               ruler::ScriptIndex script, const PageDrawing& draw);
 
 }  // namespace nox::qt

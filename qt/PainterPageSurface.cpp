@@ -3,8 +3,8 @@
 #include <QPainterPath>
 #include <QPen>
 
-#include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
+#include "qt/Fonts.h"
 #include "qt/ScriptText.h"
 #include "window/Twips.h"
 

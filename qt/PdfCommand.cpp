@@ -24,34 +24,33 @@ int RunPdfJob(const window::PdfJob& job, const window::SettingsStore& store)
 {
     const ruler::ScriptIndex script = job.script ? *job.script : window::ReadLanguage(store);
     const window::PageOptions options = TodaysPageOptions(script);
-    const QString output = QString::fromStdString(job.output);
-    bool written = false;
+    const std::filesystem::path output(QString::fromStdString(job.output).toStdU16String());
+    window::SheetFileProblem written = window::SheetFileProblem::kNone;
     if (job.sheetFile) {
         const std::filesystem::path file(QString::fromStdString(*job.sheetFile).toStdU16String());
         const window::SheetReading reading = window::OpenSheetFile(file);
         if (reading.problem != window::SheetFileProblem::kNone) {
             const std::u16string name = file.filename().u16string();
-            Say(ToQString(window::SheetFileMessage(reading.problem, name, ruler::kUnicode)));
+            Say(ToQString(
+                window::SheetFileMessage(reading.problem, name, ruler::kUnicode, reading.item)));
             return 2;
         }
         const window::Sheet& sheet = reading.sheet;
         const QString title = ToQString(
             sheet.title.empty() ? window::SheetTextsIn(ruler::kUnicode).title : sheet.title);
-        written = WritePdf(output, title, script, [&](window::PageSurface& surface) {
+        written = WritePdf(output, file, title, script, [&](window::PageSurface& surface) {
             return window::DrawSheetPages(sheet, options, surface);
         });
     } else {
         const QString title =
             ToQString(window::TableHeading(job.table, ruler::kUnicode, options.decimalMark));
-        written = WritePdf(output, title, script, [&](window::PageSurface& surface) {
+        written = WritePdf(output, {}, title, script, [&](window::PageSurface& surface) {
             return window::DrawGoodSizePages(job.table, options, surface);
         });
     }
-    if (!written) {
-        Say(QStringLiteral("cannot write %1").arg(output));
-        return 1;
-    }
-    return 0;
+    if (written != window::SheetFileProblem::kNone)
+        Say(ToQString(window::SheetFileMessage(written, output.u16string(), ruler::kUnicode)));
+    return window::IsWritten(written) ? 0 : 2;
 }
 
 }  // namespace nox::qt

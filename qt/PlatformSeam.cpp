@@ -3,7 +3,10 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QString>
 #include <QThread>
+#include <QUrl>
 #include <QWidget>
 
 #include "qt/PointerTracker.h"
@@ -27,6 +30,11 @@ void PlatformSeam::Pause1ms() const { QThread::msleep(1); }
 double PlatformSeam::TwipsPerPixel(const QWidget& widget) const
 {
     return window::TwipsPerPixelAt(widget.logicalDpiX());
+}
+
+void PlatformSeam::OpenAddress(const char* address) const
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(address)));
 }
 
 }  // namespace nox::qt

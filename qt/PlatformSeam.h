@@ -1,4 +1,4 @@
-// The few platform calls of the main window that tests replace.
+// The few platform calls of the windows that tests replace.
 #pragma once
 
 #include <QPoint>
@@ -20,6 +20,8 @@ public:
     virtual QRect WindowRect(const QWidget& window) const;  // frame included, screen pixels
     virtual void Pause1ms() const;
     virtual double TwipsPerPixel(const QWidget& widget) const;  // 1440 / logical DPI
+    // Hands a web address to the desktop; a failure is not reported.
+    virtual void OpenAddress(const char* address) const;
 
 private:
     mutable QPointer<PointerTracker> tracker;  // made at the first position asked for

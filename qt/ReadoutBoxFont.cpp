@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QString>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/QtText.h"
 #include "window/ReadoutBoxPoints.h"

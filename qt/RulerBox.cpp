@@ -30,6 +30,19 @@ void RulerBox::paintEvent(QPaintEvent*)
 
 void RulerBox::resizeEvent(QResizeEvent*) { FitSurface(); }
 
+// QWidget's double-click handler calls this one.
+void RulerBox::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed();
+    QWidget::mousePressEvent(event);
+}
+
+void RulerBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit released();
+    QWidget::mouseReleaseEvent(event);
+}
+
 void RulerBox::FitSurface() { surface.Resize(size(), devicePixelRatioF()); }
 
 }  // namespace nox::qt

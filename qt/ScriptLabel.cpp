@@ -1,14 +1,11 @@
 #include "qt/ScriptLabel.h"
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/ScriptText.h"
 
 namespace nox::qt {
 
-ScriptLabel::ScriptLabel(qreal pointSize, QWidget* parent) : QLabel(parent), pointSize(pointSize)
-{
-    LoadFonts();
-}
+ScriptLabel::ScriptLabel(qreal pointSize, QWidget* parent) : QLabel(parent), pointSize(pointSize) {}
 
 void ScriptLabel::SetScriptText(const QString& text, ruler::ScriptIndex script)
 {

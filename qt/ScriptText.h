@@ -1,12 +1,12 @@
 // A text of one of the three scripts as a widget shows it in ScriptFont: a
-// TCVN3 text through the TCVN3 font's drawing codes (see fonts/Fonts.h), the
+// TCVN3 text through the TCVN3 font's drawing codes (see qt/Fonts.h), the
 // others as they are; and what a screen reader is given for it.
 #pragma once
 
 #include <QString>
 #include <string_view>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/QtText.h"
 #include "ruler/Script.h"
 #include "window/AccessibleText.h"

@@ -52,12 +52,13 @@ void Forget(window::SettingsStore& store, const std::filesystem::path& file)
         store, window::WithoutRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
 }
 
-// The layer's one line for a problem, in the script's font.
+// The layer's one line for a problem, in the script's font; item: the one
+// the problem is in, for a file read.
 void Tell(QWidget& parent, window::SheetFileProblem problem, const std::filesystem::path& file,
-          ruler::ScriptIndex script)
+          ruler::ScriptIndex script, std::size_t item = 0)
 {
     const std::u16string name = QFileInfo(FromPath(file)).fileName().toStdU16String();
-    const std::u16string message = window::SheetFileMessage(problem, name, script);
+    const std::u16string message = window::SheetFileMessage(problem, name, script, item);
     QMessageBox box(&parent);
     box.setObjectName(QStringLiteral("sheetFileProblem"));
     box.setIcon(QMessageBox::Warning);
@@ -111,10 +112,10 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         if (file.empty())
             return std::nullopt;
         const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
-        if (problem != window::SheetFileProblem::kNone) {
+        if (problem != window::SheetFileProblem::kNone)
             Tell(parent, problem, file, s);
+        if (!window::IsWritten(problem))
             return std::nullopt;
-        }
         Remember(store, Whole(file));
         return Whole(file);
     };
@@ -134,7 +135,7 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         }
         window::SheetReading reading = window::OpenSheetFile(file);
         if (reading.problem != window::SheetFileProblem::kNone) {
-            Tell(parent, reading.problem, file, s);
+            Tell(parent, reading.problem, file, s, reading.item);
             // A file that is gone, or no sheet, is offered no more.
             Forget(store, Whole(file));
             return std::nullopt;

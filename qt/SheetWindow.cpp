@@ -58,7 +58,6 @@ SheetWindow::SheetWindow(const ruler::ScriptQuery& script, SheetFiles files, dou
 {
     sheet.marginMm = programMargin;
     setObjectName(QStringLiteral("sheetWindow"));
-    LoadFonts();
     CreateControls();
     ConnectControls();
     resize(kFirstSize);

@@ -17,7 +17,7 @@ void SheetWindow::PrintPages(bool toPdf)
         return window::DrawSheetPages(sheet, options, surface);
     };
     if (toPdf)
-        ExportPdf(this, title, script, draw);
+        ExportPdf(this, file, title, script, draw);
     else
         PrintWithPreview(this, title, script, draw);
 }

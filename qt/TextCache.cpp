@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/QtText.h"
 
 namespace nox::qt {

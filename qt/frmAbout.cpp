@@ -1,18 +1,17 @@
 #include "qt/frmAbout.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 
 #include "config/NoxConfig.h"
-#include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
+#include "qt/Fonts.h"
 #include "qt/NamedControl.h"
+#include "qt/PlatformSeam.h"
 #include "qt/QtText.h"
 #include "qt/ScriptLabel.h"
 #include "qt/TwipsScale.h"
@@ -44,12 +43,13 @@ ScriptLabel* NewLabel(QWidget* parent, const char* name, const TwipsScale& scale
 
 }  // namespace
 
-frmAbout::frmAbout(const QString& mainCaption, const QIcon& icon, QWidget* parent)
+frmAbout::frmAbout(const QString& mainCaption, const QIcon& icon, const PlatformSeam& seam,
+                   QWidget* parent)
     : QDialog(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      seam(seam)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    LoadFonts();
     timer1 = NamedControl<QTimer>("Timer1", this);
     timer1->setInterval(window::AboutCountdown::kIntervalMs);
     connect(timer1, &QTimer::timeout, this, &frmAbout::CountdownStep);
@@ -119,7 +119,7 @@ void frmAbout::CountdownStep()
     ShowAnnouncement();
     if (ends) {
         // A failure to open the page is ignored; the dialog unloads all the same.
-        QDesktopServices::openUrl(QUrl(QString::fromUtf8(config::AuthorPageAddress)));
+        seam.OpenAddress(config::AuthorPageAddress);
         Unload();
     }
 }

@@ -16,13 +16,16 @@ class QTimer;
 
 namespace nox::qt {
 
+class PlatformSeam;
 class ScriptLabel;
 
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
     // The load: texts are taken from the main window's caption at this moment.
-    frmAbout(const QString& mainCaption, const QIcon& icon, QWidget* parent = nullptr);
+    // The end of the count opens the author's page through seam.
+    frmAbout(const QString& mainCaption, const QIcon& icon, const PlatformSeam& seam,
+             QWidget* parent = nullptr);
 
     // The main window's About menu: shown modeless, then the countdown runs.
     // Showing it again while it counts continues the count where it was.
@@ -58,6 +61,7 @@ private:
     QPushButton* cmdOK = nullptr;
     QTimer* timer1 = nullptr;
 
+    const PlatformSeam& seam;
     window::AboutCountdown countdown;
     bool unloaded = false;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/NamedControl.h"
 #include "qt/QtText.h"
 #include "qt/ScriptLabel.h"
@@ -48,7 +48,6 @@ frmTip::frmTip(const QIcon& icon, const QString& programFolder, std::string appl
       store(store)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    LoadFonts();
     CreateControls();
 }
 

@@ -22,9 +22,7 @@ constexpr auto kLockWait = std::chrono::milliseconds(250);
 // finds the lock free between two of its writes.
 constexpr auto kLockPollInterval = std::chrono::microseconds(200);
 constexpr mode_t kFolderMode = 0700;
-constexpr std::string_view kTemporaryTag = ".nox-tmp-";
 constexpr std::string_view kCorruptTag = ".corrupt-";
-constexpr std::size_t kReadChunkBytes = 64 * 1024;
 constexpr std::size_t kTimeTextCapacity = 32;
 
 class Descriptor {
@@ -44,20 +42,6 @@ private:
     int descriptor;
 };
 
-int WriteAll(int fd, std::string_view content)
-{
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 int SyncFolder(const std::filesystem::path& folder)
 {
     const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -69,19 +53,6 @@ int SyncFolder(const std::filesystem::path& folder)
 std::filesystem::path FolderOf(const std::filesystem::path& path)
 {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
-// Temporary files of killed writers: only a lock holder has one, so any that
-// is there while we hold the lock is left over.
-void RemoveLeftTemporaries(const std::filesystem::path& path)
-{
-    const std::string prefix = path.filename().string() + std::string(kTemporaryTag);
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
-        if (entry.path().filename().string().starts_with(prefix)) {
-            std::filesystem::remove(entry.path(), error);
-        }
-    }
 }
 
 std::string UtcTimeText()
@@ -140,66 +111,6 @@ int FileLock::Lock(const std::filesystem::path& path, bool create)
         }
     }
     return EWOULDBLOCK;
-}
-
-int ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, FileContent& content)
-{
-    content = FileContent{};
-    // Non-blocking, so that a pipe put in the file's place cannot stall the read.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0)
-        return errno == ENOENT ? 0 : errno;
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        return errno;
-    if (!S_ISREG(info.st_mode))
-        return EISDIR;
-    content.mode = info.st_mode & 07777;
-    std::string bytes;
-    char chunk[kReadChunkBytes];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (got == 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-        if (bytes.size() > maxBytes) {
-            content.status = ReadStatus::TooLarge;
-            return 0;
-        }
-    }
-    content.status = ReadStatus::Read;
-    content.bytes = std::move(bytes);
-    return 0;
-}
-
-int ReplaceFile(const std::filesystem::path& path, std::string_view content, mode_t mode)
-{
-    RemoveLeftTemporaries(path);
-    const std::filesystem::path temporary =
-        path.string() + std::string(kTemporaryTag) + std::to_string(::getpid());
-    Descriptor fd(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
-    if (fd.get() < 0)
-        return errno;
-    int error = WriteAll(fd.get(), content);
-    if (error == 0 && ::fchmod(fd.get(), mode) != 0)
-        error = errno;  // the umask may have narrowed it
-    if (error == 0 && ::fsync(fd.get()) != 0)
-        error = errno;
-    if (::close(fd.release()) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    return SyncFolder(FolderOf(path));
 }
 
 int SetAside(const std::filesystem::path& path, std::filesystem::path& keptAs)

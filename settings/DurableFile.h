@@ -1,17 +1,10 @@
-// Crash-safe replacement of small files: a writer holds an exclusive lock,
-// taken within a short time or not at all, reads the current content, and
-// puts the new content in place with a temporary file in the same folder that
-// is flushed and renamed over the old one, so that a reader or a crash sees
-// the old file or the new one, never a mix. All results are errno values, 0
-// for success.
+// What the file-backed store needs around files::ReplaceWholeFile: an
+// exclusive lock that writers hold while they read, change and replace a
+// file, taken within a short time or not at all; a damaged file set aside;
+// the store's folders. All results are errno values, 0 for success.
 #pragma once
 
-#include <sys/types.h>
-
-#include <cstddef>
 #include <filesystem>
-#include <string>
-#include <string_view>
 
 namespace nox::settings {
 
@@ -34,22 +27,6 @@ public:
 private:
     int descriptor = -1;
 };
-
-enum class ReadStatus { Read, Missing, TooLarge };
-
-struct FileContent {
-    ReadStatus status = ReadStatus::Missing;
-    std::string bytes;
-    mode_t mode = 0;  // permission bits of the file read
-};
-
-// The whole file, if it has at most maxBytes bytes.
-int ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, FileContent& content);
-
-// Puts content in place at path with the given permission bits. Temporary
-// files left by a writer that was killed are removed first; the caller holds
-// the lock that all writers of path take.
-int ReplaceFile(const std::filesystem::path& path, std::string_view content, mode_t mode);
 
 // Renames a damaged file to "<name>.corrupt-<UTC time>" beside it, never
 // over another file, and tells the new path in keptAs.

@@ -1,5 +1,6 @@
 // The INI-file functions over the store's own INI reading and writing, with
 // the results of the Windows profile functions.
+#include "files/WholeFile.h"
 #include "settings/DurableFile.h"
 #include "settings/IniFile.h"
 #include "settings/SystemApi.h"
@@ -20,11 +21,9 @@ constexpr std::uint32_t kFirstLetterDigit = 10;  // "a" and "A"
 std::optional<std::string> FindInFile(const std::string& section, const std::string& key,
                                       const std::string& path)
 {
-    FileContent content;
-    if (ReadFileCapped(path, kMaxIniFileBytes, content) != 0
-        || content.status != ReadStatus::Read) {
+    files::FileBytes content = files::ReadWholeFile(path, kMaxIniFileBytes);
+    if (content.status != files::ReadStatus::kRead)
         return std::nullopt;
-    }
     return IniFile(std::move(content.bytes)).Find(section, key);
 }
 
@@ -125,15 +124,15 @@ void WriteProfileText(const std::string& section, const std::string& key, const 
     FileLock lock;
     if (lock.Lock(file, false) != 0)
         return;
-    FileContent content;
-    if (ReadFileCapped(file, kMaxIniFileBytes, content) != 0 || content.status != ReadStatus::Read)
+    files::FileBytes content = files::ReadWholeFile(file, kMaxIniFileBytes);
+    if (content.status != files::ReadStatus::kRead)
         return;
     // Zero bytes mean UTF-16 or no text at all: lines added in UTF-8 would damage it.
     if (content.bytes.find('\0') != std::string::npos)
         return;
     IniFile ini(std::move(content.bytes));
     if (ini.Set(section, key, text))
-        ReplaceFile(file, ini.Text(), content.mode);
+        files::ReplaceWholeFile(file, ini.Text());
 }
 
 }  // namespace nox::settings::sys

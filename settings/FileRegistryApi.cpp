@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "files/WholeFile.h"
 #include "settings/DurableFile.h"
 #include "settings/HiveFormat.h"
 #include "settings/HiveLocation.h"
@@ -38,10 +39,10 @@ std::size_t CharacterCount(std::string_view text)
 
 // The hive in a file's content; nothing for a file that is no hive at all.
 // Lines it could not read stay in the file, and the user is told so.
-std::optional<HiveDocument> ParseHiveFile(const FileContent& content, const RootKey& root,
+std::optional<HiveDocument> ParseHiveFile(const files::FileBytes& content, const RootKey& root,
                                           const std::filesystem::path& file)
 {
-    if (content.status != ReadStatus::Read)
+    if (content.status != files::ReadStatus::kRead)
         return std::nullopt;
     std::optional<HiveDocument> parsed = ParseHive(content.bytes, root.registryName);
     if (parsed && parsed->UnreadLineCount() > 0) {
@@ -59,9 +60,9 @@ std::int32_t LoadHive(const RootKey& root, HiveDocument& document)
     const std::filesystem::path file = HiveFilePath(root);
     if (file.empty())
         return kSuccess;
-    FileContent content;
-    if (const int error = ReadFileCapped(file, kMaxHiveFileBytes, content); error != 0) {
-        return WindowsErrorOf(error, kReadFault);
+    const files::FileBytes content = files::ReadWholeFile(file, kMaxHiveFileBytes);
+    if (content.error != 0) {
+        return WindowsErrorOf(content.error, kReadFault);
     }
     if (std::optional<HiveDocument> parsed = ParseHiveFile(content, root, file)) {
         document = std::move(*parsed);
@@ -97,11 +98,11 @@ int UpdateHive(const Key& key, HiveValue value)
     if (const int error = lock.Lock(HiveLockPath(key.root), true); error != 0)
         return error;
 
-    FileContent content;
-    if (const int error = ReadFileCapped(file, kMaxHiveFileBytes, content); error != 0)
-        return error;
+    const files::FileBytes content = files::ReadWholeFile(file, kMaxHiveFileBytes);
+    if (content.error != 0)
+        return content.error;
     HiveDocument document;
-    if (content.status != ReadStatus::Missing) {
+    if (content.status != files::ReadStatus::kMissing) {
         if (::access(file.c_str(), W_OK) != 0)
             return errno;  // a hive made read-only stays as it is
         if (std::optional<HiveDocument> parsed = ParseHiveFile(content, key.root, file)) {
@@ -118,7 +119,14 @@ int UpdateHive(const Key& key, HiveValue value)
     const std::string text = SerialiseHive(document, key.root.registryName);
     if (text.size() > kMaxHiveFileBytes)
         return EFBIG;
-    return ReplaceFile(file, text, kHiveFileMode);
+    // Every writer of the hive's folder holds the lock: a twin there is left over.
+    const files::WriteResult written =
+        files::ReplaceWholeFile(file, text, kHiveFileMode, std::chrono::seconds{0});
+    if (written.status == files::WriteStatus::kLinkSplit) {
+        PostStoreNotice("The settings file had other hard links, which keep the old settings: "
+                        + file.string() + ".");
+    }
+    return written.error;
 }
 
 }  // namespace

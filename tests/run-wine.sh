@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the standard-C++ test suites for Windows with mingw-w64 and runs them
-# under Wine: the text, ruler and window layers, the tool's library, the
+# under Wine: the text, files, ruler and window layers, the tool's library, the
 # settings conformance suite against the real Win32 registry and profile
 # functions, and the printed pages drawn by nox.exe's GDI page surface. The tree is the one `bash setup.sh windows` builds the packages in.
 # Usage: bash tests/run-wine.sh <repository top>
@@ -10,7 +10,7 @@ top=$(cd "${1:?usage: run-wine.sh <repository top>}" && pwd)
 build=${NOX_MINGW_BUILD:-$top/build/windows}
 wine=/usr/lib/wine/wine64
 jobs=$(nproc 2>/dev/null || echo 2)
-suites=(tests/text/nox_text_tests tests/ruler/nox_ruler_tests tests/window/nox_window_tests tests/tools/nox_lookup_tests
+suites=(tests/text/nox_text_tests tests/files/nox_files_tests tests/ruler/nox_ruler_tests tests/window/nox_window_tests tests/tools/nox_lookup_tests
   tests/settings/settings_conformance tests/win32/nox_win32_page_tests)
 
 cmake -S "$top" -B "$build" -G Ninja \

@@ -83,7 +83,8 @@ double MainWindow::TwipsPerPixel() const { return window::TwipsPerPixelAt(Dpi())
 HMENU MainWindow::MakeMenuBar()
 {
     HMENU bar = CreateMenu();
-    // Drawn by the window, in the script's font; their captions follow the script.
+    // Drawn by the window, in the menu font or its size in the TCVN3 face;
+    // their captions follow the script.
     AppendMenuW(bar, MF_OWNERDRAW, kSheetMenuId, nullptr);
     AppendMenuW(bar, MF_OWNERDRAW, kTableMenuId, nullptr);
     AppendMenuW(bar, MF_STRING, kAboutMenuId, WideString(window::kAboutMenu).c_str());
@@ -99,18 +100,23 @@ void MainWindow::CreateControls(const window::MainTexts& texts, ruler::ScriptInd
     const auto at = [tpp](const window::TwipsRect& place) {
         return window::ToPixelRect(place, tpp);
     };
+    // One group, as in a dialog: the arrows move within it, and Tab reaches
+    // the checked option (TabStopOnChecked). Made first, the options lie
+    // above every later control, the input caption the last may reach into too.
     for (std::size_t i = 0; i < option1.size(); ++i) {
-        const DWORD group = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
+        const DWORD group = i == 0 ? WS_GROUP : 0;
         const int id = kOption1Id + static_cast<int>(i);
         option1[i] = Control(hwnd, instance, WC_BUTTONW, BS_AUTORADIOBUTTON | group, id,
                              at(places.option1[i]), 0, Wide(ControlText(texts, id)));
     }
     SendMessageW(option1[static_cast<std::size_t>(script)], BM_SETCHECK, BST_CHECKED, 0);
+    TabStopOnChecked();
 
-    // The two ends of the view: read-only, without a frame.
+    // The two ends of the view: read-only, without a frame. The first ends
+    // the options' group.
     const DWORD readout = ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
     const std::wstring initial = WideString(window::kInitialReadout);
-    tbDim0 = Control(hwnd, instance, WC_EDITW, readout, kTbDim0Id, at(places.tbDim0), 0,
+    tbDim0 = Control(hwnd, instance, WC_EDITW, readout | WS_GROUP, kTbDim0Id, at(places.tbDim0), 0,
                      initial.c_str());
     label2 = Control(hwnd, instance, WC_STATICW, SS_LEFT | SS_NOPREFIX, kLabel2Id,
                      at(places.label2), 0, Wide(ControlText(texts, kLabel2Id)));
@@ -193,8 +199,9 @@ void MainWindow::FitOptions()
         SIZE ideal{};
         SendMessageW(option1[i], BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal));
         const window::PixelRect place = window::FittedOptionPlace(i, ideal.cx, tpp);
-        // Above the input caption that the last one may reach into.
-        SetWindowPos(option1[i], HWND_TOP, place.left, place.top, place.width, place.height, 0);
+        // In their place in the order of the controls, which is the order of Tab.
+        SetWindowPos(option1[i], nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER);
     }
 }
 
@@ -285,6 +292,7 @@ bool MainWindow::OnSetCursor(HWND control)
 void MainWindow::OnDpiChanged(const RECT& suggested)
 {
     CreateFonts();
+    CaptionScriptMenus(SelectedScript());
     PlaceAtDesign();
     SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

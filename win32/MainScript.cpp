@@ -64,8 +64,20 @@ void MainWindow::CaptionForScript(ruler::ScriptIndex script)
     CaptionScriptMenus(script);
 }
 
+// Tab comes into the options at the checked one, as in a dialog's group.
+void MainWindow::TabStopOnChecked()
+{
+    for (HWND option : option1) {
+        const LONG_PTR style = GetWindowLongPtrW(option, GWL_STYLE);
+        const LONG_PTR tabStop = IsChecked(option) ? WS_TABSTOP : 0;
+        if ((style & WS_TABSTOP) != tabStop)
+            SetWindowLongPtrW(option, GWL_STYLE, (style & ~LONG_PTR{WS_TABSTOP}) | tabStop);
+    }
+}
+
 void MainWindow::SwitchScript()
 {
+    TabStopOnChecked();
     CaptionForScript(SelectedScript());
     FitOptions();
     if (sheet)

@@ -1,10 +1,11 @@
 // MainWindow: the menu items of the size sheet and the good-size tables,
-// drawn by the window so that their TCVN3 captions show in the TCVN3 font, and
-// the windows they open.
+// drawn by the window so that their TCVN3 captions show in the TCVN3 font, at
+// the size and with the gaps of About and Exit, and the windows they open.
 #include "win32/PlainWindows.h"
 
+#include <cwchar>
+
 #include "win32/ControlIds.h"
-#include "win32/Dpi.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/GoodSizeDialog.h"
 #include "win32/MainWindow.h"
@@ -17,8 +18,22 @@ namespace nox::win32 {
 
 namespace {
 
-constexpr double kMenuPoints = 9;
-constexpr int kMenuPadding = 8;  // pixels at 96 DPI on each side of the caption
+// The system's menu font at dpi, as About and Exit are drawn in; in the TCVN3
+// script its size in the embedded TCVN3 face, in which alone those captions
+// read as Vietnamese.
+FontHandle MenuFont(ruler::ScriptIndex script, UINT dpi)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi))
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    LOGFONTW font = metrics.lfMenuFont;
+    if (script == ruler::kTcvn3) {
+        wcsncpy(font.lfFaceName, kTcvn3Face, LF_FACESIZE - 1);
+        font.lfCharSet = DEFAULT_CHARSET;
+    }
+    return FontHandle(CreateFontIndirectW(&font));
+}
 
 int ItemPosition(HMENU menu, UINT id)
 {
@@ -63,7 +78,7 @@ void MainWindow::CaptionScriptMenus(ruler::ScriptIndex script)
 {
     sheetMenuText = window::SheetTextsIn(script).menu;
     tableMenuText = window::PageTextsIn(script).tableMenu;
-    scriptMenuFont = ScriptFont(script, kMenuPoints, Dpi());
+    scriptMenuFont = MenuFont(script, Dpi());
     // Modified, the items are measured again.
     HMENU bar = GetMenu(hwnd);
     for (UINT id : {kSheetMenuId, kTableMenuId})
@@ -93,8 +108,9 @@ void MainWindow::MeasureScriptMenu(MEASUREITEMSTRUCT& item)
     DrawTextW(dc, Wide(*text), static_cast<int>(text->size()), &rect, DT_CALCRECT | DT_SINGLELINE);
     SelectObject(dc, previous);
     ReleaseDC(hwnd, dc);
-    item.itemWidth =
-        static_cast<UINT>(rect.right - rect.left + 2 * ScaledToDpi(kMenuPadding, Dpi()));
+    // The caption's own width: the system adds the gaps it leaves around the
+    // captions it draws itself.
+    item.itemWidth = static_cast<UINT>(rect.right - rect.left);
     item.itemHeight = static_cast<UINT>(rect.bottom - rect.top);
 }
 

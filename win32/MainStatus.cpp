@@ -34,6 +34,8 @@ void MainWindow::CreateStatusBar()
     stt = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
                           0, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSttId)), instance,
                           nullptr);
+    // The second panel takes a text only once the bar has its two panels.
+    PlaceStatusBar();
     SetPointerReadout(std::u16string(window::kInitialPointerReadout));
 }
 

@@ -60,9 +60,14 @@ void MainWindow::OnScroll(int code)
         value = info.nMax;
         break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        value = info.nTrackPos;
+        value = thumbDrag.Track(info.nTrackPos, info.nPos);
         break;
+    case SB_THUMBPOSITION:
+        value = thumbDrag.Release(info.nTrackPos);
+        break;
+    case SB_ENDSCROLL:
+        thumbDrag.End();
+        return;
     default:
         return;
     }

@@ -2,6 +2,8 @@
 // menu, the links and the keys the window sees before its controls.
 #include "win32/MainWindow.h"
 
+#include <algorithm>
+
 #include "config/NoxConfig.h"
 #include "win32/AboutDialog.h"
 #include "win32/ControlIds.h"
@@ -267,6 +269,13 @@ bool MainWindow::PreviewMessage(MSG& message)
     case VK_PRIOR:
     case VK_NEXT:
         return StepMarker(message.wParam);
+    case VK_LEFT:
+    case VK_RIGHT:
+        // Within the script options they choose the previous or next one, as
+        // in a dialog's group; elsewhere they are the focused control's.
+        if (std::find(option1.begin(), option1.end(), message.hwnd) == option1.end())
+            return false;
+        return IsDialogMessageW(hwnd, &message) != FALSE;
     case VK_TAB:
         // Tab and Shift+Tab move the focus along the controls, as in a dialog.
         return IsDialogMessageW(hwnd, &message) != FALSE;

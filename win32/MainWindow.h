@@ -30,6 +30,7 @@
 #include "window/PointerReadout.h"
 #include "window/RulerCaptions.h"
 #include "window/SettingsStore.h"
+#include "window/ThumbDrag.h"
 #include "window/ViewState.h"
 
 namespace nox::win32 {
@@ -86,7 +87,8 @@ private:
     AboutDialog* LoadedAbout();
 
     // MainSheet.cpp: the menu items of the size sheet and the good-size
-    // tables, drawn in the script's font, the windows they open, and a
+    // tables, drawn in the menu font (its size in the TCVN3 face for the
+    // TCVN3 script), the windows they open, and a
     // length chosen in the sheet put under the marker.
     void LoadSheet();  // made hidden, once
     void ShowSheet();
@@ -116,6 +118,7 @@ private:
     // MainScript.cpp: the script options and the script switch.
     static const std::u16string& ControlText(const window::MainTexts& texts, int id);
     void CaptionForScript(ruler::ScriptIndex script);
+    void TabStopOnChecked();
     void SwitchScript();
 
     // MainView.cpp: the drawing method, the read-outs and the scroll bar.
@@ -180,6 +183,7 @@ private:
     HWND label6 = nullptr;
     std::unique_ptr<RulerView> ptBox;
     HWND hScroll = nullptr;
+    window::ThumbDrag thumbDrag;  // of the scroll bar
     HWND stt = nullptr;
     HWND readingTip = nullptr;
     std::vector<window::ReadingPiece> readingPieces;

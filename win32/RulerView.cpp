@@ -21,9 +21,10 @@ RulerView::RulerView(HINSTANCE instance, HWND parent, Listener& listener, const 
     viewClass.lpszClassName = kClassName;
     // No background brush: the bitmap covers the whole window.
     RegisterWindowClass(instance, viewClass);
-    // Named, for a screen reader, as it shows no text of its own.
-    CreateOwnWindow(instance, kClassName, name.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
-                    parent);
+    // Named, for a screen reader, as it shows no text of its own. No Tab stop:
+    // it takes the focus only from a press, and the stepping keys that move it
+    // work from any control.
+    CreateOwnWindow(instance, kClassName, name.c_str(), WS_CHILD | WS_VISIBLE, 0, parent);
 }
 
 GdiSurface& RulerView::Surface()

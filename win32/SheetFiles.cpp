@@ -115,10 +115,11 @@ void SheetWindow::Forget(const std::filesystem::path& file)
 }
 
 // The layer's one line for a problem.
-void SheetWindow::Tell(window::SheetFileProblem problem, const std::filesystem::path& file)
+void SheetWindow::Tell(window::SheetFileProblem problem, const std::filesystem::path& file,
+                       std::size_t item)
 {
     const std::u16string message =
-        window::SheetFileMessage(problem, file.filename().u16string(), shownScript);
+        window::SheetFileMessage(problem, file.filename().u16string(), shownScript, item);
     MessageBoxW(hwnd, SystemText(message, shownScript).c_str(),
                 SystemText(window::SheetTextsIn(shownScript).title, shownScript).c_str(),
                 MB_OK | MB_ICONWARNING);
@@ -135,10 +136,10 @@ bool SheetWindow::Save()
     if (file.empty())
         return false;
     const window::SheetFileProblem problem = window::SaveSheetFile(file, sheet);
-    if (problem != window::SheetFileProblem::kNone) {
+    if (problem != window::SheetFileProblem::kNone)
         Tell(problem, file);
+    if (!window::IsWritten(problem))
         return false;
-    }
     sheetFile = Whole(file);
     Remember(sheetFile);
     modified = false;
@@ -176,7 +177,7 @@ void SheetWindow::Open(const std::filesystem::path& chosen)
         return;
     window::SheetReading reading = window::OpenSheetFile(file);
     if (reading.problem != window::SheetFileProblem::kNone) {
-        Tell(reading.problem, file);
+        Tell(reading.problem, file, reading.item);
         // A file that is gone, or no sheet, is offered no more.
         Forget(Whole(file));
         return;

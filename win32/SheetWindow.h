@@ -111,7 +111,9 @@ private:
     void Export();
     Answer AskAboutChanges();
     void Replace(window::Sheet replacement, std::filesystem::path replacementFile);
-    void Tell(window::SheetFileProblem problem, const std::filesystem::path& file);
+    // item: the one the problem is in, for a file read.
+    void Tell(window::SheetFileProblem problem, const std::filesystem::path& file,
+              std::size_t item = 0);
     void Remember(const std::filesystem::path& file);
     void Forget(const std::filesystem::path& file);
 

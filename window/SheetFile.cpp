@@ -1,27 +1,31 @@
 #include "window/SheetFile.h"
 
+#include "files/Twins.h"
+#include "files/WholeFile.h"
+#include "window/OutputFile.h"
 #include "window/SheetCsv.h"
-#include "window/WholeFile.h"
 
 namespace nox::window {
 namespace {
 
 SheetFileProblem Replaced(const std::filesystem::path& path, std::string_view bytes)
 {
-    return ReplaceWholeFile(path, bytes) ? SheetFileProblem::kNone : SheetFileProblem::kCannotWrite;
+    return ProblemOf(files::ReplaceWholeFile(path, bytes));
 }
 
 }  // namespace
 
 SheetReading OpenSheetFile(const std::filesystem::path& path)
 {
-    const FileBytes file = ReadWholeFile(path, kLargestSheetFileBytes);
+    files::RemoveStaleTwins(path);
+    const files::FileBytes file = files::ReadWholeFile(path, kLargestSheetFileBytes);
     switch (file.status) {
-    case FileReadStatus::kRead:
+    case files::ReadStatus::kRead:
         return SheetFromJson(file.bytes);
-    case FileReadStatus::kTooLarge:
+    case files::ReadStatus::kTooLarge:
         return {SheetFileProblem::kTooLarge, {}};
-    case FileReadStatus::kCannotRead:
+    case files::ReadStatus::kMissing:
+    case files::ReadStatus::kCannotRead:
         break;
     }
     return {SheetFileProblem::kCannotRead, {}};

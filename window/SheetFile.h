@@ -13,7 +13,9 @@ namespace nox::window {
 
 SheetReading OpenSheetFile(const std::filesystem::path& path);
 
-// kNone or kCannotWrite.
+// kNone when written; kLinkSplit when written but the file's other hard
+// links keep the old bytes; kReadOnly, kNotAFile or kCannotWrite when the
+// file was left as it was. Links are followed and permission bits kept.
 SheetFileProblem SaveSheetFile(const std::filesystem::path& path, const Sheet& sheet);
 SheetFileProblem ExportSheetCsv(const std::filesystem::path& path, const Sheet& sheet);
 

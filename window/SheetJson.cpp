@@ -1,6 +1,5 @@
 #include "window/SheetJson.h"
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -8,28 +7,18 @@
 
 #include "ruler/RulerKinds.h"
 #include "text/Utf8.h"
+#include "window/JsonNesting.h"
+#include "window/SheetJsonMembers.h"
+#include "window/SheetJsonRefusal.h"
 
 namespace nox::window {
 namespace {
 
 // Members in the order they are written, so that a file reads top down.
 using Json = nlohmann::ordered_json;
+using namespace sheet_member;
 
 constexpr int kIndent = 2;
-
-// Member names, as docs/sheet-format.md lists them.
-constexpr const char* kFormat = "format";
-constexpr const char* kVersion = "version";
-constexpr const char* kTitle = "title";
-constexpr const char* kMargin = "margin_mm";
-constexpr const char* kItems = "items";
-constexpr const char* kLabel = "label";
-constexpr const char* kObject = "object";
-constexpr const char* kLengths = "lengths_mm";
-constexpr const char* kRough = "rough";
-constexpr const char* kFrame = "frame_mm";
-constexpr const char* kSlack = "slack_mm";
-constexpr const char* kRuler = "ruler";
 
 Json ItemJson(const SheetItem& item)
 {
@@ -63,7 +52,8 @@ std::optional<std::u16string> TextMember(const Json& object, const char* name)
     return text::Utf16FromUtf8(member->get_ref<const std::string&>());
 }
 
-// A finite number; deflt when the member is missing and deflt is given.
+// A number (the parser refuses one that no double holds); deflt when the
+// member is missing and deflt is given.
 std::optional<double> NumberMember(const Json& object, const char* name,
                                    std::optional<double> deflt = std::nullopt)
 {
@@ -71,15 +61,14 @@ std::optional<double> NumberMember(const Json& object, const char* name,
     if (member == nullptr) {
         return deflt;
     }
-    if (!member->is_number() || !std::isfinite(member->get<double>())) {
+    if (!member->is_number()) {
         return std::nullopt;
     }
     return member->get<double>();
 }
 
-bool IsNonNegative(std::optional<double> mm) { return mm && *mm >= 0; }
-
-// The item, or the problem that keeps it from being read.
+// The item, or the problem that keeps it from being read: a member missing or
+// of the wrong type, or a value out of the range its member allows.
 SheetFileProblem ReadItem(const Json& json, double marginMm, SheetItem& item)
 {
     if (!json.is_object()) {
@@ -94,8 +83,12 @@ SheetFileProblem ReadItem(const Json& json, double marginMm, SheetItem& item)
     }
     item.label = *label;
     item.objectKey = object->get<std::string>();
-    if (FindObject(item.objectKey) == nullptr) {
+    const CatalogueObject* catalogued = FindObject(item.objectKey);
+    if (catalogued == nullptr) {
         return SheetFileProblem::kUnknownObject;
+    }
+    if (lengths->empty() || lengths->size() > catalogued->dimensions.size()) {
+        return SheetFileProblem::kInvalidContent;
     }
     for (const Json& length : *lengths) {
         if (!length.is_number()) {
@@ -110,37 +103,36 @@ SheetFileProblem ReadItem(const Json& json, double marginMm, SheetItem& item)
     item.rough = rough != nullptr && rough->get<bool>();
     const std::optional<double> frame = NumberMember(json, kFrame, 0.0);
     const std::optional<double> slack = NumberMember(json, kSlack, kDefaultSlackMm);
-    if (!IsNonNegative(frame) || !IsNonNegative(slack)) {
+    const bool chosen = Member(json, kRuler) != nullptr;
+    const std::optional<double> chosenRuler = NumberMember(json, kRuler, 0.0);
+    if (!frame || !slack || !chosenRuler) {
         return SheetFileProblem::kInvalidContent;
     }
-    item.frame = {*frame, *slack};
-    if (Member(json, kRuler) != nullptr) {
-        const std::optional<double> chosen = NumberMember(json, kRuler);
-        if (!chosen || ruler::FindRulerKind(*chosen) == nullptr) {
-            return SheetFileProblem::kInvalidContent;
-        }
-        item.chosenRuler = *chosen;
+    if (*frame < 0 || *slack < 0 || (chosen && ruler::FindRulerKind(*chosenRuler) == nullptr)) {
+        return SheetFileProblem::kValueOutOfRange;
     }
-    // Sizes that are not positive, too many of them, no clear opening left.
+    item.frame = {*frame, *slack};
+    item.chosenRuler = *chosenRuler;
+    // Sizes that are not positive, too long to check, or leaving no clear opening.
     return CheckObject(EntryOf(item), marginMm) ? SheetFileProblem::kNone
-                                                : SheetFileProblem::kInvalidContent;
+                                                : SheetFileProblem::kValueOutOfRange;
 }
 
-// kNone for version 1; a newer version is told apart from a broken one.
+// kNone for version 1; a newer version is told apart from one that is none.
 SheetFileProblem VersionProblem(const Json* version)
 {
     if (version == nullptr || !version->is_number_unsigned()) {
-        return SheetFileProblem::kInvalidContent;  // missing, negative, fractional or no number
+        return SheetFileProblem::kInvalidVersion;  // missing, negative, fractional or no number
     }
     const auto number = version->get<std::uint64_t>();
     if (number > static_cast<std::uint64_t>(kSheetFormatVersion)) {
         return SheetFileProblem::kNewerVersion;
     }
     return number == kSheetFormatVersion ? SheetFileProblem::kNone
-                                         : SheetFileProblem::kInvalidContent;
+                                         : SheetFileProblem::kInvalidVersion;
 }
 
-SheetReading Problem(SheetFileProblem problem) { return {problem, {}}; }
+SheetReading Problem(SheetFileProblem problem, std::size_t item = 0) { return {problem, {}, item}; }
 
 }  // namespace
 
@@ -168,9 +160,12 @@ SheetReading SheetFromJson(std::string_view bytes)
     if (!text::IsValidUtf8(bytes)) {
         return Problem(SheetFileProblem::kInvalidUtf8);
     }
+    if (NestsDeeperThan(bytes, kDeepestSheetNesting)) {
+        return Problem(SheetFileProblem::kDamaged);
+    }
     const Json json = Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
-        return Problem(SheetFileProblem::kDamaged);
+        return RefusedSheetJson(bytes);
     }
     const Json* format = json.is_object() ? Member(json, kFormat) : nullptr;
     if (format == nullptr || !format->is_string()
@@ -184,16 +179,18 @@ SheetReading SheetFromJson(std::string_view bytes)
     const std::optional<std::u16string> title = TextMember(json, kTitle);
     const std::optional<double> margin = NumberMember(json, kMargin);
     const Json* items = Member(json, kItems);
-    if (!title || !margin || *margin < ruler::kMinMarginMm || *margin > ruler::kMaxMarginMm
-        || items == nullptr || !items->is_array()) {
+    if (!title || !margin || items == nullptr || !items->is_array()) {
         return Problem(SheetFileProblem::kInvalidContent);
+    }
+    if (*margin < ruler::kMinMarginMm || *margin > ruler::kMaxMarginMm) {
+        return Problem(SheetFileProblem::kValueOutOfRange);
     }
     SheetReading reading{SheetFileProblem::kNone, {*title, *margin, {}}};
     for (const Json& itemJson : *items) {
         SheetItem item;
         if (const SheetFileProblem problem = ReadItem(itemJson, *margin, item);
             problem != SheetFileProblem::kNone) {
-            return Problem(problem);
+            return Problem(problem, reading.sheet.items.size() + 1);
         }
         reading.sheet.items.push_back(std::move(item));
     }

@@ -22,6 +22,9 @@
 // Every length is in millimetres. Members not listed are ignored. An item is
 // read only if it can be checked (see CheckObject): its sizes positive and
 // leaving a clear opening, no more of them than the object has dimensions.
+// A well-formed file with a number beyond what its member allows (or beyond
+// any double, 1e400) is told apart from a damaged one, and a version that
+// is not a whole number from 1 up from a newer one.
 #pragma once
 
 #include <cstddef>
@@ -40,12 +43,21 @@ inline constexpr int kSheetFormatVersion = 1;
 // a longer file is not read at all.
 inline constexpr std::size_t kLargestSheetFileBytes = 4 * 1024 * 1024;
 
+// A sheet nests four levels (the file, its items, an item, its lengths);
+// members that a later version adds may nest more, up to this. A file nested
+// deeper is refused as damaged before it is parsed, which would cost some
+// 300 MB for a file of nothing but "[" under kLargestSheetFileBytes.
+inline constexpr std::size_t kDeepestSheetNesting = 64;
+
 // The file's bytes for a sheet, indented for people who open it.
 std::string SheetJson(const Sheet& sheet);
 
 struct SheetReading {
     SheetFileProblem problem = SheetFileProblem::kNone;
     Sheet sheet;  // the sheet read; empty unless problem is kNone
+    // The item the problem is in, counted from 1 in the file's order; 0 for
+    // a problem of the whole file.
+    std::size_t item = 0;
 };
 
 // The sheet of a file's bytes, or the first problem found in them.

@@ -11,6 +11,7 @@
 #include "bench/qt/QtBenchmarks.h"
 #include "qt/Main.h"
 #include "qt/PlatformSeam.h"
+#include "window/RegistryStore.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ public:
 // The window as the program shows it, with its timers stopped so that only
 // the benchmark drives it, and a private settings hive.
 struct ShownMain {
-    ShownMain() : main(seam)
+    ShownMain() : main(seam, store)
     {
         main.show();
         QCoreApplication::processEvents();
@@ -38,6 +39,7 @@ struct ShownMain {
         QCoreApplication::processEvents();
     }
     SteppedPointer seam;
+    nox::window::RegistryStore store;
     nox::qt::Main main;
 };
 

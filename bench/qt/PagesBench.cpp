@@ -36,8 +36,8 @@ nox::window::Sheet TenPageSheet()
     for (int i = 0;; ++i) {
         sheet.items.push_back(nox::bench::TypicalItem(i, u"Hạng mục"));
         int pages = 0;
-        nox::qt::WritePdf(scratch.path() + QStringLiteral("/count.pdf"), QString(),
-                          nox::ruler::kUnicode, [&](PageSurface& surface) {
+        nox::qt::WritePdf((scratch.path() + QStringLiteral("/count.pdf")).toStdU16String(), {},
+                          QString(), nox::ruler::kUnicode, [&](PageSurface& surface) {
                               pages = static_cast<int>(
                                   nox::window::SheetPagePlan(sheet, kOptions, surface).size());
                               return 1;
@@ -56,8 +56,8 @@ void SheetOfTenPagesToPdf(benchmark::State& state)
     const QString path = PdfPath(scratch, "sheet-10-pages.pdf");
     int pages = 0;
     for (auto _ : state) {
-        nox::qt::WritePdf(path, QStringLiteral("Nhà anh Minh"), nox::ruler::kUnicode,
-                          [&](PageSurface& surface) {
+        nox::qt::WritePdf(path.toStdU16String(), {}, QStringLiteral("Nhà anh Minh"),
+                          nox::ruler::kUnicode, [&](PageSurface& surface) {
                               pages = nox::window::DrawSheetPages(sheet, kOptions, surface);
                               return pages;
                           });
@@ -76,10 +76,11 @@ void TablesOfAllThreeRulersToPdf(benchmark::State& state)
     const QString path = PdfPath(scratch, "table-all-15m.pdf");
     int pages = 0;
     for (auto _ : state) {
-        nox::qt::WritePdf(path, QString(), nox::ruler::kUnicode, [&](PageSurface& surface) {
-            pages = nox::window::DrawGoodSizePages(request, kOptions, surface);
-            return pages;
-        });
+        nox::qt::WritePdf(path.toStdU16String(), {}, QString(), nox::ruler::kUnicode,
+                          [&](PageSurface& surface) {
+                              pages = nox::window::DrawGoodSizePages(request, kOptions, surface);
+                              return pages;
+                          });
     }
     state.SetLabel(std::to_string(pages) + " pages, " + std::to_string(QFileInfo(path).size())
                    + " bytes");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/qt/QtBenchmarks.h"
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/RulerBox.h"
 #include "ruler/FixedScript.h"
 #include "window/MainForm.h"
@@ -102,6 +102,5 @@ int main(int argc, char** argv)
 {
     nox::bench::UseOffscreenByDefault();
     QApplication app(argc, argv);
-    nox::qt::LoadFonts();
     return nox::bench::RunBenchmarks(argc, argv);
 }

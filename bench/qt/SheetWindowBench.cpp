@@ -14,8 +14,10 @@
 #include "bench/qt/QtBenchmarks.h"
 #include "bench/qt/TypicalItem.h"
 #include "qt/Main.h"
+#include "qt/PlatformSeam.h"
 #include "qt/SheetWindow.h"
 #include "ruler/FixedScript.h"
+#include "window/RegistryStore.h"
 #include "window/Sheet.h"
 
 namespace {
@@ -39,7 +41,9 @@ void SettleShown(QWidget& window)
 
 void FirstOpening(benchmark::State& state)
 {
-    nox::qt::Main main;
+    const nox::qt::PlatformSeam seam;
+    nox::window::RegistryStore store;
+    nox::qt::Main main(seam, store);
     main.show();
     QCoreApplication::processEvents();
     for (QTimer* timer : main.findChildren<QTimer*>())

@@ -14,7 +14,7 @@ readonly PREFIX_TIMEOUT_SECONDS=120
 # Room for the main window at 144 dots per inch.
 readonly SCREEN=1920x1200x24
 scenarios=(first-start unicode-title tcvn3-script drag about dpi-144 damaged-key sheet sheet-files margin-setting print-table
-  big-sheet installer)
+  status-at-start option-keys thumb-release menu-font big-sheet installer)
 [ $# -le 1 ] || scenarios=("${@:2}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-e2e-wine.XXXXXX")
@@ -41,6 +41,10 @@ export AUTHOR_PAGE
 export WINDOW_PLACES=$work/window_places.exe
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$WINDOW_PLACES" "$here/window_places.cpp" \
   >"$work/build.log" 2>&1 || abort "window_places.cpp: $(head -n 3 "$work/build.log")"
+# And the reader of the focus, the options, the status bar and the thumb.
+export MAIN_STATE=$work/main_state.exe
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$MAIN_STATE" "$here/main_state.cpp" \
+  >"$work/build.log" 2>&1 || abort "main_state.cpp: $(head -n 3 "$work/build.log")"
 # The reader of a list's lines that the big-sheet scenario runs beside nox.exe.
 export LIST_LINES=$work/list_lines.exe
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -municode -o "$LIST_LINES" "$here/list_lines.cpp" \

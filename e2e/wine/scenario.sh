@@ -1,7 +1,7 @@
 # One end-to-end scenario of nox.exe under Wine in a running X server.
 # Usage: bash e2e/wine/scenario.sh NOX_EXE NAME SCRATCH SHOTS
 # Expects from e2e/wine/run.sh: WINE_TEMPLATE, SETUP_EXE, NOX_VERSION,
-# AUTHOR_PAGE, WINDOW_PLACES, LIST_LINES and the Wine environment.
+# AUTHOR_PAGE, WINDOW_PLACES, MAIN_STATE, LIST_LINES and the Wine environment.
 # Exits 0 when the scenario passes; otherwise SCRATCH/why says what went wrong.
 set -uo pipefail
 program=$1
@@ -419,6 +419,190 @@ print_table() {
   close_with_esc
 }
 
+# main_state TITLE: what the keyboard and the pointer left in the main window
+# of that title, from Win32 itself (e2e/wine/main_state.cpp), one a line.
+main_state() {
+  timeout "$REG_WAIT_SECONDS" "$WINE" "$MAIN_STATE" "$1" 2>/dev/null | tr -d '\r'
+}
+
+# state_of TITLE WORD: the rest of the line of main_state that begins with WORD.
+state_of() {
+  main_state "$1" | awk -v word="$2" '$1 == word { sub(/^[^ ]+ /, ""); print; exit }'
+}
+
+# pointer_panel TITLE: the text of the status bar's second panel.
+pointer_panel() {
+  main_state "$1" | awk '$1 == "panel" && $2 == 1 { sub(/^panel 1 /, ""); print; exit }'
+}
+
+# "Informations" stands in the status bar's second panel from the start, with
+# the pointer nowhere over the window, and stays until the pointer is over it;
+# then the panel reads the position under it and keeps it when it leaves.
+# Xvfb puts the pointer back in the middle of the screen, over the window, when
+# its last client goes, so a client holds it in the corner until nox.exe runs.
+readonly READ_OUT_TICKS_SECONDS=0.5
+status_at_start() {
+  xdotool mousemove 1 1 sleep "$WINDOW_WAIT_SECONDS" &
+  local holder=$! tries=0
+  until [ "$(xdotool getmouselocation 2>/dev/null | cut -d ' ' -f 1)" = x:1 ]; do
+    [ $tries -ge 50 ] && fail "the pointer did not go to the corner"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  start_nox
+  main_window=$(wait_window "$TITLE_NO_ACCENTS")
+  kill "$holder" 2>/dev/null
+  wait "$holder" 2>/dev/null
+  status_bar_shot at-start
+  local panel
+  panel=$(pointer_panel "$TITLE_NO_ACCENTS")
+  [ "$panel" = Informations ] || fail "the second panel reads \"$panel\" at start, not Informations"
+  sleep "$READ_OUT_TICKS_SECONDS"
+  panel=$(pointer_panel "$TITLE_NO_ACCENTS")
+  [ "$panel" = Informations ] || fail "the second panel reads \"$panel\" with the pointer away, not Informations"
+  pointer_to_view_centre
+  sleep "$READ_OUT_TICKS_SECONDS"
+  local reading
+  reading=$(pointer_panel "$TITLE_NO_ACCENTS")
+  [[ $reading =~ ^[0-9]+\.[0-9]\ cm$ ]] || fail "the second panel reads \"$reading\" with the pointer over the view"
+  status_bar_shot over-view
+  xdotool mousemove 1 1
+  sleep "$READ_OUT_TICKS_SECONDS"
+  panel=$(pointer_panel "$TITLE_NO_ACCENTS")
+  [ "$panel" = "$reading" ] || fail "the pointer leaving changed the panel from \"$reading\" to \"$panel\""
+  close_with_esc
+}
+
+# expect_option TITLE ID: the option ID is the checked one and has the focus,
+# and the window has that title.
+expect_option() {
+  local state
+  sleep 0.3
+  state=$(main_state "$1")
+  grep -qx "checked $2" <<<"$state" && grep -qx "focus Button $2" <<<"$state" ||
+    fail "after the keys: $(tr '\n' ';' <<<"$state"), expected option $2 checked and focused under \"$1\""
+  title_is "$1"
+}
+
+# The script from the keyboard: Shift+Tab from the dimension box reaches the
+# checked option; Right and Left choose the next and previous script, round
+# the group, as in a dialog; Up and Down there still step the marker; Tab goes
+# round the window past every control but the view. Option ids: 10, 11, 12.
+option_keys() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  xdotool key shift+Tab shift+Tab
+  expect_option "$TITLE_NO_ACCENTS" 10
+  xdotool key Right
+  expect_option "$TITLE_UNICODE" 11
+  shot unicode
+  xdotool key Right
+  expect_option "$TITLE_TCVN3" 12
+  xdotool key Right
+  expect_option "$TITLE_NO_ACCENTS" 10
+  xdotool key Left
+  expect_option "$TITLE_TCVN3" 12
+  xdotool key Left
+  expect_option "$TITLE_UNICODE" 11
+  shot chosen
+  # Five millimetres from 0.
+  xdotool key Up Up Up Up Up Up Down
+  expect_option "$TITLE_UNICODE" 11
+  local focus round=""
+  for _ in 1 2 3 4 5 6; do
+    xdotool key Tab
+    sleep 0.2
+    focus=$(state_of "$TITLE_UNICODE" focus)
+    round+="$focus;"
+  done
+  [[ $round != *NoxRulerView* ]] || fail "Tab reaches the view: $round"
+  [[ $round == *"Button 11;"* && $round == *ScrollBar* ]] || fail "Tab goes round as $round"
+  close_with_esc
+  expect_stored 500 1
+}
+
+# A thumb drag let go far off the scroll bar: Windows puts the thumb back
+# where the drag began, and the view goes back there too, to the millimetre
+# typed (81 cm: origin 74400), not to the first value of the thumb's place.
+readonly THUMB_DRAG_STEP_PIXELS=40
+readonly THUMB_OFF_BAR_PIXELS=300
+thumb_release() {
+  start_nox
+  wait_main "$TITLE_NO_ACCENTS"
+  type_dimension 81
+  sleep 0.3
+  local thumb
+  thumb=$(state_of "$TITLE_NO_ACCENTS" thumb)
+  [ -n "$thumb" ] || fail "no scroll bar thumb found"
+  xdotool mousemove --sync $thumb mousedown 1
+  sleep 0.1
+  local step
+  for step in 1 2 3; do
+    xdotool mousemove_relative --sync "$THUMB_DRAG_STEP_PIXELS" 0
+    sleep 0.1
+  done
+  shot dragging
+  xdotool mousemove_relative --sync 0 "$THUMB_OFF_BAR_PIXELS"
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 0.3
+  shot let-go
+  focus_main
+  close_with_esc
+  expect_stored 74400 0
+}
+
+# menu_captions: the menu bar's captions as runs of inked columns, at most
+# MENU_WORD_GAP_PIXELS apart within a caption: "LEFT RIGHT TOP" each, TOP its
+# highest inked row. The rows at the bar's edges are left out.
+readonly MENU_WORD_GAP_PIXELS=8
+menu_captions() {
+  local X Y W H
+  read -r X Y W H <<<"$(state_of "$1" menubar)"
+  import -window root -crop "${W}x$((H - 4))+$X+$((Y + 2))" +repage -colorspace Gray -depth 8 txt:- 2>/dev/null |
+    awk -F '[,: ()]+' -v gap="$MENU_WORD_GAP_PIXELS" '
+    NR > 1 { if ($4 < 200 && (!($1 in top) || $2 < top[$1])) top[$1] = $2; if ($1 > width) width = $1 }
+    END {
+      n = 0; last = -100
+      for (x = 0; x <= width; x++) {
+        if (!(x in top)) continue
+        if (x - last > gap) { n++; left[n] = x; t[n] = top[x] }
+        right[n] = x; if (top[x] < t[n]) t[n] = top[x]; last = x
+      }
+      for (i = 1; i <= n; i++) print left[i], right[i], t[i]
+    }'
+}
+
+# The four menu items look alike in each script: the same gaps between them
+# (to the rounding of a centred caption) and, without accents, the same
+# height of their letters ("Bang kich thuoc" and "About" both have ascenders).
+readonly MENU_GAP_SLACK_PIXELS=2
+menu_font() {
+  local language title captions
+  for language in 0 1 2; do
+    title=$TITLE_NO_ACCENTS
+    [ $language -eq 1 ] && title=$TITLE_UNICODE
+    [ $language -eq 2 ] && title=$TITLE_TCVN3
+    write_hive 0 "$language"
+    start_nox
+    wait_main "$title"
+    xdotool mousemove 1 1
+    sleep 0.3
+    shot "menu-$language"
+    captions=$(menu_captions "$title")
+    [ "$(wc -l <<<"$captions")" -eq 4 ] || fail "not four menu captions in script $language: $(tr '\n' ';' <<<"$captions")"
+    awk -v slack="$MENU_GAP_SLACK_PIXELS" -v script="$language" '
+      NR > 1 { gap[NR - 1] = $1 - right }
+      { right = $2; top[NR] = $3 }
+      END {
+        for (i = 1; i <= 3; i++) for (j = 1; j <= 3; j++) if (gap[i] - gap[j] > slack) bad = 1
+        if (script == 0 && top[1] != top[3]) bad = 1
+        exit bad
+      }' <<<"$captions" || fail "the menu items differ in script $language: $(tr '\n' ';' <<<"$captions")"
+    close_with_esc
+  done
+}
+
 clean_home
 fresh_prefix "$program"
 case $E2E_NAME in
@@ -433,6 +617,10 @@ case $E2E_NAME in
   sheet-files) sheet_files ;;
   margin-setting) margin_setting ;;
   print-table) print_table ;;
+  status-at-start) status_at_start ;;
+  option-keys) option_keys ;;
+  thumb-release) thumb_release ;;
+  menu-font) menu_font ;;
   big-sheet) big_sheet ;;
   installer) installer ;;
   *) fail "no scenario named $E2E_NAME" ;;

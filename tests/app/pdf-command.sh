@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # `nox --pdf` as a user runs it, with no display: a sheet and a table written,
-# their texts read back with pdftotext, bad arguments or a bad sheet file
-# answered with one line on standard error and exit status 2, a file that
-# cannot be written with one line and status 1.
+# their texts read back with pdftotext, bad arguments, a bad sheet file or a
+# PDF that cannot be written answered with one line on standard error and
+# exit status 2; the sheet is never written over, an old PDF never lost.
 # Usage: pdf-command.sh NOX OUTPUT-DIR
 set -uo pipefail
 
@@ -76,11 +76,59 @@ done <<EOF_ARGS
 --pdf $out/bad.pdf $out/broken.json
 EOF_ARGS
 
-# A file that cannot be written: status 1, one line.
+# A file that cannot be written: status 2, one line.
 "$nox" --pdf "$out/no-such-folder/x.pdf" --good 522 700 800 2>"$out/err"
 status=$?
-check "unwritable: status 1, not $status" test "$status" -eq 1
+check "unwritable: status 2, not $status" test "$status" -eq 2
 check "unwritable: one line" test "$(wc -l <"$out/err")" -eq 1
+
+# The sheet as its own output, by its name, a link or a hard link: refused,
+# the sheet byte for byte as it was.
+mkdir -p "$out/same" && rm -f "$out/same/"*
+cp "$out/cli-sheet.json" "$out/same/house.noxsheet"
+ln -s house.noxsheet "$out/same/link.pdf"
+ln "$out/same/house.noxsheet" "$out/same/hard.pdf"
+for output in house.noxsheet link.pdf hard.pdf ./../same/house.noxsheet; do
+  "$nox" --pdf "$out/same/$output" "$out/same/house.noxsheet" 2>"$out/err"
+  status=$?
+  check "sheet as its own output $output: status 2, not $status" test "$status" -eq 2
+  check "sheet as its own output $output: one line" test "$(wc -l <"$out/err")" -eq 1
+  check "sheet as its own output $output: sheet unchanged" \
+    cmp -s "$out/cli-sheet.json" "$out/same/house.noxsheet"
+done
+check "the link stays a link" test -L "$out/same/link.pdf"
+
+# A pipe as the output: refused at once, never opened (which would wait for a reader).
+rm -f "$out/pipe.pdf" && mkfifo "$out/pipe.pdf"
+timeout 20 "$nox" --pdf "$out/pipe.pdf" --good 522 700 800 2>"$out/err"
+status=$?
+check "pipe: status 2, not $status" test "$status" -eq 2
+check "pipe: one line" test "$(wc -l <"$out/err")" -eq 1
+check "pipe: still a pipe" test -p "$out/pipe.pdf"
+
+# An old good PDF survives a write that fails (a file size limit stands for a
+# full disk) and one that is killed on the way (the same limit's signal).
+mkdir -p "$out/kept" && rm -rf "$out/kept" && mkdir "$out/kept"
+"$nox" --pdf "$out/kept/good.pdf" --good 522 700 800 2>"$out/err"
+cp "$out/kept/good.pdf" "$out/good-copy.pdf"
+size_limit_kib=4
+(ulimit -f "$size_limit_kib"; trap '' XFSZ; exec "$nox" --pdf "$out/kept/good.pdf" --good all 0 15000) 2>"$out/err"
+status=$?
+check "full disk: status 2, not $status" test "$status" -eq 2
+check "full disk: one line" test "$(wc -l <"$out/err")" -eq 1
+check "full disk: the old PDF kept" cmp -s "$out/good-copy.pdf" "$out/kept/good.pdf"
+check "full disk: nothing left beside" test "$(ls -A "$out/kept")" = good.pdf
+# (In a shell of its own, which says its word on the signal to nobody.)
+bash -c 'ulimit -f "$1"; "$2" --pdf "$3" --good all 0 15000; exit $?' _ \
+  "$size_limit_kib" "$nox" "$out/kept/good.pdf" 2>/dev/null
+status=$?
+check "killed: by the signal, not $status" test "$status" -gt 128
+check "killed: the old PDF kept" cmp -s "$out/good-copy.pdf" "$out/kept/good.pdf"
+check "killed: its twin left" test "$(ls -A "$out/kept" | wc -l)" -eq 2
+# The next write, once the twin is old, removes it.
+find "$out/kept" -name '.nox-*' -exec touch -d '1 hour ago' {} +
+"$nox" --pdf "$out/kept/good.pdf" --good 522 700 900 2>"$out/err"
+check "the next write removes the twin" test "$(ls -A "$out/kept")" = good.pdf
 
 echo "$passes passed, $failures failed"
 test "$failures" -eq 0

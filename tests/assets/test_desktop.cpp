@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "desktop/ProgramIcon.h"
+#include "qt/ProgramIcon.h"
 
 class DesktopTest : public QObject {
     Q_OBJECT

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "ruler/ScriptCodec.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/QtText.h"
 #include "ruler/ScriptCodec.h"
 

@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "config/NoxConfig.h"
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
+#include "qt/PlatformSeam.h"
 #include "qt/ScriptLabel.h"
 #include "qt/frmAbout.h"
 #include "ruler/ScriptCodec.h"
@@ -65,7 +66,7 @@ private:
     // A dialog as the main window makes it, with a spy on its unload.
     struct Loaded {
         explicit Loaded(const QString& caption = QStringLiteral("Nox - Tra thuoc Lo Ban"))
-            : dialog(new frmAbout(caption, QIcon())),
+            : dialog(new frmAbout(caption, QIcon(), seam)),
               unloads(dialog.data(), &frmAbout::Unloaded)
         {}
         ~Loaded() { delete dialog.data(); }
@@ -77,6 +78,7 @@ private:
         QString Announcement() const { return Label(*dialog, "lblDisclaimer")->ScriptText(); }
         QColor AnnouncementColour() const { return TextColour(Label(*dialog, "lblDisclaimer")); }
 
+        const nox::qt::PlatformSeam seam;  // the real one: URLs go to a UrlRecorder
         QPointer<frmAbout> dialog;
         QSignalSpy unloads;
     };
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<UrlRecorder> browser;
 
 private slots:
+    void initTestCase() { nox::qt::LoadFonts(); }
     void init()
     {
         QLocale::setDefault(QLocale::c());

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "config/NoxConfig.h"
+#include "qt/Fonts.h"
 #include "qt/frmAbout.h"
 #include "tests/qt/test_main_fixture.h"
 
@@ -73,6 +74,7 @@ class TestAccessibleNames : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init() { hive = std::make_unique<PrivateHive>(); }
     void cleanup() { hive.reset(); }
 

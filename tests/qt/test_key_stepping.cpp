@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "qt/Fonts.h"
 #include "qt/MarkerReading.h"
 #include "tests/qt/test_main_fixture.h"
 #include "window/VerdictLook.h"
@@ -78,6 +79,7 @@ class TestKeyStepping : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

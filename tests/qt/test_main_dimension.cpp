@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "qt/Fonts.h"
 #include "tests/qt/test_main_fixture.h"
 
 using namespace nox;
@@ -22,6 +23,7 @@ class TestMainDimension : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init() { hive = std::make_unique<PrivateHive>(); }
     void cleanup()
     {

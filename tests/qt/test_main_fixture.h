@@ -1,5 +1,6 @@
-// What the main window tests share: a private settings hive, a seam with a
-// pointer the test moves, and access to the window's controls by name.
+// What the main window tests share: a private settings hive, the real seam
+// and store or a seam with a pointer the test moves, and access to the
+// window's controls by name.
 #pragma once
 
 #include <QByteArray>
@@ -18,6 +19,7 @@
 #include "qt/PlatformSeam.h"
 #include "qt/RulerBox.h"
 #include "settings/Registry.h"
+#include "window/RegistryStore.h"
 
 namespace nox::qt::test {
 
@@ -71,6 +73,19 @@ public:
     double TwipsPerPixel(const QWidget&) const override { return twipsPerPixel; }
 };
 
+// The platform and the store as the program's entry makes them; the store
+// keeps its values in the hive of the PrivateHive alive at the time.
+inline const PlatformSeam& RealSeam()
+{
+    static const PlatformSeam seam;
+    return seam;
+}
+inline window::SettingsStore& RealStore()
+{
+    static window::RegistryStore store;
+    return store;
+}
+
 template <typename T> T* Control(const Main& main, const char* name)
 {
     T* control = main.findChild<T*>(QString::fromLatin1(name));
@@ -93,8 +108,8 @@ inline QLabel* Readout(const Main& main) { return Control<QLabel>(main, "STTPane
 inline QTimer* Timer(const Main& main) { return Control<QTimer>(main, "Timer"); }
 
 // A main window shown and active, as the program starts it.
-inline std::unique_ptr<Main> ShownMain(const PlatformSeam& seam = Main::RealSeam(),
-                                       window::SettingsStore& store = Main::RealStore())
+inline std::unique_ptr<Main> ShownMain(const PlatformSeam& seam = RealSeam(),
+                                       window::SettingsStore& store = RealStore())
 {
     auto main = std::make_unique<Main>(seam, store);
     main->show();

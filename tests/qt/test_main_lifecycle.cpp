@@ -11,6 +11,7 @@
 
 #include "config/NoxConfig.h"
 #include "qt/BgrColour.h"
+#include "qt/Fonts.h"
 #include "qt/frmAbout.h"
 #include "qt/frmTip.h"
 #include "tests/qt/UrlRecorder.h"
@@ -57,6 +58,7 @@ class TestMainLifecycle : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init() { hive = std::make_unique<PrivateHive>(); }
     void cleanup()
     {
@@ -418,7 +420,7 @@ void TestMainLifecycle::valuesGoToTheStoreTheWindowIsGiven()
     store.Write(window::LastOrXName(), std::int32_t{1200000});
     store.Write(window::LanguageName(), std::int32_t{1});
     {
-        auto main = ShownMain(Main::RealSeam(), store);
+        auto main = ShownMain(RealSeam(), store);
         QCOMPARE(main->ViewOrigin(), 1200000.0);
         QCOMPARE(main->windowTitle(), kUnicodeTitle);
         HScroll(*main)->setValue(5000);
@@ -438,7 +440,7 @@ void TestMainLifecycle::storeNoticesShowInTheStatusBar()
 {
     window::FakeSettingsStore store;
     store.notices = {"first notice.", "second notice."};
-    auto main = ShownMain(Main::RealSeam(), store);
+    auto main = ShownMain(RealSeam(), store);
     QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral("first notice. second notice."));
     QVERIFY(store.notices.empty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "qt/BgrColour.h"
+#include "qt/Fonts.h"
 #include "tests/qt/test_main_fixture.h"
 
 using namespace nox;
@@ -57,6 +58,7 @@ class TestMainPointer : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init()
     {
         hive = std::make_unique<PrivateHive>();

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/MarkerReading.h"
 #include "window/MarkerReading.h"
 

@@ -2,18 +2,22 @@
 // "In..." and "Xuất PDF..." in the main window's script, the table dialog
 // opened from the main window's menu and telling what is wrong with its
 // form, and a PDF written through each window's file dialog.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/GoodTableDialog.h"
 #include "qt/PagePrinting.h"
 #include "qt/QtText.h"
@@ -41,6 +45,26 @@ QString PdfText(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Says yes to the file dialog's question whether to replace a file, then
+// closes the message that follows; heard gets that message's text.
+void ReplaceThenDismiss(QString* heard)
+{
+    QTimer::singleShot(0, [heard] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            ReplaceThenDismiss(heard);
+            return;
+        }
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+            yes->click();
+            ReplaceThenDismiss(heard);
+            return;
+        }
+        *heard = box->text();
+        box->accept();
+    });
+}
+
 GoodTableDialog* OpenTable(Main& main)
 {
     Child<QAction>(main, "mnTable")->trigger();
@@ -56,6 +80,7 @@ class TestPagePrinting : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init()
     {
         hive = std::make_unique<PrivateHive>();
@@ -183,6 +208,15 @@ private slots:
         QVERIFY2(text.contains(u"Nhà cô Hoa"_qs), qPrintable(text));
         QVERIFY(text.contains(u"Cửa bếp"_qs));
         QVERIFY(text.contains(u"Nhân lộc"_qs));
+
+        // The sheet's own file as the PDF: refused and told, the sheet as it was.
+        QString heard;
+        ReplaceThenDismiss(&heard);
+        PickWhenAsked(json, &picked);
+        QTest::mouseClick(Child<QPushButton>(*sheet, "pdfButton"), Qt::LeftButton);
+        QVERIFY2(heard.contains(u"chính tệp bảng kích thước"_qs), qPrintable(heard));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), window::SheetJson(content));
     }
 
     // "In..." shows the preview, with the pages the layer lays out; it
@@ -199,13 +233,15 @@ private slots:
         // As many as the same pages written as PDF, on the same A4 layout.
         QTemporaryDir folder;
         int written = 0;
-        QVERIFY(WritePdf(folder.filePath(u"t.pdf"_qs), u"t"_qs, ruler::kUnicode,
-                         [&](window::PageSurface& surface) {
-                             written = window::DrawGoodSizePages(
-                                 {window::TableRuler::kAll, 0, 15000},
-                                 TodaysPageOptions(ruler::kUnicode), surface);
-                             return written;
-                         }));
+        QCOMPARE(
+            WritePdf(folder.filePath(u"t.pdf"_qs).toStdU16String(), {}, u"t"_qs, ruler::kUnicode,
+                     [&](window::PageSurface& surface) {
+                         written =
+                             window::DrawGoodSizePages({window::TableRuler::kAll, 0, 15000},
+                                                       TodaysPageOptions(ruler::kUnicode), surface);
+                         return written;
+                     }),
+            window::SheetFileProblem::kNone);
         QVERIFY(written > 1);
         QCOMPARE(pages, written);
     }

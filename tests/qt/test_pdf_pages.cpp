@@ -10,7 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/PagePrinting.h"
 #include "qt/QtText.h"
 #include "ruler/ScriptCodec.h"
@@ -102,11 +102,12 @@ private slots:
         const window::Sheet sheet = FewItems();
         const QString pdf = OutputDir() + QStringLiteral("/sheet-unicode.pdf");
         window::PagePlan plan;
-        QVERIFY(qt::WritePdf(pdf, QStringLiteral("sheet"), ruler::kUnicode,
-                             [&](window::PageSurface& surface) {
-                                 plan = window::SheetPagePlan(sheet, kUnicodeOptions, surface);
-                                 return window::DrawPagePlan(plan, kUnicodeOptions, surface);
-                             }));
+        QCOMPARE(qt::WritePdf(pdf.toStdU16String(), {}, QStringLiteral("sheet"), ruler::kUnicode,
+                              [&](window::PageSurface& surface) {
+                                  plan = window::SheetPagePlan(sheet, kUnicodeOptions, surface);
+                                  return window::DrawPagePlan(plan, kUnicodeOptions, surface);
+                              }),
+                 window::SheetFileProblem::kNone);
         QVERIFY(plan.size() >= 2);  // the test means to look at more than one page
         std::vector<QString> pages;
         for (std::size_t p = 0; p < plan.size(); ++p)
@@ -175,7 +176,8 @@ private slots:
         for (const auto& [name, draw] : documents) {
             const QString pdf =
                 OutputDir() + QStringLiteral("/") + name + tag + QStringLiteral(".pdf");
-            QVERIFY(qt::WritePdf(pdf, name, options.script, draw));
+            QCOMPARE(qt::WritePdf(pdf.toStdU16String(), {}, name, options.script, draw),
+                     window::SheetFileProblem::kNone);
             const QStringList fonts =
                 Run(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
             QVERIFY(!fonts.isEmpty());
@@ -202,11 +204,12 @@ private slots:
         const window::Sheet sheet = FewItems();
         const QString pdf = OutputDir() + QStringLiteral("/sheet-markers.pdf");
         window::PagePlan plan;
-        QVERIFY(qt::WritePdf(pdf, QStringLiteral("sheet"), ruler::kUnicode,
-                             [&](window::PageSurface& surface) {
-                                 plan = window::SheetPagePlan(sheet, kUnicodeOptions, surface);
-                                 return window::DrawPagePlan(plan, kUnicodeOptions, surface);
-                             }));
+        QCOMPARE(qt::WritePdf(pdf.toStdU16String(), {}, QStringLiteral("sheet"), ruler::kUnicode,
+                              [&](window::PageSurface& surface) {
+                                  plan = window::SheetPagePlan(sheet, kUnicodeOptions, surface);
+                                  return window::DrawPagePlan(plan, kUnicodeOptions, surface);
+                              }),
+                 window::SheetFileProblem::kNone);
         const QString prefix = OutputDir() + QStringLiteral("/markers");
         QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
                                    {QStringLiteral("-r"), QString::number(kRenderDpi),
@@ -245,11 +248,13 @@ private slots:
         const window::GoodTableRequest request{window::TableRuler::kAll, 0, 6000};
         const QString pdf = OutputDir() + QStringLiteral("/table-all-6m-unicode.pdf");
         window::PagePlan plan;
-        QVERIFY(qt::WritePdf(pdf, QStringLiteral("table"), ruler::kUnicode,
-                             [&](window::PageSurface& surface) {
-                                 plan = window::GoodSizePagePlan(request, kUnicodeOptions, surface);
-                                 return window::DrawPagePlan(plan, kUnicodeOptions, surface);
-                             }));
+        QCOMPARE(qt::WritePdf(pdf.toStdU16String(), {}, QStringLiteral("table"), ruler::kUnicode,
+                              [&](window::PageSurface& surface) {
+                                  plan =
+                                      window::GoodSizePagePlan(request, kUnicodeOptions, surface);
+                                  return window::DrawPagePlan(plan, kUnicodeOptions, surface);
+                              }),
+                 window::SheetFileProblem::kNone);
         QVERIFY(plan.size() >= 2);
         for (std::size_t p = 0; p < plan.size(); ++p) {
             const QString text = PageText(pdf, static_cast<int>(p) + 1);

@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <string>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/PixmapSurface.h"
 #include "qt/RulerBox.h"
 

@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/QtText.h"
 #include "qt/ReadoutBoxFont.h"

@@ -21,10 +21,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <filesystem>
 #include <vector>
 
-#include "fonts/Fonts.h"
 #include "qt/BgrColour.h"
+#include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/MarkerReading.h"
 #include "qt/QtText.h"
@@ -36,6 +37,7 @@
 #include "tests/qt/FileDialogAnswer.h"
 #include "tests/qt/test_main_fixture.h"
 #include "window/MarkerReading.h"
+#include "window/SheetFile.h"
 #include "window/SheetTexts.h"
 #include "window/StoredSettings.h"
 #include "window/VerdictLook.h"
@@ -167,14 +169,17 @@ void CancelWhenAsked(QStringList* described)
 }
 
 // Closes the message about a file that was refused, once it shows.
-void DismissProblem(bool* told)
+// said: where to keep the line told, when the test reads it.
+void DismissProblem(bool* told, QString* said = nullptr)
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || box->objectName() != QStringLiteral("sheetFileProblem")) {
-        QTimer::singleShot(0, [told] { DismissProblem(told); });
+        QTimer::singleShot(0, [told, said] { DismissProblem(told, said); });
         return;
     }
     *told = !box->text().isEmpty();
+    if (said != nullptr)
+        *said = box->text();
     box->accept();
 }
 
@@ -184,6 +189,7 @@ class TestSheetWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LoadFonts(); }
     void init()
     {
         hive = std::make_unique<PrivateHive>();
@@ -221,6 +227,7 @@ private slots:
     void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
     void aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine();
+    void aReadOnlySheetIsNotSavedAndASplitHardLinkIsTold();
 
 private:
     std::unique_ptr<PrivateHive> hive;
@@ -367,7 +374,7 @@ void TestSheetWindow::theMarginBoxSetsTheProgramsMargin()
 {
     QVERIFY(sheet->close());
     main.reset();
-    window::WriteMargin(Main::RealStore(), 4);
+    window::WriteMargin(RealStore(), 4);
     main = ShownMain();
     auto* reading = Control<MarkerReading>(*main, "STTPanel1");
     QCOMPARE(reading->Margin(), 4.0);
@@ -377,7 +384,7 @@ void TestSheetWindow::theMarginBoxSetsTheProgramsMargin()
     QCOMPARE(sheet->CurrentSheet().marginMm, 4.0);
 
     margin->setValue(7.5);
-    QCOMPARE(window::ReadMargin(Main::RealStore()), 7.5);
+    QCOMPARE(window::ReadMargin(RealStore()), 7.5);
     QCOMPARE(reading->Margin(), 7.5);
     QVERIFY(reading->MarkerMm().has_value());
     QVERIFY(
@@ -604,7 +611,7 @@ void TestSheetWindow::savedOpenedAgainAndADamagedFile()
     Child<QDoubleSpinBox>(*sheet, "marginBox")->setValue(6);
     Click(*sheet, "saveButton");
     QVERIFY(!sheet->IsModified());
-    const std::vector<std::string> recent = window::ReadRecentSheets(Main::RealStore());
+    const std::vector<std::string> recent = window::ReadRecentSheets(RealStore());
     QCOMPARE(recent, std::vector<std::string>{saved.toUtf8().toStdString()});
 
     // Changed, then opened again from the recent list: the question, then the saved sheet.
@@ -637,7 +644,7 @@ void TestSheetWindow::savedOpenedAgainAndADamagedFile()
     QVERIFY(told);
     QCOMPARE(Labels(*sheet), QStringList{u"Cửa phòng ngủ 1"_qs});
     QCOMPARE(QString::fromStdU16String(sheet->File().u16string()), saved);
-    QCOMPARE(window::ReadRecentSheets(Main::RealStore()),
+    QCOMPARE(window::ReadRecentSheets(RealStore()),
              std::vector<std::string>{saved.toUtf8().toStdString()});
 }
 
@@ -684,6 +691,61 @@ void TestSheetWindow::aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine()
     main->ShowSheetFile(std::filesystem::path(damaged.toStdU16String()));
     QVERIFY(told);
     QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
+
+    // A value out of range is told with the item it is in.
+    const QString huge = folder.filePath(u"lớn.noxsheet"_qs);
+    QFile big(huge);
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write(R"({"format":"nox-sheet","version":1,"title":"","margin_mm":5,"items":[)"
+              R"({"label":"a","object":"bed","lengths_mm":[1280]},)"
+              R"({"label":"b","object":"bed","lengths_mm":[1e400]}]})");
+    big.close();
+    told = false;
+    QString said;
+    QTimer::singleShot(0, [&told, &said] { DismissProblem(&told, &said); });
+    main->ShowSheetFile(std::filesystem::path(huge.toStdU16String()));
+    QVERIFY(told);
+    QCOMPARE(said, u"Tệp \"lớn.noxsheet\" có giá trị ngoài khoảng cho phép ở hạng mục 2, "
+                   u"không mở được."_qs);
+    QCOMPARE(Labels(*sheet), QStringList{u"Cửa chính"_qs});
+}
+
+// Saving over a read-only file is refused and told, the sheet still
+// unsaved; a save that splits a hard link is made, and told.
+void TestSheetWindow::aReadOnlySheetIsNotSavedAndASplitHardLinkIsTold()
+{
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(u"nhà.noxsheet"_qs);
+    Add(*sheet, "door", {810, 2120});
+    bool picked = false;
+    PickWhenAsked(saved, &picked);
+    Click(*sheet, "saveButton");
+    QVERIFY(picked);
+    const std::filesystem::path file(saved.toStdU16String());
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+
+    Add(*sheet, "door", {900, 2100});
+    bool told = false;
+    QString heard;
+    QTimer::singleShot(0, [&told, &heard] { DismissProblem(&told, &heard); });
+    Click(*sheet, "saveButton");
+    QVERIFY(told);
+    QVERIFY2(heard.contains(u"chỉ đọc"_qs), qPrintable(heard));
+    QVERIFY(sheet->IsModified());
+    QCOMPARE(window::OpenSheetFile(file).sheet.items.size(), std::size_t{1});
+
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read
+                                           | std::filesystem::perms::owner_write);
+    const std::filesystem::path other = file.parent_path() / "copy.noxsheet";
+    std::filesystem::create_hard_link(file, other);
+    told = false;
+    QTimer::singleShot(0, [&told, &heard] { DismissProblem(&told, &heard); });
+    Click(*sheet, "saveButton");
+    QVERIFY(told);
+    QVERIFY2(heard.contains(u"liên kết cứng"_qs), qPrintable(heard));
+    QVERIFY(!sheet->IsModified());
+    QCOMPARE(window::OpenSheetFile(file).sheet.items.size(), std::size_t{2});
+    QCOMPARE(window::OpenSheetFile(other).sheet.items.size(), std::size_t{1});
 }
 
 QTEST_MAIN(TestSheetWindow)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "qt/Fonts.h"
 #include "qt/frmTip.h"
 #include "ruler/ScriptCodec.h"
 #include "settings/Registry.h"
@@ -67,6 +68,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { nox::qt::LoadFonts(); }
     void init()
     {
         configHome = std::make_unique<QTemporaryDir>();

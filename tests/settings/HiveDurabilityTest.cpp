@@ -462,6 +462,64 @@ TEST_F(HiveDurabilityTest, NamesNeverBecomePaths)
     EXPECT_FALSE(std::filesystem::exists("/tmp/nox-escaped"));
 }
 
+// A hive kept elsewhere (with the user's other settings) through a link:
+// the link stays, its file takes the new value.
+TEST_F(HiveDurabilityTest, LinkedHiveStaysALink)
+{
+    namespace fs = std::filesystem;
+    const fs::path kept = sandbox.Folder() / "dotfiles" / "nox.reg";
+    fs::create_directories(kept.parent_path());
+    fs::create_directories(HiveFolder());
+    fs::create_symlink(kept, HiveFile());
+    ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);
+    ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{2}), 0);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(HiveFile())));
+    EXPECT_EQ(ReadNumber("LastOrX"), 2);
+    EXPECT_TRUE(IsWholeHive(ReadAll(kept)));
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"HKCU.reg", "HKCU.reg.lock"}));
+}
+
+// Made read-only by its user, the hive is not written, not even by the super-user.
+TEST_F(HiveDurabilityTest, ReadOnlyHiveStaysAsItIs)
+{
+    namespace fs = std::filesystem;
+    ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);
+    fs::permissions(HiveFile(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{2}), kAccessDenied);
+    EXPECT_EQ(ReadNumber("LastOrX"), 1);
+    EXPECT_EQ(fs::status(HiveFile()).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::group_read);
+}
+
+// The bits a user gave the hive stay; a new hive is the user's alone.
+TEST_F(HiveDurabilityTest, HiveKeepsItsPermissionBits)
+{
+    namespace fs = std::filesystem;
+    ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);
+    EXPECT_EQ(fs::status(HiveFile()).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(HiveFile(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{2}), 0);
+    EXPECT_EQ(fs::status(HiveFile()).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(HiveDurabilityTest, SplitHardLinkIsTold)
+{
+    ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{1}), 0);
+    const std::filesystem::path other = sandbox.Folder() / "HKCU-backup.reg";
+    std::filesystem::create_hard_link(HiveFile(), other);
+    const std::string before = ReadAll(other);
+    ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{2}), 0);
+    EXPECT_EQ(ReadNumber("LastOrX"), 2);
+    EXPECT_EQ(ReadAll(other), before);
+    EXPECT_EQ(TakeAllNotices(),
+              std::vector<std::string>{"The settings file had other hard links, which keep the "
+                                       "old settings: "
+                                       + HiveFile().string() + "."});
+}
+
 TEST_F(HiveDurabilityTest, PipeInPlaceOfTheFileDoesNotHang)
 {
     std::filesystem::create_directories(HiveFolder());

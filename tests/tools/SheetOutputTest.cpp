@@ -204,6 +204,18 @@ TEST_F(SheetOutputTest, ABadSheetFileIsOneLineAndStatus2)
          R"("items":[{"label":"","object":"sofa","lengths_mm":[900]}]})",
          "not in the catalogue"},
         {"latin1.json", "\xE9", "is not UTF-8"},
+        {"huge.json",
+         R"({"format":"nox-sheet","version":1,"title":"","margin_mm":5,"items":[)"
+         R"({"label":"","object":"bed","lengths_mm":[900]},)"
+         R"({"label":"","object":"bed","lengths_mm":[1e400]}]})",
+         "holds a value out of range in item 2"},
+        {"wide.json", R"({"format":"nox-sheet","version":1,"title":"","margin_mm":51,"items":[]})",
+         "holds a value out of range\n"},
+        {"version.json", R"({"format":"nox-sheet","version":"1"})", "has no valid version"},
+        {"deep.json",
+         R"({"format":"nox-sheet","version":1,"title":"","margin_mm":5,"items":[],"later":)"
+             + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "is damaged or cut short"},
     };
     for (const Case& c : cases) {
         std::ofstream(Path(c.name), std::ios::binary) << c.bytes;

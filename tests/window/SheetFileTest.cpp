@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -79,10 +80,61 @@ TEST_F(SheetFileTest, AFailedSaveKeepsTheOldFile)
 {
     const fs::path path = At("sheet.json");
     EXPECT_EQ(SaveSheetFile(At("missing/sheet.json"), OneBed()), SheetFileProblem::kCannotWrite);
-    // A folder where the file should be: the rename cannot put a file over it.
+    // A folder where the file should be is never written into.
     fs::create_directory(path);
-    EXPECT_EQ(SaveSheetFile(path, OneBed()), SheetFileProblem::kCannotWrite);
+    EXPECT_EQ(SaveSheetFile(path, OneBed()), SheetFileProblem::kNotAFile);
     EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(Entries(), 1u);
+}
+
+// What the user set on the file stays as it was, and the shells are told
+// what they must say.
+TEST_F(SheetFileTest, SavingKeepsWhatTheUserSetOnTheFile)
+{
+    const fs::path path = At("phòng.noxsheet");
+    Put(path, "{}");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(SaveSheetFile(path, OneBed()), SheetFileProblem::kReadOnly);
+    EXPECT_EQ(Bytes(path), "{}");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_hard_link(path, At("copy.noxsheet"));
+    EXPECT_EQ(SaveSheetFile(path, OneBed()), SheetFileProblem::kLinkSplit);
+    EXPECT_TRUE(IsWritten(SheetFileProblem::kLinkSplit));
+    EXPECT_EQ(Bytes(path), SheetJson(OneBed()));
+    EXPECT_EQ(Bytes(At("copy.noxsheet")), "{}");
+    EXPECT_EQ(Entries(), 2u);
+#ifndef _WIN32
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(path.filename(), At("link.noxsheet"));
+    ASSERT_EQ(ExportSheetCsv(At("link.noxsheet"), OneBed()), SheetFileProblem::kNone);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(At("link.noxsheet"))));
+    EXPECT_TRUE(Bytes(path).starts_with("\xEF\xBB\xBF"));
+#endif
+}
+
+#ifndef _WIN32
+// Its twin has a short name of its own, so a long name is no trouble.
+TEST_F(SheetFileTest, ASheetWithA235ByteNameIsSavedInPlace)
+{
+    const fs::path path = At((std::string(226, 'x') + ".noxsheet").c_str());
+    Put(path, "{}");
+    EXPECT_EQ(SaveSheetFile(path, OneBed()), SheetFileProblem::kNone);
+    EXPECT_EQ(Bytes(path), SheetJson(OneBed()));
+    EXPECT_EQ(Entries(), 1u);
+}
+#endif
+
+// What a killed save left beside the sheet goes when the sheet is opened again.
+TEST_F(SheetFileTest, OpeningRemovesAStaleTwin)
+{
+    const fs::path path = At("sheet.noxsheet");
+    ASSERT_EQ(SaveSheetFile(path, OneBed()), SheetFileProblem::kNone);
+    const fs::path twin = At("sheet.noxsheet.nox-tmp-12345");
+    Put(twin, SheetJson(OneBed()).substr(0, 10));
+    fs::last_write_time(twin, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(OpenSheetFile(path).problem, SheetFileProblem::kNone);
     EXPECT_EQ(Entries(), 1u);
 }
 

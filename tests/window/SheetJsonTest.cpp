@@ -125,6 +125,7 @@ struct BadFile {
     const char* name;
     std::string bytes;
     SheetFileProblem problem;
+    std::size_t item = 0;  // the item the problem is in, from 1; 0 for the whole file
 };
 
 void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
@@ -135,6 +136,7 @@ TEST_P(SheetJsonBadFile, GivesItsReasonAndNoSheet)
 {
     const SheetReading reading = SheetFromJson(GetParam().bytes);
     EXPECT_EQ(reading.problem, GetParam().problem);
+    EXPECT_EQ(reading.item, GetParam().item);
     EXPECT_TRUE(reading.sheet.items.empty());
     EXPECT_TRUE(reading.sheet.title.empty());
 }
@@ -142,6 +144,14 @@ TEST_P(SheetJsonBadFile, GivesItsReasonAndNoSheet)
 using P = SheetFileProblem;
 const std::string kDoor = R"({"label":"a","object":"door","lengths_mm":[810,2120])";
 const std::string kGood = WithItem(kDoor + "}");
+
+// Arrays within an ignored member, `levels` deep in all with the file's own
+// object around them.
+std::string NestedMember(std::size_t levels)
+{
+    return R"({"format":"nox-sheet","version":1,"title":"","margin_mm":5,"items":[],"later":)"
+           + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SheetJsonBadFile,
@@ -151,7 +161,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TrailingGarbage", kGood + "x", P::kDamaged},
         BadFile{"Comment", "// nox\n" + kGood, P::kDamaged},
         BadFile{"NumberPastADouble",
-                WithItem(R"({"label":"a","object":"door","lengths_mm":[1e400]})"), P::kDamaged},
+                WithItem(R"({"label":"a","object":"door","lengths_mm":[1e400]})"),
+                P::kValueOutOfRange, 1},
+        BadFile{"NumberPastADoubleInTheSecondItem",
+                WithItem(kDoor + "}," + kDoor + R"(,"frame_mm":-1e400})"), P::kValueOutOfRange, 2},
+        BadFile{"NumberPastADoubleAsAnItem", WithItem(kDoor + "},[]," + kDoor + "},1e400"),
+                P::kValueOutOfRange, 4},
+        BadFile{"NumberPastADoubleInAnItemsIgnoredMember",
+                WithItem(kDoor + "}," + kDoor + R"(,"later":{"a":[[2,1e400]]}})"),
+                P::kValueOutOfRange, 2},
+        BadFile{"MarginPastADouble", WithTop(R"("version":1,"title":"","margin_mm":1e400)"),
+                P::kValueOutOfRange},
+        BadFile{"NumberPastADoubleAfterTheItems",
+                kGood.substr(0, kGood.size() - 1) + R"(,"z":1e999})", P::kValueOutOfRange},
+        BadFile{"NumberPastADoubleInAnotherList",
+                WithTop(R"("version":1,"title":"","margin_mm":5,"later":[1,2e400],"items":[])"),
+                P::kValueOutOfRange},
+        // Only a file that has said it is a sheet is told it has a value out of range.
+        BadFile{"NumberPastADoubleBeforeTheFormat",
+                R"({"size":1e400,"format":"nox-sheet","version":1})", P::kDamaged},
+        BadFile{"NumberPastADoubleInAnotherFormat", R"({"format":"other","size":1e400})",
+                P::kDamaged},
+        BadFile{"NumberPastADoubleInAList", "[\"nox-sheet\",1e400]", P::kDamaged},
+        BadFile{"NumberPastADoubleBeforeTheFileIsCut",
+                WithItem(R"({"label":"a","lengths_mm":[1e400)"), P::kValueOutOfRange, 1},
+        BadFile{"NestedPastTheBound", NestedMember(kDeepestSheetNesting + 1), P::kDamaged},
+        BadFile{"NothingButOpenings", std::string(kDeepestSheetNesting + 1, '['), P::kDamaged},
         BadFile{"LoneSurrogateEscape",
                 WithItem(R"({"label":"\ud800","object":"bed","lengths_mm":[1280]})"), P::kDamaged},
         BadFile{"InvalidUtf8InAString",
@@ -165,53 +200,73 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"FormatNotAText", R"({"format":1,"version":1})", P::kNotASheet},
         BadFile{"NewerVersion", WithTop(R"("version":2,"whatever":true)"), P::kNewerVersion},
         BadFile{"HugeVersion", WithTop(R"("version":18446744073709551615)"), P::kNewerVersion},
-        BadFile{"NoVersion", WithTop(R"("title":"","margin_mm":5,"items":[])"), P::kInvalidContent},
+        BadFile{"NewerVersionWithNewMembers",
+                WithTop(R"("version":3,"title":"","margin_mm":5,"items":[{"shape":"arch"}])"),
+                P::kNewerVersion},
+        BadFile{"NoVersion", WithTop(R"("title":"","margin_mm":5,"items":[])"), P::kInvalidVersion},
         BadFile{"VersionZero", WithTop(R"("version":0,"title":"","margin_mm":5,"items":[])"),
-                P::kInvalidContent},
+                P::kInvalidVersion},
+        BadFile{"VersionNegative", WithTop(R"("version":-2,"title":"","margin_mm":5,"items":[])"),
+                P::kInvalidVersion},
         BadFile{"VersionAsText", WithTop(R"("version":"1","title":"","margin_mm":5,"items":[])"),
-                P::kInvalidContent},
+                P::kInvalidVersion},
+        BadFile{"VersionAsTrue", WithTop(R"("version":true,"title":"","margin_mm":5,"items":[])"),
+                P::kInvalidVersion},
+        BadFile{"VersionAsAList", WithTop(R"("version":[2],"title":"","margin_mm":5,"items":[])"),
+                P::kInvalidVersion},
+        BadFile{"VersionNull", WithTop(R"("version":null,"title":"","margin_mm":5,"items":[])"),
+                P::kInvalidVersion},
         BadFile{"VersionFraction", WithTop(R"("version":1.5,"title":"","margin_mm":5,"items":[])"),
-                P::kInvalidContent},
+                P::kInvalidVersion},
         BadFile{"NoTitle", WithTop(R"("version":1,"margin_mm":5,"items":[])"), P::kInvalidContent},
         BadFile{"TitleNotAText", WithTop(R"("version":1,"title":7,"margin_mm":5,"items":[])"),
                 P::kInvalidContent},
         BadFile{"MarginAbove50", WithTop(R"("version":1,"title":"","margin_mm":50.5,"items":[])"),
-                P::kInvalidContent},
+                P::kValueOutOfRange},
         BadFile{"MarginNegative", WithTop(R"("version":1,"title":"","margin_mm":-1,"items":[])"),
-                P::kInvalidContent},
+                P::kValueOutOfRange},
         BadFile{"MarginAsText", WithTop(R"("version":1,"title":"","margin_mm":"5","items":[])"),
                 P::kInvalidContent},
         BadFile{"ItemsNotAList", WithTop(R"("version":1,"title":"","margin_mm":5,"items":{})"),
                 P::kInvalidContent},
-        BadFile{"ItemNotAnObject", WithItem("[]"), P::kInvalidContent},
-        BadFile{"NoLabel", WithItem(R"({"object":"door","lengths_mm":[810]})"), P::kInvalidContent},
+        BadFile{"ItemNotAnObject", WithItem("[]"), P::kInvalidContent, 1},
+        BadFile{"NoLabel", WithItem(R"({"object":"door","lengths_mm":[810]})"), P::kInvalidContent,
+                1},
         BadFile{"UnknownObject", WithItem(R"({"label":"a","object":"sofa","lengths_mm":[810]})"),
-                P::kUnknownObject},
+                P::kUnknownObject, 1},
         BadFile{"ObjectNotAText", WithItem(R"({"label":"a","object":3,"lengths_mm":[810]})"),
-                P::kInvalidContent},
-        BadFile{"NoLengths", WithItem(R"({"label":"a","object":"door"})"), P::kInvalidContent},
+                P::kInvalidContent, 1},
+        BadFile{"NoLengths", WithItem(R"({"label":"a","object":"door"})"), P::kInvalidContent, 1},
         BadFile{"EmptyLengths", WithItem(R"({"label":"a","object":"door","lengths_mm":[]})"),
-                P::kInvalidContent},
+                P::kInvalidContent, 1},
         BadFile{"LengthAsText", WithItem(R"({"label":"a","object":"door","lengths_mm":["810"]})"),
-                P::kInvalidContent},
+                P::kInvalidContent, 1},
         BadFile{"LengthZero", WithItem(R"({"label":"a","object":"door","lengths_mm":[0]})"),
-                P::kInvalidContent},
+                P::kValueOutOfRange, 1},
         BadFile{"LengthNegative", WithItem(R"({"label":"a","object":"door","lengths_mm":[-810]})"),
-                P::kInvalidContent},
+                P::kValueOutOfRange, 1},
         BadFile{"LengthTooLong", WithItem(R"({"label":"a","object":"door","lengths_mm":[2e9]})"),
-                P::kInvalidContent},
+                P::kValueOutOfRange, 1},
+        BadFile{"LengthPastAWholeNumber",
+                WithItem(R"({"label":"a","object":"door","lengths_mm":[99999999999999999999999]})"),
+                P::kValueOutOfRange, 1},
         BadFile{"MoreLengthsThanDimensions",
                 WithItem(R"({"label":"a","object":"door","lengths_mm":[810,2120,40]})"),
-                P::kInvalidContent},
+                P::kInvalidContent, 1},
         BadFile{"RoughLeavesNoOpening", WithItem(kDoor + R"(,"rough":true,"frame_mm":500})"),
-                P::kInvalidContent},
-        BadFile{"RoughNotABool", WithItem(kDoor + R"(,"rough":1})"), P::kInvalidContent},
-        BadFile{"FrameNegative", WithItem(kDoor + R"(,"frame_mm":-1})"), P::kInvalidContent},
-        BadFile{"SlackNull", WithItem(kDoor + R"(,"slack_mm":null})"), P::kInvalidContent},
-        BadFile{"RulerNotOneOfThree", WithItem(kDoor + R"(,"ruler":500})"), P::kInvalidContent},
-        BadFile{"RulerInCentimetres", WithItem(kDoor + R"(,"ruler":52.2})"), P::kInvalidContent},
+                P::kValueOutOfRange, 1},
+        BadFile{"RoughNotABool", WithItem(kDoor + R"(,"rough":1})"), P::kInvalidContent, 1},
+        BadFile{"FrameNegative", WithItem(kDoor + R"(,"frame_mm":-1})"), P::kValueOutOfRange, 1},
+        BadFile{"SlackNull", WithItem(kDoor + R"(,"slack_mm":null})"), P::kInvalidContent, 1},
+        BadFile{"RulerNotOneOfThree", WithItem(kDoor + R"(,"ruler":500})"), P::kValueOutOfRange, 1},
+        BadFile{"RulerInCentimetres", WithItem(kDoor + R"(,"ruler":52.2})"), P::kValueOutOfRange,
+                1},
+        BadFile{"RulerAsText", WithItem(kDoor + R"(,"ruler":"388"})"), P::kInvalidContent, 1},
         BadFile{"SecondItemBad", WithItem(kDoor + "}," + kDoor + R"(,"frame_mm":"40"})"),
-                P::kInvalidContent}),
+                P::kInvalidContent, 2},
+        BadFile{"ThirdItemOutOfRange",
+                WithItem(kDoor + "}," + kDoor + "}," + kDoor + R"(,"slack_mm":-0.5})"),
+                P::kValueOutOfRange, 3}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(SheetJson, TheCaseFilesDifferFromAGoodOneOnlyInTheirFault)
@@ -223,6 +278,21 @@ TEST(SheetJson, TheCaseFilesDifferFromAGoodOneOnlyInTheirFault)
     EXPECT_EQ(SheetFromJson("\xEF\xBB\xBF" + kGood).problem, SheetFileProblem::kNone);
     EXPECT_EQ(SheetFromJson(WithTop(R"("version":1,"title":"","margin_mm":0,"items":[])")).problem,
               SheetFileProblem::kNone);
+    EXPECT_EQ(
+        SheetFromJson(WithItem(R"({"label":"a","object":"door","lengths_mm":[1e-400]})")).problem,
+        SheetFileProblem::kValueOutOfRange);  // rounds to 0: a double, but no size
+}
+
+// A sheet nests four levels; what a later version adds may nest to the bound
+// and still be read, as may any number of brackets within its texts.
+TEST(SheetJson, ASheetNestedToTheBoundIsRead)
+{
+    EXPECT_EQ(SheetFromJson(NestedMember(kDeepestSheetNesting)).problem, SheetFileProblem::kNone);
+    const std::string brackets(100 * kDeepestSheetNesting, '[');
+    const Sheet sheet{u"\"" + std::u16string(brackets.begin(), brackets.end()), 5, {}};
+    const SheetReading reading = SheetFromJson(SheetJson(sheet));
+    ASSERT_EQ(reading.problem, SheetFileProblem::kNone);
+    EXPECT_EQ(reading.sheet.title, sheet.title);
 }
 
 }  // namespace

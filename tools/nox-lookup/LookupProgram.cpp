@@ -39,13 +39,34 @@ std::string_view ProblemText(SheetFileProblem problem)
     case SheetFileProblem::kNewerVersion:
         return "was written by a newer version of Nox";
     case SheetFileProblem::kInvalidContent:
-        return "holds a value that is missing, of the wrong type or out of range";
+        return "holds a value that is missing or of the wrong type";
     case SheetFileProblem::kUnknownObject:
         return "names an object that is not in the catalogue (see --objects)";
+    // Faults of a well-formed sheet, each with its own line.
+    case SheetFileProblem::kValueOutOfRange:
+        return "holds a value out of range";
+    case SheetFileProblem::kInvalidVersion:
+        return "has no valid version (a whole number from 1 up)";
     case SheetFileProblem::kCannotWrite:
         return "cannot be written";
+    case SheetFileProblem::kReadOnly:
+        return "is read-only";
+    case SheetFileProblem::kNotAFile:
+        return "is a folder or a special file, not a file";
+    case SheetFileProblem::kLinkSplit:
+        return "was written, but its other hard links keep the old content";
+    case SheetFileProblem::kSameAsInput:
+        return "is the file it would be made from";
     }
     return "";
+}
+
+// " in item 3", where the value out of range is.
+std::string InItem(const nox::window::SheetReading& reading)
+{
+    if (reading.problem != SheetFileProblem::kValueOutOfRange || reading.item == 0)
+        return "";
+    return " in item " + std::to_string(reading.item);
 }
 
 nox::window::Sheet ObjectSheet(const ObjectRequest& object, double marginMm)
@@ -69,7 +90,7 @@ std::optional<nox::window::Sheet> RequestedSheet(const LookupOptions& options, s
     nox::window::SheetReading reading = nox::window::OpenSheetFile(*options.sheetPath);
     if (reading.problem != SheetFileProblem::kNone) {
         error = "--sheet " + QuotedArgument(*options.sheetPath, kQuotedPathCharacters) + " "
-                + std::string(ProblemText(reading.problem));
+                + std::string(ProblemText(reading.problem)) + InItem(reading);
         return std::nullopt;
     }
     if (options.marginMm)

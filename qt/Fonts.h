@@ -8,8 +8,9 @@
 
 namespace nox::qt {
 
-// Registers the embedded fonts with the application; call once after the
-// QApplication exists (later calls do nothing).
+// Registers the embedded fonts with the application. The program's entry
+// calls it once, after the application exists and before any window is
+// made; later calls do nothing.
 void LoadFonts();
 
 // "Nox TCVN3 Sans": DejaVu Sans whose character map shows each TCVN3 code as

@@ -1,4 +1,4 @@
-#include "fonts/Fonts.h"
+#include "qt/Fonts.h"
 
 #include <QByteArray>
 #include <QFontDatabase>
@@ -10,9 +10,9 @@ namespace nox::qt {
 
 namespace {
 
-// Paths inside the resource that fonts/CMakeLists.txt builds. The resource's
-// object file is linked into every target that links nox_fonts, so nothing
-// here has to initialise it.
+// Paths inside the resource that qt/CMakeLists.txt builds. The resource's
+// object file is linked into every target that links nox_qt, so nothing here
+// has to initialise it.
 constexpr auto kTcvn3FontResource = ":/nox/fonts/NoxTCVN3Sans.ttf";
 constexpr auto kSansFontResource = ":/nox/fonts/DejaVuSans.ttf";
 

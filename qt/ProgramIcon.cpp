@@ -1,4 +1,4 @@
-#include "desktop/ProgramIcon.h"
+#include "qt/ProgramIcon.h"
 
 #include <QString>
 
@@ -6,7 +6,7 @@ namespace nox::qt {
 
 namespace {
 
-// The sizes rendered into desktop/icons/ and embedded by desktop/CMakeLists.txt.
+// The sizes rendered into desktop/icons/ and embedded by qt/CMakeLists.txt.
 constexpr int kIconSizesPx[] = {16, 32, 48, 64, 128};
 
 }  // namespace
