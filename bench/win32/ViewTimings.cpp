@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ruler/FixedScript.h"
@@ -148,6 +149,31 @@ void TimeDragStep(HINSTANCE instance)
     DestroyWindow(main);
 }
 
+// Main windows as nox.exe makes its own, shown and drawn, each in place of
+// the one before.
+class NewMainWindows {
+public:
+    explicit NewMainWindows(HINSTANCE instance) : instance(instance)
+    {
+        GetModuleFileNameW(nullptr, executable, MAX_PATH);
+    }
+
+    std::unique_ptr<nox::win32::MainWindow> Next(std::unique_ptr<nox::win32::MainWindow> last)
+    {
+        if (last)
+            DestroyWindow(last->Handle());
+        auto window = std::make_unique<nox::win32::MainWindow>(instance, store, executable);
+        window->Show();
+        PumpMessages();
+        return window;
+    }
+
+private:
+    HINSTANCE instance;
+    nox::window::RegistryStore store;
+    wchar_t executable[MAX_PATH] = {};
+};
+
 // What nox.exe does once its queue first empties after the first frame:
 // the tip window, the About dialog, the size sheet and its item dialog made
 // hidden (of a new main window each time), one at each empty queue, with the
@@ -156,17 +182,9 @@ void TimeDragStep(HINSTANCE instance)
 // after it was hidden. The sheet is empty: a new one, as at every start.
 void TimeSheetOpening(HINSTANCE instance)
 {
-    nox::window::RegistryStore store;
-    wchar_t executable[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, executable, MAX_PATH);
+    NewMainWindows windows(instance);
     std::unique_ptr<nox::win32::MainWindow> window;
-    const auto newMainWindow = [&] {
-        if (window)
-            DestroyWindow(window->Handle());
-        window = std::make_unique<nox::win32::MainWindow>(instance, store, executable);
-        window->Show();
-        PumpMessages();
-    };
+    const auto newMainWindow = [&] { window = windows.Next(std::move(window)); };
     std::vector<double> longestSteps;
     const auto loadHidden = [&] {
         double longest = 0;
@@ -208,16 +226,10 @@ void TimeSheetOpening(HINSTANCE instance)
 // after the hidden windows are made, of a new main window each time.
 void TimeSheetFileOpening(HINSTANCE instance, const wchar_t* file)
 {
-    nox::window::RegistryStore store;
-    wchar_t executable[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, executable, MAX_PATH);
+    NewMainWindows windows(instance);
     std::unique_ptr<nox::win32::MainWindow> window;
     const auto newMainWindow = [&] {
-        if (window)
-            DestroyWindow(window->Handle());
-        window = std::make_unique<nox::win32::MainWindow>(instance, store, executable);
-        window->Show();
-        PumpMessages();
+        window = windows.Next(std::move(window));
         while (window->LoadNextHiddenWindow())
             PumpMessages();
     };

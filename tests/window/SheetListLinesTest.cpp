@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "tests/window/SheetItemFixture.h"
 #include "window/SheetCheck.h"
 
 namespace nox::window {
@@ -13,15 +13,6 @@ namespace {
 
 using ruler::kUnicode;
 using ruler::SizeVerdict;
-
-SheetItem Item(std::u16string label, std::string object, std::vector<double> lengthsMm)
-{
-    SheetItem item;
-    item.label = std::move(label);
-    item.objectKey = std::move(object);
-    item.lengthsMm = std::move(lengthsMm);
-    return item;
-}
 
 // A door of two dimensions, an item of an unknown object, a bed of three,
 // and a door whose width is no length.
