@@ -310,7 +310,8 @@ void MainWindow::Activate()
 }
 
 // Each under the 50 ms that input may wait, as Wine makes them: the sheet
-// window and its item dialog together are not.
+// window with its controls, texts and lines together is not, nor with its
+// item dialog, which Add or Edit makes when first needed.
 bool MainWindow::LoadNextHiddenWindow()
 {
     if (!hiddenWindowsPending)
@@ -331,7 +332,7 @@ bool MainWindow::LoadNextHiddenWindow()
         return true;
     case 3:
         if (sheet)
-            sheet->LoadItemDialog();
+            sheet->Load();
         return true;
     default:
         hiddenWindowsPending = false;

@@ -58,9 +58,9 @@ public:
 
     // Once an activation has asked for them, loads the next of the windows
     // kept hidden: the status bar's tooltip with the tip window, the About
-    // dialog, the size sheet, the sheet's item dialog; false when none was
-    // left. The message loop calls it when its queue is empty, so they are
-    // made after the first frame, and input waits for one of them at most.
+    // dialog, the size sheet's window and controls, then its place, texts
+    // and lines; false when none was left. The message loop calls it when its queue is empty, so
+    // they are made after the first frame, and input waits for one of them at most.
     bool LoadNextHiddenWindow();
 
     // 0 if the first option is checked, else 1 if the second, else 2; asked

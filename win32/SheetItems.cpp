@@ -7,6 +7,13 @@
 
 namespace nox::win32 {
 
+void SheetWindow::LoadItemDialog()
+{
+    if (!dialog)
+        dialog = std::make_unique<SheetItemDialog>(
+            moduleInstance, hwnd, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
+}
+
 void SheetWindow::AddItem()
 {
     editing.reset();

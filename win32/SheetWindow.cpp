@@ -97,6 +97,15 @@ SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuer
     CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                     WS_EX_CONTROLPARENT, owner);
     CreateControls(instance);
+}
+
+SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::Load()
+{
+    if (loaded)
+        return;
+    loaded = true;
     const UINT dpi = WindowDpi(hwnd);
     const SIZE frame =
         FrameSizeFor(hwnd, ScaledToDpi(kFirstWidth, dpi), ScaledToDpi(kFirstHeight, dpi), dpi);
@@ -108,15 +117,6 @@ SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuer
                  (area.top + area.bottom - height) / 2, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     FollowScript();
-}
-
-SheetWindow::~SheetWindow() = default;
-
-void SheetWindow::LoadItemDialog()
-{
-    if (!dialog)
-        dialog = std::make_unique<SheetItemDialog>(
-            moduleInstance, hwnd, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
 }
 
 void SheetWindow::CreateControls(HINSTANCE instance)
@@ -159,6 +159,7 @@ void SheetWindow::CreateFonts(ruler::ScriptIndex script)
 
 void SheetWindow::Show()
 {
+    Load();
     ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(hwnd);
     if (dialog && dialog->Shown())

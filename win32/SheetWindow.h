@@ -44,10 +44,10 @@ public:
                 std::function<void(double)> lengthChosen, std::function<void(double)> marginChosen);
     ~SheetWindow() override;
 
+    // Places the window and gives it its texts and its lines, once; Show
+    // does it first when it is not done yet.
+    void Load();
     void Show();
-    // Makes the item dialog hidden, if it is not made yet; Add and Edit make
-    // it when they need it first.
-    void LoadItemDialog();
     // Sets every text in the current script and shows the sheet in it.
     void FollowScript();
     // Hides the window, after the question when the sheet has unsaved
@@ -95,6 +95,7 @@ private:
     void Select(std::size_t item, int dimension);
 
     // SheetItems.cpp: adding, changing, removing and moving items; the margin.
+    void LoadItemDialog();  // made when Add or Edit first needs it
     void AddItem();
     void EditItem();
     void ItemEntered(window::SheetItem item);
@@ -140,6 +141,7 @@ private:
     // Posted to widen the columns for the lines in sight.
     static constexpr UINT kWidenColumnsMessage = WM_APP + 1;
     bool modified = false;
+    bool loaded = false;                 // placed, and its texts given
     bool filling = false;                // the window's own changes of its list and boxes
     std::optional<std::size_t> editing;  // the item in the dialog; none for a new one
     HWND lastFocus = nullptr;            // the control that had the focus when the window was left

@@ -175,9 +175,9 @@ private:
 };
 
 // What nox.exe does once its queue first empties after the first frame:
-// the tip window, the About dialog, the size sheet and its item dialog made
-// hidden (of a new main window each time), one at each empty queue, with the
-// longest of those steps. Then, from the menu command to the sheet window
+// the tip window, the About dialog and the size sheet made hidden (of a new
+// main window each time), one step at each empty queue, with the longest of
+// those steps. Then, from the menu command to the sheet window
 // and its controls painted: at its first opening after that, and shown again
 // after it was hidden. The sheet is empty: a new one, as at every start.
 void TimeSheetOpening(HINSTANCE instance)
