@@ -195,5 +195,6 @@ case $E2E_NAME in
   huge-tip-file) huge_tip_file ;;
   renamed-copy) renamed_copy ;;
   sheet) sheet ;;
+  sheet-names) sheet_names ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac

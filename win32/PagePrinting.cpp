@@ -57,7 +57,7 @@ HGLOBAL PrinterNames(const wchar_t* printer)
 
 // The pages onto a printer whose document has started; false on a failure.
 bool PrintOn(HDC printer, ruler::ScriptIndex script, const DrawPages& draw,
-             const PageProgress& progress)
+             const window::PageProgress& progress)
 {
     bool printed = StartPage(printer) > 0;
     if (!printed)

@@ -9,6 +9,7 @@
 
 #include "ruler/Script.h"
 #include "window/PagePlan.h"
+#include "window/PageProgress.h"
 #include "window/PageSurface.h"
 
 namespace nox::win32 {
@@ -18,12 +19,8 @@ inline constexpr wchar_t kPdfPrinter[] = L"Microsoft Print to PDF";
 
 enum class PrintResult { kPrinted, kCancelled, kFailed };
 
-// How far the pages have come, in the layer's terms: asked as each page is
-// laid out (count 0), then before each is drawn; false stops them.
-using PageProgress = std::function<bool(int pages, int count)>;
-
 // Draws the pages on the surface, telling progress how far they have come.
-using DrawPages = std::function<void(window::PageSurface&, const PageProgress&)>;
+using DrawPages = std::function<void(window::PageSurface&, const window::PageProgress&)>;
 
 // Shows the print dialog, with printer chosen first when it is there (the
 // default printer otherwise, or when null), and prints every page draw draws

@@ -7,6 +7,9 @@
 #include "win32/EmbeddedFonts.h"
 #include "win32/WideText.h"
 #include "win32/WindowPlace.h"
+#include "window/AccessibleText.h"
+#include "window/PageProgress.h"
+#include "window/PageTexts.h"
 #include "window/SheetTexts.h"
 
 namespace nox::win32 {
@@ -14,7 +17,6 @@ namespace nox::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"NoxPrintProgress";
-constexpr ULONGLONG kShownAfterMs = 500;
 constexpr double kPoints = 9;
 // Pixels at 96 DPI.
 constexpr int kMargin = 12;
@@ -44,7 +46,8 @@ PrintProgress::PrintProgress(HWND owner, HDC printer, ruler::ScriptIndex script)
     // into the printing: a window closed, a sheet changed.
     EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
     CreateDialogWindow(instance, kClassName, owner);
-    SetWindowTextW(hwnd, L"Nox");
+    // A title bar keeps the system font.
+    SetWindowTextU16(hwnd, window::AccessibleText(window::PageTextsIn(script).making, script));
     const UINT dpi = WindowDpi(hwnd);
     const auto px = [dpi](int pixels96) { return ScaledToDpi(pixels96, dpi); };
     font = ScriptFont(script, kPoints, dpi);
@@ -75,7 +78,7 @@ bool PrintProgress::Step(const std::u16string& text)
 {
     if (WindowText(label) != text)
         SetWindowTextU16(label, text);
-    if (!IsWindowVisible(hwnd) && GetTickCount64() - started >= kShownAfterMs) {
+    if (!IsWindowVisible(hwnd) && GetTickCount64() - started >= window::kPageProgressShownAfterMs) {
         ShowWindow(hwnd, SW_SHOW);
         SetFocus(cancelButton);
     }

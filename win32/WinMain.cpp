@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "text/Utf8.h"
 #include "win32/CommandLine.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/MainWindow.h"
@@ -47,7 +46,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     nox::win32::MainWindow window(instance, store, ExecutablePath());
     window.Show();
     if (!request.sheetFile.empty())
-        window.ShowSheetFile(std::filesystem::path(nox::text::Utf16FromUtf8(request.sheetFile)));
+        window.ShowSheetFile(request.sheetFile);
 
     MSG message{};
     for (;;) {

@@ -32,6 +32,7 @@ PageTexts PageTextsIn(ruler::ScriptIndex script)
         .pdfFiles = in(u"Tài liệu PDF (*.pdf)"),
         .cannotWrite = in(u"Không ghi được tệp PDF."),
         .cannotPrint = in(u"Không in được."),
+        .making = in(u"Đang tạo các trang"),
         .date = in(u"Ngày:"),
         .tableMenu = in(u"Bảng cỡ &tốt"),
         .tableTitle = in(u"Bảng cỡ tốt"),
@@ -45,6 +46,15 @@ PageTexts PageTextsIn(ruler::ScriptIndex script)
         .palaces = in(u"Cung"),
         .none = in(u"không có"),
     };
+}
+
+std::u16string PageProgressText(int pages, int count, ruler::ScriptIndex script)
+{
+    if (!IsScript(script))
+        return {};
+    if (count == 0)
+        return ruler::InScript(u"Đang chuẩn bị các trang...", script);
+    return ruler::InScript(u"Trang ", script) + Whole(pages + 1) + u" / " + Whole(count);
 }
 
 std::u16string TableHeading(const GoodTableRequest& request, ruler::ScriptIndex script,
@@ -62,15 +72,6 @@ std::u16string TableHeading(const GoodTableRequest& request, ruler::ScriptIndex 
                                            + u" cm";
     return where + u", " + in(u"từ ") + Whole(request.fromMm) + in(u" đến ") + Whole(request.toMm)
            + u" mm";
-}
-
-std::u16string PageProgressText(int pages, int count, ruler::ScriptIndex script)
-{
-    if (!IsScript(script))
-        return {};
-    if (count == 0)
-        return ruler::InScript(u"Đang chuẩn bị trang ", script) + Whole(pages);
-    return ruler::InScript(u"Đang in trang ", script) + Whole(pages) + u" / " + Whole(count);
 }
 
 std::u16string ProblemText(GoodTableProblem problem, ruler::ScriptIndex script)

@@ -17,6 +17,7 @@ struct PageTexts {
     std::u16string pdfFiles;   // the file dialog's filter, "(*.pdf)"
     std::u16string cannotWrite;
     std::u16string cannotPrint;  // a printer that failed the job
+    std::u16string making;       // the progress dialog's title, while pages are made
 
     std::u16string date;  // "Ngày:" before the date in a page's heading
 
@@ -37,9 +38,9 @@ PageTexts PageTextsIn(ruler::ScriptIndex script);
 std::u16string TableHeading(const GoodTableRequest& request, ruler::ScriptIndex script,
                             char16_t decimalMark);
 
-// What printing says while it makes the pages: "Đang chuẩn bị trang 12" as
-// they are laid out (count 0: not known yet), "Đang in trang 3 / 12" as they
-// are drawn (pages drawn so far, of count).
+// How far the pages have come, as the progress dialog says it: while they
+// are laid out (count 0) "Đang chuẩn bị các trang...", then "Trang 3 / 40"
+// for the page being drawn.
 std::u16string PageProgressText(int pages, int count, ruler::ScriptIndex script);
 
 // What the table dialog says about a problem with its form; empty for none.

@@ -13,8 +13,8 @@ readonly SCENARIO_TIMEOUT_SECONDS=60
 readonly PREFIX_TIMEOUT_SECONDS=120
 # Room for the main window at 144 dots per inch.
 readonly SCREEN=1920x1200x24
-scenarios=(first-start unicode-title tcvn3-script drag about dpi-144 damaged-key sheet sheet-files margin-setting print-table
-  status-at-start option-keys thumb-release menu-font big-sheet installer)
+scenarios=(first-start unicode-title tcvn3-script drag about dpi-144 damaged-key sheet sheet-names sheet-files
+  margin-setting print-table status-at-start option-keys thumb-release menu-font big-sheet installer)
 [ $# -le 1 ] || scenarios=("${@:2}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-e2e-wine.XXXXXX")

@@ -614,6 +614,7 @@ case $E2E_NAME in
   dpi-144) dpi_144 ;;
   damaged-key) damaged_key ;;
   sheet) sheet ;;
+  sheet-names) sheet_names ;;
   sheet-files) sheet_files ;;
   margin-setting) margin_setting ;;
   print-table) print_table ;;

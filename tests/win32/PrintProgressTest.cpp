@@ -43,13 +43,14 @@ TEST_F(PrintProgressTest, CancelStopsThePages)
         PrintProgress box(windows[0], printer, ruler::kUnicode);
         EXPECT_FALSE(IsWindowEnabled(windows[0]));
         EXPECT_FALSE(IsWindowEnabled(windows[1]));
-        EXPECT_TRUE(box.Step(u"Đang in trang 1 / 2"));
-        EXPECT_EQ(WindowText(Child(box, L"Static")), u"Đang in trang 1 / 2");
+        EXPECT_EQ(WindowText(box.Handle()), u"Đang tạo các trang");
         EXPECT_EQ(WindowText(Child(box, L"Button")), u"Hủy");
-        EXPECT_TRUE(box.Step(u"Đang in trang 2 / 2"));
-        EXPECT_EQ(WindowText(Child(box, L"Static")), u"Đang in trang 2 / 2");
+        EXPECT_TRUE(box.Step(u"Trang 1 / 2"));
+        EXPECT_EQ(WindowText(Child(box, L"Static")), u"Trang 1 / 2");
+        EXPECT_TRUE(box.Step(u"Trang 2 / 2"));
+        EXPECT_EQ(WindowText(Child(box, L"Static")), u"Trang 2 / 2");
         PostMessageW(Child(box, L"Button"), BM_CLICK, 0, 0);
-        EXPECT_FALSE(box.Step(u"Đang in trang 2 / 2"));
+        EXPECT_FALSE(box.Step(u"Trang 2 / 2"));
         EXPECT_TRUE(box.Cancelled());
     }
     EXPECT_TRUE(IsWindowEnabled(windows[0]));
@@ -59,9 +60,9 @@ TEST_F(PrintProgressTest, CancelStopsThePages)
 TEST_F(PrintProgressTest, EscCancelsAsWell)
 {
     PrintProgress box(windows[0], printer, ruler::kNoAccents);
-    EXPECT_TRUE(box.Step(u"Dang chuan bi trang 1"));
+    EXPECT_TRUE(box.Step(u"Dang chuan bi cac trang..."));
     PostMessageW(Child(box, L"Button"), WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_FALSE(box.Step(u"Dang chuan bi trang 2"));
+    EXPECT_FALSE(box.Step(u"Dang chuan bi cac trang..."));
 }
 
 TEST_F(PrintProgressTest, AWindowDisabledBeforeStaysDisabled)
