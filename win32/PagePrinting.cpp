@@ -111,8 +111,8 @@ PrintResult PrintPages(HWND owner, std::u16string_view documentName, ruler::Scri
     const bool printed = PrintOn(dc.get(), script, draw, [&box, script](int pages, int count) {
         return box.Step(window::PageProgressText(pages, count, script));
     });
-    // A cancelled document is dropped whole: the spooler prints none of it,
-    // the PDF printer leaves no file.
+    // A cancelled document is dropped whole: AbortDoc ends the job with
+    // nothing of it printed.
     if (box.Cancelled() || !printed) {
         AbortDoc(dc.get());
         return box.Cancelled() ? PrintResult::kCancelled : PrintResult::kFailed;
