@@ -8,7 +8,6 @@
 
 #include "qt/ScriptText.h"
 #include "text/PathText.h"
-#include "window/RecentSheets.h"
 #include "window/SheetFile.h"
 #include "window/SheetFileProblem.h"
 #include "window/SheetFileType.h"
@@ -19,21 +18,6 @@ namespace nox::qt {
 namespace {
 
 constexpr qreal kPoints = 9;
-
-// A name that is no text cannot be kept in the settings, nor offered again.
-void Remember(window::SettingsStore& store, const std::filesystem::path& file)
-{
-    if (const std::optional<std::string> utf8 = text::Utf8Path(file))
-        window::WriteRecentSheets(store,
-                                  window::WithRecentSheet(window::ReadRecentSheets(store), *utf8));
-}
-
-void Forget(window::SettingsStore& store, const std::filesystem::path& file)
-{
-    if (const std::optional<std::string> utf8 = text::Utf8Path(file))
-        window::WriteRecentSheets(
-            store, window::WithoutRecentSheet(window::ReadRecentSheets(store), *utf8));
-}
 
 // The layer's one line for a problem, in the script's font; item: the one
 // the problem is in, for a file read.
@@ -99,7 +83,7 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
             Tell(parent, problem, file, s);
         if (!window::IsWritten(problem))
             return std::nullopt;
-        Remember(store, text::WholePath(file));
+        window::RememberRecentSheet(store, text::WholePath(file));
         return text::WholePath(file);
     };
     files.open = [&store,
@@ -120,10 +104,10 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         if (reading.problem != window::SheetFileProblem::kNone) {
             Tell(parent, reading.problem, file, s, reading.item);
             // A file that is gone, or no sheet, is offered no more.
-            Forget(store, text::WholePath(file));
+            window::ForgetRecentSheet(store, text::WholePath(file));
             return std::nullopt;
         }
-        Remember(store, text::WholePath(file));
+        window::RememberRecentSheet(store, text::WholePath(file));
         return OpenedSheet{std::move(reading.sheet), text::WholePath(file)};
     };
     files.recent = [&store] {

@@ -360,8 +360,7 @@ void MainWindow::LoadTip()
 
 void MainWindow::Unload()
 {
-    window::WriteLastOrX(store, view.viewOrigin);
-    window::WriteLanguage(store, SelectedScript());
+    window::WriteClosingValues(store, view.viewOrigin, SelectedScript());
     aboutDialog.reset();
     tip.reset();
     sheet.reset();

@@ -16,7 +16,6 @@
 #include "win32/SystemFunction.h"
 #include "win32/WideText.h"
 #include "window/AccessibleText.h"
-#include "window/RecentSheets.h"
 #include "window/SheetFile.h"
 #include "window/SheetFileType.h"
 #include "window/StoredSettings.h"
@@ -86,17 +85,12 @@ std::filesystem::path Pick(HWND owner, bool toWrite, const std::u16string& title
 // A name that is no text cannot be kept in the settings, nor offered again.
 void SheetWindow::Remember(const std::filesystem::path& file)
 {
-    if (const std::optional<std::string> utf8 = text::Utf8Path(file))
-        window::WriteRecentSheets(
-            settingsStore, window::WithRecentSheet(window::ReadRecentSheets(settingsStore), *utf8));
+    window::RememberRecentSheet(settingsStore, file);
 }
 
 void SheetWindow::Forget(const std::filesystem::path& file)
 {
-    if (const std::optional<std::string> utf8 = text::Utf8Path(file))
-        window::WriteRecentSheets(
-            settingsStore,
-            window::WithoutRecentSheet(window::ReadRecentSheets(settingsStore), *utf8));
+    window::ForgetRecentSheet(settingsStore, file);
 }
 
 // The layer's one line for a problem.

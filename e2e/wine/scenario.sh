@@ -210,6 +210,13 @@ sheet() {
   close_sheet "$window"
   focus_main
   close_with_esc
+  # One sheet used: the key holds it, and no empty slot after it.
+  wine_tool reg query "$SETTINGS_SECTION" | grep -E '^[[:space:]]+RecentSheet[1-5][[:space:]]' \
+    >"$E2E_SCRATCH/recent-slots"
+  grep -qF "$(wine_tool winepath -w "$saved")" "$E2E_SCRATCH/recent-slots" ||
+    fail "the saved sheet is not among the recent sheets: $(tr '\n' ' ' <"$E2E_SCRATCH/recent-slots")"
+  [ "$(wc -l <"$E2E_SCRATCH/recent-slots")" -eq 1 ] ||
+    fail "slots without a sheet were written: $(tr '\n' ' ' <"$E2E_SCRATCH/recent-slots")"
 
   start_nox
   wait_main "$TITLE_NO_ACCENTS"
