@@ -4,7 +4,8 @@
 # gone, before the prefix itself is removed: a prefix made next may get the
 # same inode, and with it this server's socket.
 stop_wine_server() {
-  WINEPREFIX=$1 /usr/lib/wine/wineserver -k 2>/dev/null
-  WINEPREFIX=$1 timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null
+  # No server left (stopped already) is not a failure, under set -e either.
+  WINEPREFIX=$1 /usr/lib/wine/wineserver -k 2>/dev/null || true
+  WINEPREFIX=$1 timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
   return 0
 }

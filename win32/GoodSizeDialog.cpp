@@ -162,8 +162,8 @@ void GoodSizeDialog::Print(const wchar_t* printer)
         pages::TableHeading(reading.request, ruler::kUnicode, options.decimalMark);
     const PrintResult result = PrintPages(
         hwnd, name, dialogScript,
-        [&reading, &options](pages::PageSurface& page) {
-            pages::DrawGoodSizePages(reading.request, options, page);
+        [&reading, &options](pages::PageSurface& page, const pages::PageProgress& progress) {
+            pages::DrawGoodSizePages(reading.request, options, page, progress);
         },
         printer);
     if (result == PrintResult::kFailed)

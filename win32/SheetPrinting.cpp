@@ -15,7 +15,9 @@ void SheetWindow::Print(const wchar_t* printer)
     const std::u16string name = sheet::SheetDocumentName(sheet.title);
     const PrintResult result = PrintPages(
         hwnd, name, shownScript,
-        [this, &options](pages::PageSurface& page) { pages::DrawSheetPages(sheet, options, page); },
+        [this, &options](pages::PageSurface& page, const pages::PageProgress& progress) {
+            pages::DrawSheetPages(sheet, options, page, progress);
+        },
         printer);
     if (result == PrintResult::kFailed)
         TellPrintFailure(hwnd, shownScript);

@@ -10,6 +10,7 @@
 #include "ruler/AccessibleText.h"
 #include "ruler/PalaceMeanings.h"
 #include "ruler/ScriptCodec.h"
+#include "tests/sheet/SheetItemFixture.h"
 
 namespace nox::sheet {
 namespace {
@@ -120,15 +121,6 @@ TEST(SheetTexts, Millimetres)
     EXPECT_EQ(MillimetreText(810.5, u','), u"810,5");
     EXPECT_EQ(MillimetreText(810.25, u'.'), u"810.3");
     EXPECT_EQ(MillimetreText(0, u'.'), u"0");
-}
-
-SheetItem Item(std::u16string label, std::string key, std::vector<double> lengths)
-{
-    SheetItem item;
-    item.label = std::move(label);
-    item.objectKey = std::move(key);
-    item.lengthsMm = std::move(lengths);
-    return item;
 }
 
 ObjectCheck Checked(const SheetItem& item, double margin = ruler::kDefaultMarginMm)

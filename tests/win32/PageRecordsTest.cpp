@@ -75,7 +75,7 @@ template <typename Plan> Drawn DrawOnMetafiles(ruler::ScriptIndex script, Plan m
 {
     const pages::PageOptions options{.script = script, .decimalMark = u',', .date = {2026, 12, 22}};
     Drawn drawn;
-    MetafilePages pages(kA4At600Dpi, script, [&](PageSurface& gdi) {
+    MetafilePages pages(kA4At600Dpi, script, [&](PageSurface& gdi, const pages::PageProgress&) {
         drawn.plan = makePlan(options, gdi);  // measured in the printer's fonts
         RecordingPages recording(gdi);
         pages::DrawPagePlan(drawn.plan, options, recording);
