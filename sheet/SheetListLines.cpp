@@ -4,16 +4,15 @@
 
 namespace nox::sheet {
 
-std::vector<SheetListLine>
-SheetListLines(const std::vector<std::optional<sheet::ObjectCheck>>& checks)
+std::vector<SheetListLine> SheetListLines(const std::vector<std::optional<ObjectCheck>>& checks)
 {
     std::size_t count = checks.size();
-    for (const std::optional<sheet::ObjectCheck>& check : checks)
+    for (const std::optional<ObjectCheck>& check : checks)
         count += check ? check->dimensions.size() : 0;
     std::vector<SheetListLine> lines;
     lines.reserve(count);
     for (std::size_t item = 0; item < checks.size(); ++item) {
-        const std::optional<sheet::ObjectCheck>& check = checks[item];
+        const std::optional<ObjectCheck>& check = checks[item];
         if (!check) {
             lines.push_back({item, -1, std::nullopt});
             continue;
@@ -25,20 +24,19 @@ SheetListLines(const std::vector<std::optional<sheet::ObjectCheck>>& checks)
     return lines;
 }
 
-sheet::SheetLine SheetListLineTexts(const sheet::Sheet& sheet,
-                                    const std::vector<std::optional<sheet::ObjectCheck>>& checks,
-                                    const SheetListLine& line, ruler::ScriptIndex script,
-                                    char16_t decimalMark)
+SheetLine SheetListLineTexts(const Sheet& sheet,
+                             const std::vector<std::optional<ObjectCheck>>& checks,
+                             const SheetListLine& line, ruler::ScriptIndex script,
+                             char16_t decimalMark)
 {
     if (line.item >= sheet.items.size() || line.item >= checks.size())
         return {};
-    const std::optional<sheet::ObjectCheck>& check = checks[line.item];
+    const std::optional<ObjectCheck>& check = checks[line.item];
     if (line.dimension < 0)
-        return sheet::ItemLine(sheet.items[line.item], check, script, decimalMark);
+        return ItemLine(sheet.items[line.item], check, script, decimalMark);
     if (!check)
         return {};
-    return sheet::DimensionLine(*check, static_cast<std::size_t>(line.dimension), script,
-                                decimalMark);
+    return DimensionLine(*check, static_cast<std::size_t>(line.dimension), script, decimalMark);
 }
 
 std::optional<std::size_t> SheetListLineOf(const std::vector<SheetListLine>& lines,

@@ -30,15 +30,14 @@ struct SheetListLine {
 };
 
 // The lines of the items checked as checks holds them, one check per item.
-std::vector<SheetListLine>
-SheetListLines(const std::vector<std::optional<sheet::ObjectCheck>>& checks);
+std::vector<SheetListLine> SheetListLines(const std::vector<std::optional<ObjectCheck>>& checks);
 
 // What a line shows: ItemLine or DimensionLine; empty texts for a line that
 // names no item or dimension of the sheet.
-sheet::SheetLine SheetListLineTexts(const sheet::Sheet& sheet,
-                                    const std::vector<std::optional<sheet::ObjectCheck>>& checks,
-                                    const SheetListLine& line, ruler::ScriptIndex script,
-                                    char16_t decimalMark);
+SheetLine SheetListLineTexts(const Sheet& sheet,
+                             const std::vector<std::optional<ObjectCheck>>& checks,
+                             const SheetListLine& line, ruler::ScriptIndex script,
+                             char16_t decimalMark);
 
 // The line of an item's dimension, or the item's own line for -1 or a
 // dimension it does not have; none for an item with no line.

@@ -10,9 +10,9 @@
 
 namespace nox::sheet {
 
-inline sheet::SheetItem Item(std::u16string label, std::string key, std::vector<double> lengths)
+inline SheetItem Item(std::u16string label, std::string key, std::vector<double> lengths)
 {
-    sheet::SheetItem item;
+    SheetItem item;
     item.label = std::move(label);
     item.objectKey = std::move(key);
     item.lengthsMm = std::move(lengths);

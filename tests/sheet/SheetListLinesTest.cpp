@@ -16,9 +16,9 @@ using ruler::SizeVerdict;
 
 // A door of two dimensions, an item of an unknown object, a bed of three,
 // and a door whose width is no length.
-sheet::Sheet Mixed()
+Sheet Mixed()
 {
-    sheet::Sheet sheet;
+    Sheet sheet;
     sheet.items = {Item(u"Cửa phòng ngủ", "door", {810, 2120}),
                    Item(u"Cái gì", "spaceship", {1000}), Item(u"Giường", "bed", {1600, 2000, 450}),
                    Item(u"Cửa hỏng", "door", {-810, 2120})};
@@ -27,8 +27,8 @@ sheet::Sheet Mixed()
 
 TEST(SheetListLines, EachItemThenItsDimensionsWithTheirVerdicts)
 {
-    const sheet::Sheet sheet = Mixed();
-    const auto checks = sheet::CheckSheet(sheet);
+    const Sheet sheet = Mixed();
+    const auto checks = CheckSheet(sheet);
     ASSERT_TRUE(checks[0] && checks[2]);
     ASSERT_FALSE(checks[1] || checks[3]);
     const auto own = [&](std::size_t item, std::size_t d) {
@@ -46,19 +46,19 @@ TEST(SheetListLines, EachItemThenItsDimensionsWithTheirVerdicts)
 
 TEST(SheetListLines, TextsAreThoseOfTheItemOrTheDimension)
 {
-    const sheet::Sheet sheet = Mixed();
-    const auto checks = sheet::CheckSheet(sheet);
+    const Sheet sheet = Mixed();
+    const auto checks = CheckSheet(sheet);
     const auto texts = [&](std::size_t item, int dimension) {
         return SheetListLineTexts(sheet, checks, {item, dimension, std::nullopt}, kUnicode, u',');
     };
-    EXPECT_EQ(texts(0, -1), sheet::ItemLine(sheet.items[0], checks[0], kUnicode, u','));
-    EXPECT_EQ(texts(2, 1), sheet::DimensionLine(*checks[2], 1, kUnicode, u','));
-    EXPECT_EQ(texts(1, -1), sheet::ItemLine(sheet.items[1], std::nullopt, kUnicode, u','));
-    EXPECT_EQ(texts(2, 0)[sheet::kItemColumn], checks[2]->dimensions[0].dimension->name[kUnicode]);
+    EXPECT_EQ(texts(0, -1), ItemLine(sheet.items[0], checks[0], kUnicode, u','));
+    EXPECT_EQ(texts(2, 1), DimensionLine(*checks[2], 1, kUnicode, u','));
+    EXPECT_EQ(texts(1, -1), ItemLine(sheet.items[1], std::nullopt, kUnicode, u','));
+    EXPECT_EQ(texts(2, 0)[kItemColumn], checks[2]->dimensions[0].dimension->name[kUnicode]);
     // Lines that name nothing of the sheet show nothing.
-    EXPECT_EQ(texts(1, 0), sheet::SheetLine{});
-    EXPECT_EQ(texts(0, 5), sheet::SheetLine{});
-    EXPECT_EQ(texts(4, -1), sheet::SheetLine{});
+    EXPECT_EQ(texts(1, 0), SheetLine{});
+    EXPECT_EQ(texts(0, 5), SheetLine{});
+    EXPECT_EQ(texts(4, -1), SheetLine{});
 }
 
 struct LineCase {
@@ -72,7 +72,7 @@ class SheetListLineOfTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(SheetListLineOfTest, FindsTheLine)
 {
-    const std::vector<SheetListLine> lines = SheetListLines(sheet::CheckSheet(Mixed()));
+    const std::vector<SheetListLine> lines = SheetListLines(CheckSheet(Mixed()));
     EXPECT_EQ(SheetListLineOf(lines, GetParam().item, GetParam().dimension), GetParam().line);
 }
 
