@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{"Help",
                    {"--help"},
                    0,
-                   {"Usage: nox-lookup", "--script plain|unicode|tcvn3", "--tsv", "--near",
+                   {"Usage: nox-lookup", "--script plain|no-accents|unicode|tcvn3", "--tsv", "--near",
                     "--good RULER FROM TO", "--objects", "--object KEY W[xH[xD]]", "--margin MM",
                     "--ruler RULER", "--rough", "--frame MM", "--slack MM", "--sheet FILE",
                     "Exit status"},
