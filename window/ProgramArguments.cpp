@@ -12,6 +12,15 @@ ProgramRequest ReadProgramArguments(const std::vector<std::string>& args, PdfCom
 {
     ProgramRequest request;
     if (pdf == PdfCommand::kTaken && AsksForPdf(args)) {
+        // As without --pdf, the help or the version is shown whatever else is asked.
+        for (const std::string& arg : args) {
+            if (arg == "--")
+                break;
+            if (arg == "--help" || arg == "-h")
+                return {ProgramAction::kHelp, {}, {}};
+            if (arg == "--version")
+                return {ProgramAction::kVersion, {}, {}};
+        }
         PdfArguments job = ReadPdfArguments(args);
         if (!job.problem.empty())
             return {ProgramAction::kUsageError, {}, job.problem};

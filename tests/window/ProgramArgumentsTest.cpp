@@ -133,6 +133,10 @@ TEST(ProgramArgumentsPdfTest, OnlyTheProgramThatWritesPdfsTakesPdf)
     EXPECT_EQ(later.action, ProgramAction::kPdf);
     EXPECT_EQ(later.pdf.output, text::PathOf("out.pdf"));
     EXPECT_EQ(later.pdf.script, ruler::kNoAccents);
+    EXPECT_EQ(ReadProgramArguments({"--pdf", "o.pdf", "--help"}, PdfCommand::kTaken).action,
+              ProgramAction::kHelp);
+    EXPECT_EQ(ReadProgramArguments({"--version", "--pdf", "o.pdf"}, PdfCommand::kTaken).action,
+              ProgramAction::kVersion);
     const ProgramRequest named = ReadProgramArguments({"--", "--pdf"}, PdfCommand::kTaken);
     EXPECT_EQ(named.action, ProgramAction::kRun);
     EXPECT_EQ(named.sheetFile, text::PathOf("--pdf"));
