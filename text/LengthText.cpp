@@ -116,7 +116,7 @@ LengthReading ReadMillimetres(std::string_view text) { return ReadLengthIn(text,
 SizesReading ReadSizes(std::string_view text)
 {
     const std::string notSizes =
-        QuotedArgument(text) + " is not a size W[xH[xD]] (such as 81x212, 810x2120mm)";
+        QuotedArgument(text) + " is not a size (lengths joined by x, such as 81x212 or 810x2120mm)";
     const std::vector<std::string_view> parts = SizeParts(text);
     if (parts.empty() || parts.size() > kMostSizes)
         return {{}, notSizes};

@@ -1,4 +1,4 @@
-// The sizes of --object (W[xH[xD]]) and the millimetre values of --margin,
+// The sizes of --object (81x212) and the millimetre values of --margin,
 // --frame and --slack as typed.
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@ std::string_view HelpText()
        nox-lookup [OPTIONS] --good RULER FROM TO
        nox-lookup [OPTIONS] --objects
        nox-lookup [OPTIONS] --object KEY [--margin MM] [--ruler RULER]
-                  [--rough --frame MM [--slack MM]] W[xH[xD]]
+                  [--rough --frame MM [--slack MM]] SIZES
        nox-lookup [OPTIONS] --sheet FILE [--margin MM]
        nox-lookup --help | --version
 
@@ -68,10 +68,10 @@ Options:
            lists the objects that --object and size sheets know: each one's
            key, Vietnamese name, dimensions (in the order sizes are given),
            ruler and whether it is measured clear (an opening) or outside.
-  --object KEY W[xH[xD]]
+  --object KEY SIZES
            checks one object of the list: each size on the object's ruler and
            on the other two, with the good run's distances, the sizes allowed
-           by the margin and the nearest good sizes. W[xH[xD]] is one to three
+           by the margin and the nearest good sizes. SIZES is one to three
            lengths joined by x, in the order --objects lists them (width
            first, then length or depth, then height: a desk 120x60x75), as
            many as the object has dimensions or fewer where they allow it:

@@ -232,7 +232,7 @@ private:
             return;
         }
         if (!options.goodRanges.empty() || positionals.size() != 1) {
-            error = "--object " + objectRequest.key + " needs one size W[xH[xD]], e.g. 81x212";
+            error = "--object " + objectRequest.key + " needs one size, such as 81x212";
             return;
         }
         objectRequest.sizesText = positionals.front();
