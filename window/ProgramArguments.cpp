@@ -75,7 +75,7 @@ Options:
     if (taken)
         text += R"(  --pdf OUT.pdf SHEET
            writes the size sheet in the file SHEET as pages to OUT.pdf,
-           without showing a window.
+           without showing a window. The options of --pdf come in any order.
   --pdf OUT.pdf --good RULER FROM TO
            writes the table of good sizes from FROM to TO on the ruler RULER
            (522, 429 or 388, or 52.2, 42.9 or 38.8; all for the three) to
@@ -86,7 +86,6 @@ Options:
            with --pdf: the pages' script, plain (or no-accents), unicode or
            tcvn3; by default the script Nox was last used in, Unicode when
            it has not been used yet.
-           The options of --pdf may come in any order.
 )";
     text += R"(  -h, --help
            shows this text.
