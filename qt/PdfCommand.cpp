@@ -30,7 +30,7 @@ void Say(const std::u16string& line)
 
 int RunPdfJob(const program::PdfJob& job, const window::SettingsStore& store)
 {
-    const ruler::ScriptIndex script = job.script ? *job.script : window::ReadLanguage(store);
+    const ruler::ScriptIndex script = job.script ? *job.script : window::ReadPageLanguage(store);
     const pages::PageOptions options = TodaysPageOptions(script);
     sheet::SheetFileProblem written = sheet::SheetFileProblem::kNone;
     if (job.sheetFile) {
