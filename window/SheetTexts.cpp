@@ -149,8 +149,8 @@ std::u16string RunText(const ruler::LengthCheck& length, char16_t decimalMark)
 {
     if (!length.run)
         return {};
-    return OneDecimal(length.run->lowerEdgeMm, decimalMark) + kRangeDash
-           + OneDecimal(length.run->upperEdgeMm, decimalMark);
+    const ruler::TenthRange shown = ruler::ShownRun(*length.run);
+    return OneDecimal(shown.first, decimalMark) + kRangeDash + OneDecimal(shown.last, decimalMark);
 }
 
 std::u16string DistancesText(const ruler::LengthCheck& length, char16_t decimalMark)

@@ -77,7 +77,7 @@ std::u16string MillimetreText(double mm, char16_t decimalMark);
 // "52.2": the ruler's length in centimetres.
 std::u16string RulerText(double rulerLength, char16_t decimalMark);
 
-// "717.7–848.2": the edges of the good run in millimetres.
+// "717.8–848.2": the first and last tenths of a millimetre of the good run.
 std::u16string RunText(const ruler::LengthCheck& length, char16_t decimalMark);
 
 // "92.3 / 38.2": the distances to the run's lower and upper edges.
