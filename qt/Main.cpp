@@ -185,7 +185,8 @@ void Main::ShowSheet()
 void Main::ShowTable()
 {
     if (!table)
-        table = new GoodTableDialog(*this, this);
+        table = new GoodTableDialog(
+            *this, [this] { return sttPanel1->Margin(); }, this);
     table->show();
     table->raise();
     table->activateWindow();

@@ -89,6 +89,10 @@ std::u16string AllowedText(const ruler::LengthCheck& length, ruler::ScriptIndex 
 // "dưới 805, trên 842", the nearest good sizes of a near or bad length.
 std::u16string NearestText(const ruler::LengthCheck& length, ruler::ScriptIndex script);
 
+// "dưới 477, trên 1053", two nearest sizes, "không có" for a side without one.
+std::u16string BelowAboveText(const std::optional<int>& below, const std::optional<int>& above,
+                              ruler::ScriptIndex script);
+
 // The palace's meaning, and the sub-division's after it where it has one.
 std::u16string MeaningText(double rulerLength, const ruler::PalacePlace& place,
                            ruler::ScriptIndex script);

@@ -342,6 +342,8 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
         std::vector<std::u16string> lines;
     };
     const Case cases[] = {
+        // Near an edge on one ruler is not good on all three: the nearest
+        // sizes that are, with the margin, follow.
         {"81 cm: good on 52.2 and 42.9, 4.8 mm from an edge on 38.8",
          810,
          ruler::kUnicode,
@@ -360,7 +362,7 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
              u"    Đoạn tốt (mm): 737.2–814.7; Cách mép dưới/trên (mm): 72.8 / 4.8",
              u"    Cho phép (mm): 743–809; Cỡ tốt gần nhất (mm): dưới 809, trên 859",
              u"    Ý nghĩa: Nhà đông con cháu; Thi đỗ đạt",
-             u"Tốt trên cả ba thước",
+             u"Tốt trên cả ba thước gần nhất (mm): dưới 477, trên 1053",
              u"Cách mép ít nhất (mm): 5",
              u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
          }},
@@ -379,6 +381,7 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
              u"38,8 cm: Khổ · Vô Tự — Xấu",
              u"    Cỡ tốt gần nhất (mm): dưới 111, trên 161",
              u"    Ý nghĩa: Vất vả khổ sở; Không người nối dõi",
+             u"Tốt trên cả ba thước gần nhất (mm): dưới 33, trên 201",
              u"Cách mép ít nhất (mm): 5",
              u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
          }},
@@ -400,6 +403,7 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
              u"    Doan tot (mm): 155,2–232,7; Cach mep duoi/tren (mm): 40,2 / 37,4",
              u"    Cho phep (mm): 161–227",
              u"    Y nghia: Thang quan tien chuc; Giau sang phu quy",
+             u"Tot tren ca ba thuoc gan nhat (mm): duoi 33, tren 201",
              u"Cach mep it nhat (mm): 5",
              u"Cat hung theo thuoc Lo Ban la tin nguong dan gian, khong phai tinh toan ky thuat.",
          }},
