@@ -1,7 +1,6 @@
 // Nox: a look-up of the three Lo Ban rulers.
 #include <QApplication>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,6 +62,6 @@ int main(int argc, char* argv[])
     nox::qt::Main window(seam, store);
     window.show();
     if (!request.sheetFile.empty())
-        window.ShowSheetFile(std::filesystem::path(request.sheetFile));
+        window.ShowSheetFile(request.sheetFile);
     return app.exec();
 }

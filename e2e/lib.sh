@@ -98,8 +98,9 @@ shot() {
   import -window root "$E2E_SHOTS/$E2E_NAME-$1.png" 2>/dev/null || fail "screenshot $1 failed"
 }
 
+# start_nox [ARGUMENT...]: the program, with the arguments given.
 start_nox() {
-  "$NOX" >"$E2E_SCRATCH/nox.log" 2>&1 &
+  "$NOX" "$@" >"$E2E_SCRATCH/nox.log" 2>&1 &
   nox_pid=$!
 }
 

@@ -11,7 +11,7 @@ shots=$top/artifacts/e2e
 readonly SCENARIO_TIMEOUT_SECONDS=40
 readonly SCREEN=1280x800x24
 scenarios=(first-start restart unicode-title tcvn3-script drag drag-at-start about read-out corrupt-hive unwritable-hive
-  huge-tip-file renamed-copy held-lock sheet)
+  huge-tip-file renamed-copy held-lock store-notice sheet sheet-names)
 [ $# -gt 1 ] && scenarios=("${@:2}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-e2e.XXXXXX")

@@ -69,7 +69,12 @@ corrupt_hive() {
 
 # Another process holds the hive's lock all through a run: the window still
 # answers and closes at once, the stored values are read, and the writes that
-# could not be made leave the file as it was for the next run.
+# could not be made leave the file as it was for the next run. Started on a
+# sheet, the program writes its recent files at the start, the tip setting at
+# the first activation and the position and script at the close: the lock
+# costs each of these actions one wait of a quarter of a second at most
+# (the figures are printed).
+readonly HELD_LOCK_SHEET_TITLE='held.noxsheet - Bảng kích thước'
 held_lock() {
   write_hive 120000 1
   cp "$hive" "$E2E_SCRATCH/prepared"
@@ -82,11 +87,39 @@ held_lock() {
   same_picture before-typing typed-81 && fail "the window did not answer the typed dimension"
   close_with_esc 2
   cmp -s "$hive" "$E2E_SCRATCH/prepared" || fail "the hive changed while another process held its lock"
+  printf '%s\n' '{"format":"nox-sheet","version":1,"title":"","margin_mm":5,"items":[]}' \
+    >"$E2E_SCRATCH/held.noxsheet"
+  local started=${EPOCHREALTIME/./}
+  start_nox "$E2E_SCRATCH/held.noxsheet"
+  wait_window "$HELD_LOCK_SHEET_TITLE" >/dev/null
+  local shown=${EPOCHREALTIME/./}
+  wait_main "$TITLE_UNICODE"
+  local closing=${EPOCHREALTIME/./}
+  close_with_esc 2
+  echo "held-lock: sheet window $(((shown - started) / 1000)) ms after start," \
+    "closed $(((${EPOCHREALTIME/./} - closing) / 1000)) ms after Esc"
+  cmp -s "$hive" "$E2E_SCRATCH/prepared" || fail "the hive changed while another process held its lock"
   release_hive_lock
   start_nox
   wait_main "$TITLE_UNICODE"
   close_with_esc
   expect_stored 120000 1
+}
+
+# A line the store cannot read is told once in the status bar, in the script
+# chosen and its font, within the first panel (see the screenshots).
+store_notice() {
+  local script
+  local titles=("$TITLE_NO_ACCENTS" "$TITLE_UNICODE" "$TITLE_TCVN3")
+  for script in 0 1 2; do
+    write_hive 0 "$script"
+    printf '"Broken"=dword:zz\n' >>"$hive"
+    start_nox
+    wait_main "${titles[script]}"
+    status_bar_shot "script-$script"
+    close_with_esc
+    grep -qxF '"Broken"=dword:zz' "$hive" || fail "the unread line was not kept in script $script"
+  done
 }
 
 unwritable_hive() {
@@ -191,9 +224,11 @@ case $E2E_NAME in
   read-out) read_out ;;
   corrupt-hive) corrupt_hive ;;
   held-lock) held_lock ;;
+  store-notice) store_notice ;;
   unwritable-hive) unwritable_hive ;;
   huge-tip-file) huge_tip_file ;;
   renamed-copy) renamed_copy ;;
   sheet) sheet ;;
+  sheet-names) sheet_names ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac

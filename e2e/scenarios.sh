@@ -121,3 +121,52 @@ about() {
   [ "$(wc -l <"$opened_log")" -eq 1 ] || fail "opened more than once: $(tr '\n' ' ' <"$opened_log")"
   close_with_esc
 }
+
+# Alt+F4 closes nox.exe's sheet window, which has the focus; without a window
+# manager it does nothing to the Qt program's, which closes with the main window.
+close_sheet_window() {
+  xdotool key alt+F4
+  sleep 0.5
+}
+
+# A file manager hands `nox %f` the name as the disk holds it, here one made
+# on a Latin-1 system, which is not UTF-8: the sheet in it opens in the sheet
+# window; a sheet under such a name that is not there is told about in a
+# message box. Either way the program goes on, and closes normally.
+sheet_names() {
+  local named=$E2E_SCRATCH/$'caf\xe9.noxsheet' window
+  cat >"$named" <<'JSON'
+{"format": "nox-sheet", "version": 1, "title": "Nhà anh Minh", "margin_mm": 5,
+ "items": [{"label": "Cửa phòng ngủ", "object": "door", "lengths_mm": [810, 2120]}]}
+JSON
+  start_nox "$named"
+  wait_main "$TITLE_NO_ACCENTS"
+  window=$(wait_window 'Nhà anh Minh - Bang kich thuoc')
+  sleep 0.5
+  shot opened
+  [ "$(red_pixels "$window")" -gt 0 ] || fail "the sheet's good door shows no red verdict"
+  close_sheet_window
+  focus_main
+  close_with_esc
+
+  start_nox "$E2E_SCRATCH/"$'nowhere\xe9.noxsheet'
+  wait_main "$TITLE_NO_ACCENTS"
+  # The message box, over the empty sheet window of the same title: the
+  # narrower of the two.
+  wait_window 'Bang kich thuoc' >/dev/null
+  sleep 0.5
+  local box="" width narrowest=100000 id ids
+  ids=$(xdotool search --onlyvisible --name '^Bang kich thuoc$' 2>/dev/null)
+  [ "$(wc -w <<<"$ids")" -ge 2 ] || fail "no message box for the sheet that is not there"
+  for id in $ids; do
+    width=$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')
+    [ "${width:-100000}" -lt "$narrowest" ] && narrowest=$width box=$id
+  done
+  shot not-there
+  xdotool windowfocus --sync "$box" key Return
+  sleep 0.5
+  wait_window 'Bang kich thuoc' >/dev/null
+  close_sheet_window
+  focus_main
+  close_with_esc
+}

@@ -114,8 +114,9 @@ void GoodTableDialog::PrintPages(bool toPdf)
     const window::PageOptions options = TodaysPageOptions(script);
     const QString title =
         ToQString(window::TableHeading(*request, ruler::kUnicode, LocaleDecimalMark()));
-    const PageDrawing draw = [&](window::PageSurface& surface) {
-        return window::DrawGoodSizePages(*request, options, surface);
+    const ProgressingDrawing draw = [&](window::PageSurface& surface,
+                                        const window::PageProgress& progress) {
+        return window::DrawGoodSizePages(*request, options, surface, progress);
     };
     if (toPdf)
         ExportPdf(this, {}, title, script, draw);

@@ -22,12 +22,14 @@
 #include "qt/ProgramIcon.h"
 #include "qt/QtText.h"
 #include "qt/RulerBox.h"
+#include "qt/ScriptText.h"
 #include "qt/SheetFileDialogs.h"
 #include "qt/SheetWindow.h"
 #include "qt/frmAbout.h"
 #include "qt/frmTip.h"
 #include "window/MainForm.h"
 #include "window/MainTexts.h"
+#include "window/StoreNoticeText.h"
 #include "window/StoredSettings.h"
 
 namespace nox::qt {
@@ -136,21 +138,24 @@ void Main::Activate()
 }
 
 // What the store could not read is said in the status bar, where it hides
-// nothing for long and asks for no answer at start; the tip window's write
-// during the first activation is what sets a damaged file aside.
+// nothing for long and asks for no answer at start, in the script chosen and
+// its font; the tip window's write during the first activation is what sets a
+// damaged file aside.
 void Main::ShowStoreNotices()
 {
+    const ruler::ScriptIndex script = SelectedScript();
     QStringList notices;
-    while (const std::optional<std::string> notice = store.TakeNotice())
-        notices << QString::fromStdString(*notice);
-    if (!notices.isEmpty())
-        statusBar()->showMessage(notices.join(u' '), kNoticeMs);
+    while (const std::optional<settings::StoreNotice> notice = store.TakeNotice())
+        notices << ShownText(window::StoreNoticeText(*notice, script), script);
+    if (notices.isEmpty())
+        return;
+    statusBar()->setFont(ScriptFont(script, window::kReadingPoints));
+    statusBar()->showMessage(notices.join(u' '), kNoticeMs);
 }
 
 void Main::Unload()
 {
-    window::WriteLastOrX(store, view.viewOrigin);
-    window::WriteLanguage(store, SelectedScript());
+    window::WriteClosingValues(store, view.viewOrigin, SelectedScript());
     if (about)
         about->close();
     delete about.data();

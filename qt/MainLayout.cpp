@@ -124,6 +124,12 @@ void Main::CreateStatusBar()
     STT->setObjectName(QStringLiteral("STT"));
     sttPanel1 = new MarkerReading(STT);
     sttPanel2 = NamedControl<QLabel>("STTPanel2", ToQString(window::kInitialPointerReadout), STT);
+    // Its own font, set whole, so that a store notice drawn in the status
+    // bar's font (see ShowStoreNotices) leaves it as it is.
+    QFont pointerFont = STT->font();
+    pointerFont.setFamily(pointerFont.family());
+    pointerFont.setPointSizeF(pointerFont.pointSizeF());
+    sttPanel2->setFont(pointerFont);
     sttPanel2->setMinimumWidth(
         window::TwipsToWholePixels(window::kPointerPanelMinWidthTwips, TwipsPerPixel()));
     STT->addWidget(sttPanel1, 1);

@@ -12,11 +12,14 @@
 
 #include "qt/Fonts.h"
 #include "qt/LocaleDecimalMark.h"
+#include "qt/PageProgressDialog.h"
 #include "qt/PainterPageSurface.h"
 #include "qt/ScriptText.h"
+#include "text/PathText.h"
 #include "window/OutputFile.h"
 #include "window/PageSurface.h"
 #include "window/PageTexts.h"
+#include "window/SheetWindowTitle.h"
 
 namespace nox::qt {
 namespace {
@@ -83,7 +86,7 @@ window::SheetFileProblem WritePdf(const std::filesystem::path& output,
 }
 
 void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex script,
-                      const PageDrawing& draw)
+                      const ProgressingDrawing& draw)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
@@ -91,18 +94,26 @@ void PrintWithPreview(QWidget* parent, const QString& title, ruler::ScriptIndex 
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("printPreview"));
     preview.setWindowTitle(title);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* target) { Draw(*target, script, draw); });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+            PageProgressDialog progress(&preview, script);
+            Draw(*target, script,
+                 [&](window::PageSurface& surface) { return draw(surface, progress.Progress()); });
+            if (progress.Cancelled())
+                QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
+        });
     preview.exec();
 }
 
 void ExportPdf(QWidget* parent, const std::filesystem::path& input, const QString& title,
-               ruler::ScriptIndex script, const PageDrawing& draw)
+               ruler::ScriptIndex script, const ProgressingDrawing& draw)
 {
     const window::PageTexts texts = window::PageTextsIn(script);
     // File dialogs keep the system's font, so their texts are Unicode.
     const window::PageTexts unicode = window::PageTextsIn(ruler::kUnicode);
-    QFileDialog dialog(parent, ToQString(unicode.exportPdf), title + QStringLiteral(".pdf"),
+    QFileDialog dialog(parent, ToQString(unicode.exportPdf),
+                       ToQString(window::DocumentFileName(title.toStdU16String()))
+                           + QStringLiteral(".pdf"),
                        ToQString(unicode.pdfFiles));
     dialog.setObjectName(QStringLiteral("pdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -110,12 +121,17 @@ void ExportPdf(QWidget* parent, const std::filesystem::path& input, const QStrin
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const std::filesystem::path output(dialog.selectedFiles().front().toStdU16String());
-    const window::SheetFileProblem problem = WritePdf(output, input, title, script, draw);
+    PageProgressDialog progress(parent, script);
+    const window::SheetFileProblem problem =
+        WritePdf(output, input, title, script,
+                 [&](window::PageSurface& surface) { return draw(surface, progress.Progress()); });
+    if (progress.Cancelled())
+        return;  // the durable writer has dropped what it had of the file
     if (problem != window::SheetFileProblem::kNone) {
         const std::u16string message =
             problem == window::SheetFileProblem::kCannotWrite
                 ? texts.cannotWrite
-                : window::SheetFileMessage(problem, output.filename().u16string(), script);
+                : window::SheetFileMessage(problem, text::ShownPath(output.filename()), script);
         QMessageBox box(QMessageBox::Warning, title, ShownText(message, script), QMessageBox::Ok,
                         parent);
         box.setFont(ScriptFont(script, kDialogPoints));

@@ -49,6 +49,8 @@ std::array<bool, 5> EmboldenedOf(const std::array<QFont, 5>& fonts, ruler::Scrip
 // stem weight of DejaVu Sans Bold.
 constexpr double kEmboldenShare = 0.06;
 
+constexpr std::size_t kMostMeasuredTexts = 4096;
+
 }  // namespace
 
 PainterPageSurface::PainterPageSurface(QPagedPaintDevice& device, ruler::ScriptIndex script)
@@ -113,7 +115,15 @@ void PainterPageSurface::DrawText(std::u16string_view text)
 
 double PainterPageSurface::TextWidth(std::u16string_view text) const
 {
-    return metrics[font].horizontalAdvance(ShownText(text, script)) / devicePerTwip;
+    std::unordered_map<std::u16string, double>& measured = widths[std::size_t(font)];
+    std::u16string key(text);
+    if (const auto found = measured.find(key); found != measured.end())
+        return found->second;
+    if (measured.size() >= kMostMeasuredTexts)
+        measured.clear();  // labels seldom come back: what comes back is soon measured again
+    const double width = metrics[font].horizontalAdvance(ShownText(text, script)) / devicePerTwip;
+    measured.emplace(std::move(key), width);
+    return width;
 }
 
 double PainterPageSurface::TextHeight(std::u16string_view) const

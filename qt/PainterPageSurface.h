@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QPointF>
 #include <array>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "ruler/Script.h"
 #include "window/PageSurface.h"
@@ -58,6 +60,9 @@ private:
     std::array<QFontMetricsF, 5> metrics;
     std::array<bool, 5> emboldened;  // bold roles drawn bold by outlining their letters
     int font = 0;
+    // Widths measured so far, by font: the pages measure the same few
+    // captions, names and numbers over and over, and shaping them is dear.
+    mutable std::array<std::unordered_map<std::u16string, double>, 5> widths;
 };
 
 }  // namespace nox::qt

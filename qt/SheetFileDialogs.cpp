@@ -1,13 +1,13 @@
 #include "qt/SheetFileDialogs.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <optional>
 #include <string>
 
 #include "qt/ScriptText.h"
-#include "window/RecentSheets.h"
+#include "text/PathText.h"
 #include "window/SheetFile.h"
 #include "window/SheetFileProblem.h"
 #include "window/SheetFileType.h"
@@ -19,46 +19,13 @@ namespace {
 
 constexpr qreal kPoints = 9;
 
-QString FromPath(const std::filesystem::path& path)
-{
-    return QString::fromStdU16String(path.u16string());
-}
-
-std::filesystem::path ToPath(const QString& text)
-{
-    return std::filesystem::path(text.toStdU16String());
-}
-
-std::string Utf8Path(const std::filesystem::path& path)
-{
-    return FromPath(path).toUtf8().toStdString();
-}
-
-// The file as the system names it, so that one file is one entry of the list.
-std::filesystem::path Whole(const std::filesystem::path& path)
-{
-    return ToPath(QFileInfo(FromPath(path)).absoluteFilePath());
-}
-
-void Remember(window::SettingsStore& store, const std::filesystem::path& file)
-{
-    window::WriteRecentSheets(
-        store, window::WithRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
-}
-
-void Forget(window::SettingsStore& store, const std::filesystem::path& file)
-{
-    window::WriteRecentSheets(
-        store, window::WithoutRecentSheet(window::ReadRecentSheets(store), Utf8Path(file)));
-}
-
 // The layer's one line for a problem, in the script's font; item: the one
 // the problem is in, for a file read.
 void Tell(QWidget& parent, window::SheetFileProblem problem, const std::filesystem::path& file,
           ruler::ScriptIndex script, std::size_t item = 0)
 {
-    const std::u16string name = QFileInfo(FromPath(file)).fileName().toStdU16String();
-    const std::u16string message = window::SheetFileMessage(problem, name, script, item);
+    const std::u16string message =
+        window::SheetFileMessage(problem, text::ShownPath(file.filename()), script, item);
     QMessageBox box(&parent);
     box.setObjectName(QStringLiteral("sheetFileProblem"));
     box.setIcon(QMessageBox::Warning);
@@ -116,8 +83,8 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
             Tell(parent, problem, file, s);
         if (!window::IsWritten(problem))
             return std::nullopt;
-        Remember(store, Whole(file));
-        return Whole(file);
+        window::RememberRecentSheet(store, text::WholePath(file));
+        return text::WholePath(file);
     };
     files.open = [&store,
                   &script](QWidget& parent,
@@ -137,16 +104,16 @@ SheetFiles SheetFileDialogs(window::SettingsStore& store, const ruler::ScriptQue
         if (reading.problem != window::SheetFileProblem::kNone) {
             Tell(parent, reading.problem, file, s, reading.item);
             // A file that is gone, or no sheet, is offered no more.
-            Forget(store, Whole(file));
+            window::ForgetRecentSheet(store, text::WholePath(file));
             return std::nullopt;
         }
-        Remember(store, Whole(file));
-        return OpenedSheet{std::move(reading.sheet), Whole(file)};
+        window::RememberRecentSheet(store, text::WholePath(file));
+        return OpenedSheet{std::move(reading.sheet), text::WholePath(file)};
     };
     files.recent = [&store] {
         std::vector<std::filesystem::path> recent;
         for (const std::string& path : window::ReadRecentSheets(store))
-            recent.push_back(ToPath(QString::fromUtf8(path.data(), qsizetype(path.size()))));
+            recent.push_back(text::PathOf(path));
         return recent;
     };
     files.exportCsv = [&script](QWidget& parent, const window::Sheet& sheet) {

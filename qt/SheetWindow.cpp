@@ -10,35 +10,27 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <utility>
 
-#include "qt/BgrColour.h"
 #include "qt/LocaleDecimalMark.h"
 #include "qt/NamedControl.h"
 #include "qt/ScriptCaption.h"
 #include "qt/ScriptText.h"
 #include "qt/SheetItemDialog.h"
+#include "qt/SheetModel.h"
+#include "text/PathText.h"
 #include "window/PageTexts.h"
 #include "window/SheetCheck.h"
 #include "window/SheetWindowTitle.h"
-#include "window/VerdictLook.h"
 
 namespace nox::qt {
 namespace {
 
 constexpr qreal kPoints = 9;
 constexpr QSize kFirstSize{1180, 520};
-constexpr int kItemRole = Qt::UserRole;           // the item's index in the sheet
-constexpr int kDimensionRole = Qt::UserRole + 1;  // the dimension's; -1 on an item's own line
-constexpr int kItemLine = -1;
 constexpr int kMeasuredLines = 100;
-
-// The columns that show a verdict's look on a dimension's line; an item's
-// line shows it on its verdict only.
-constexpr std::array kVerdictColumns{window::kPalaceColumn, window::kSubdivisionColumn,
-                                     window::kVerdictColumn};
 
 QPushButton* Button(const char* name, QWidget* parent)
 {
@@ -95,8 +87,9 @@ void SheetWindow::CreateControls()
     titleEdit->setFont(ScriptFont(ruler::kUnicode, kPoints));
     titleCaption->setBuddy(titleEdit);
 
-    tree = NamedControl<QTreeWidget>("sheetTree", this);
-    tree->setColumnCount(window::kSheetLineColumns);
+    tree = NamedControl<QTreeView>("sheetTree", this);
+    lines = new SheetModel(tree);
+    tree->setModel(lines);
     tree->setRootIsDecorated(true);
     tree->setUniformRowHeights(true);
     tree->setAlternatingRowColors(true);
@@ -148,8 +141,9 @@ void SheetWindow::ConnectControls()
     connect(printButton, &QPushButton::clicked, this, [this] { PrintPages(false); });
     connect(pdfButton, &QPushButton::clicked, this, [this] { PrintPages(true); });
     connect(marginBox, &QDoubleSpinBox::valueChanged, this, &SheetWindow::MarginChanged);
-    connect(tree, &QTreeWidget::currentItemChanged, this, &SheetWindow::CurrentChanged);
-    connect(tree, &QTreeWidget::itemActivated, this, &SheetWindow::EditItem);
+    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &SheetWindow::CurrentChanged);
+    connect(tree, &QTreeView::activated, this, &SheetWindow::EditItem);
     connect(dialog, &QDialog::accepted, this, &SheetWindow::ItemEntered);
 }
 
@@ -179,14 +173,8 @@ void SheetWindow::FollowScript()
     Caption(*note, texts.traditionNote, script);
     Caption(*titleCaption, texts.sheetTitle, script);
     titleEdit->setAccessibleName(SpokenText(texts.sheetTitle, script));
-    QStringList headings;
-    for (const std::u16string& heading : texts.headings)
-        headings << ShownText(heading, script);
-    tree->setHeaderLabels(headings);
-    // Header cells, too, would be named by their drawing codes.
-    for (std::size_t column = 0; column < texts.headings.size(); ++column)
-        tree->headerItem()->setData(int(column), Qt::AccessibleTextRole,
-                                    SpokenText(texts.headings[column], script));
+    // Header cells, too, are spoken without their drawing codes.
+    lines->SetHeadings(texts.headings, script);
     if (dialog->isVisible())
         dialog->FollowScript(script);
     Fill();
@@ -196,102 +184,64 @@ void SheetWindow::FollowScript()
 void SheetWindow::ShowTitle()
 {
     setWindowTitle(ToQString(
-        window::SheetWindowTitle(sheet.title, file.filename().u16string(), modified, script)));
+        window::SheetWindowTitle(sheet.title, text::ShownPath(file.filename()), modified, script)));
 }
 
 // The whole sheet again: a change of one item can change the default
-// labels, the summary and, with the margin, every line.
+// labels, the summary and, with the margin, every line. The lines are made
+// as the view shows them.
 void SheetWindow::Fill()
 {
     checks = window::CheckSheet(sheet);
-    const QSignalBlocker quiet(tree);  // refilling chooses no dimension
+    refilling = true;  // refilling chooses no dimension
     const std::optional<std::size_t> current = CurrentIndex();
-    const int currentDimension = tree->currentItem() != nullptr
-                                     ? tree->currentItem()->data(0, kDimensionRole).toInt()
-                                     : kItemLine;
-    tree->clear();
-    for (std::size_t i = 0; i < sheet.items.size(); ++i)
-        FillItem(i);
+    const QModelIndex was = tree->currentIndex();
+    const int currentDimension =
+        was.isValid() ? was.siblingAtColumn(0).data(SheetModel::kDimensionRole).toInt()
+                      : SheetModel::kItemLine;
+    lines->Show(sheet, checks, script, LocaleDecimalMark(), tree->font());
     tree->expandAll();
-    for (int column = 0; column < tree->columnCount(); ++column)
+    for (int column = 0; column < lines->columnCount(); ++column)
         tree->resizeColumnToContents(column);
     if (current && *current < sheet.items.size()) {
-        QTreeWidgetItem* line = tree->topLevelItem(int(*current));
-        if (currentDimension != kItemLine && currentDimension < line->childCount())
-            line = line->child(currentDimension);
-        tree->setCurrentItem(line);
+        QModelIndex line = lines->LineOf(*current);
+        if (currentDimension != SheetModel::kItemLine && currentDimension < lines->rowCount(line))
+            line = lines->LineOf(*current, currentDimension);
+        tree->setCurrentIndex(line);
     }
+    refilling = false;
     const std::u16string text = window::SummaryText(window::CountVerdicts(checks), script);
     summary->setText(ShownText(text, script));
     summary->setAccessibleName(SpokenText(text, script));
     EnableButtons();
 }
 
-void SheetWindow::FillItem(std::size_t index)
+void SheetWindow::CurrentChanged(const QModelIndex& line)
 {
-    const char16_t mark = LocaleDecimalMark();
-    const std::optional<window::ObjectCheck>& check = checks[index];
-    auto* line = new QTreeWidgetItem(tree);
-    line->setData(0, kItemRole, qulonglong(index));
-    line->setData(0, kDimensionRole, kItemLine);
-    SetLine(*line, window::ItemLine(sheet.items[index], check, script, mark),
-            check ? std::optional(check->verdict) : std::nullopt);
-    if (!check)
+    if (refilling)
         return;
-    for (std::size_t d = 0; d < check->dimensions.size(); ++d) {
-        auto* dimension = new QTreeWidgetItem(line);
-        dimension->setData(0, kItemRole, qulonglong(index));
-        dimension->setData(0, kDimensionRole, int(d));
-        SetLine(*dimension, window::DimensionLine(*check, d, script, mark),
-                check->dimensions[d].Own().verdict);
-    }
-}
-
-void SheetWindow::SetLine(QTreeWidgetItem& line, const window::SheetLine& row,
-                          std::optional<ruler::SizeVerdict> verdict)
-{
-    for (std::size_t column = 0; column < row.size(); ++column) {
-        line.setText(int(column), ShownText(row[column], script));
-        line.setData(int(column), Qt::AccessibleTextRole, SpokenText(row[column], script));
-    }
-    if (!verdict)
-        return;
-    const bool itemLine = line.parent() == nullptr;
-    const window::VerdictLook look = window::LookOf(*verdict);
-    for (const window::SheetLineColumn column : kVerdictColumns) {
-        if (itemLine && column != window::kVerdictColumn)
-            continue;
-        line.setForeground(int(column), ToQColor(look.colour));
-        QFont font = tree->font();  // the script's font, which the line does not hold
-        font.setUnderline(look.underline);
-        font.setBold(itemLine);
-        line.setFont(int(column), font);
-    }
-}
-
-void SheetWindow::CurrentChanged(QTreeWidgetItem* line)
-{
     EnableButtons();
-    if (line == nullptr || line->parent() == nullptr)
+    if (!line.isValid() || !line.parent().isValid())
         return;
-    const std::size_t index = line->data(0, kItemRole).toULongLong();
-    const int dimension = line->data(0, kDimensionRole).toInt();
+    const QModelIndex first = line.siblingAtColumn(0);
+    const std::size_t index = first.data(SheetModel::kItemRole).toULongLong();
+    const int dimension = first.data(SheetModel::kDimensionRole).toInt();
     if (index < checks.size() && checks[index])
         emit lengthChosen(checks[index]->dimensions[std::size_t(dimension)].clearMm);
 }
 
 std::optional<std::size_t> SheetWindow::CurrentIndex() const
 {
-    const QTreeWidgetItem* line = tree->currentItem();
-    if (line == nullptr)
+    const QModelIndex line = tree->currentIndex();
+    if (!line.isValid())
         return std::nullopt;
-    return line->data(0, kItemRole).toULongLong();
+    return line.siblingAtColumn(0).data(SheetModel::kItemRole).toULongLong();
 }
 
 void SheetWindow::Select(std::size_t index)
 {
-    if (index < std::size_t(tree->topLevelItemCount()))
-        tree->setCurrentItem(tree->topLevelItem(int(index)));
+    if (const QModelIndex line = lines->LineOf(index); line.isValid())
+        tree->setCurrentIndex(line);
 }
 
 void SheetWindow::EnableButtons()
@@ -423,7 +373,7 @@ void SheetWindow::ListRecent()
     if (!files.recent)
         return;
     for (const std::filesystem::path& recent : files.recent()) {
-        QAction* action = recentMenu->addAction(QString::fromStdU16String(recent.u16string()));
+        QAction* action = recentMenu->addAction(ToQString(text::ShownPath(recent)));
         connect(action, &QAction::triggered, this, [this, recent] { Open(recent); });
     }
 }
@@ -442,7 +392,7 @@ void SheetWindow::Replace(window::Sheet replacement, std::filesystem::path repla
     const QSignalBlocker quiet(marginBox);
     marginBox->setValue(sheet.marginMm);
     titleEdit->setText(ToQString(sheet.title));
-    tree->clear();  // no current line to keep
+    tree->setCurrentIndex({});  // no current line to keep
     FollowScript();
 }
 

@@ -22,13 +22,14 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QModelIndex;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace nox::qt {
 
 class SheetItemDialog;
+class SheetModel;
 
 class SheetWindow final : public QWidget {
     Q_OBJECT
@@ -67,10 +68,7 @@ private:
     void ConnectControls();
     void Fill();
     void ShowTitle();
-    void FillItem(std::size_t index);
-    void SetLine(QTreeWidgetItem& line, const window::SheetLine& row,
-                 std::optional<ruler::SizeVerdict> verdict);
-    void CurrentChanged(QTreeWidgetItem* line);
+    void CurrentChanged(const QModelIndex& line);
     std::optional<std::size_t> CurrentIndex() const;
     void Select(std::size_t index);
     void EnableButtons();
@@ -104,9 +102,11 @@ private:
     std::filesystem::path file;  // where the sheet was opened or saved; empty for a new one
     std::vector<std::optional<window::ObjectCheck>> checks;
     bool modified = false;
+    bool refilling = false;              // the lines are being made afresh
     std::optional<std::size_t> editing;  // the item in the dialog; none for a new one
 
-    QTreeWidget* tree = nullptr;
+    QTreeView* tree = nullptr;
+    SheetModel* lines = nullptr;
     QPushButton* addButton = nullptr;
     QPushButton* editButton = nullptr;
     QPushButton* removeButton = nullptr;

@@ -4,17 +4,17 @@
 #include "qt/SheetWindow.h"
 #include "ruler/ScriptCodec.h"
 #include "window/SheetPages.h"
+#include "window/SheetWindowTitle.h"
 
 namespace nox::qt {
 
 void SheetWindow::PrintPages(bool toPdf)
 {
     const window::PageOptions options = TodaysPageOptions(script);
-    // The document's name is no script's text: Unicode, as labels are kept.
-    const QString title =
-        ToQString(sheet.title.empty() ? window::SheetTextsIn(ruler::kUnicode).title : sheet.title);
-    const PageDrawing draw = [this, &options](window::PageSurface& surface) {
-        return window::DrawSheetPages(sheet, options, surface);
+    const QString title = ToQString(window::SheetDocumentName(sheet.title));
+    const ProgressingDrawing draw = [this, &options](window::PageSurface& surface,
+                                                     const window::PageProgress& progress) {
+        return window::DrawSheetPages(sheet, options, surface, progress);
     };
     if (toPdf)
         ExportPdf(this, file, title, script, draw);

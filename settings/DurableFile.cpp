@@ -17,7 +17,6 @@ namespace nox::settings {
 namespace {
 
 constexpr int kLockAttempts = 16;  // a file replaced this often while we wait is given up
-constexpr auto kLockWait = std::chrono::milliseconds(250);
 // Short, so that a writer waiting for another one that writes in a loop still
 // finds the lock free between two of its writes.
 constexpr auto kLockPollInterval = std::chrono::microseconds(200);
@@ -88,10 +87,10 @@ FileLock::~FileLock()
         ::close(descriptor);  // closing releases the lock
 }
 
-int FileLock::Lock(const std::filesystem::path& path, bool create)
+int FileLock::Lock(const std::filesystem::path& path, bool create, std::chrono::milliseconds wait)
 {
     const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0);
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
         Descriptor fd(::open(path.c_str(), flags, S_IRUSR | S_IWUSR));
         if (fd.get() < 0)

@@ -4,6 +4,7 @@
 // the store's folders. All results are errno values, 0 for success.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 namespace nox::settings {
@@ -20,9 +21,11 @@ public:
     // written cannot be locked); with create set a missing file is made. Once
     // locked, the path must still name the same file: a writer that replaced it
     // meanwhile makes this try again. Another holder is waited for only a
-    // quarter of a second in all, since writes are made on the window's thread:
-    // after that the result is EWOULDBLOCK.
-    int Lock(const std::filesystem::path& path, bool create);
+    // quarter of a second in all, or the wait given, since writes are made on
+    // the window's thread: after that the result is EWOULDBLOCK.
+    static constexpr std::chrono::milliseconds kWait{250};
+    int Lock(const std::filesystem::path& path, bool create,
+             std::chrono::milliseconds wait = kWait);
 
 private:
     int descriptor = -1;

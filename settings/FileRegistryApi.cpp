@@ -3,13 +3,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 #include "files/WholeFile.h"
 #include "settings/DurableFile.h"
 #include "settings/HiveFormat.h"
 #include "settings/HiveLocation.h"
 #include "settings/KeyPath.h"
+#include "settings/LockPatience.h"
 #include "settings/RootKeys.h"
 #include "settings/StoreNotice.h"
 #include "settings/SystemApi.h"
@@ -45,10 +50,8 @@ std::optional<HiveDocument> ParseHiveFile(const files::FileBytes& content, const
     if (content.status != files::ReadStatus::kRead)
         return std::nullopt;
     std::optional<HiveDocument> parsed = ParseHive(content.bytes, root.registryName);
-    if (parsed && parsed->UnreadLineCount() > 0) {
-        PostStoreNotice("Some stored settings could not be read; their lines were kept in "
-                        + file.string() + ".");
-    }
+    if (parsed && parsed->UnreadLineCount() > 0)
+        PostStoreNotice({StoreNotice::Kind::kLinesKept, file.string()});
     return parsed;
 }
 
@@ -83,50 +86,121 @@ std::int32_t NewKey(std::int32_t rootHandle, const std::string& path, Key*& key)
     return kSuccess;
 }
 
-// Under the writers' lock: re-read the hive, change the one value, put the
-// new file in place. Lines that could not be read are written back where they
-// stood; a file that is no hive at all is kept aside first, never lost, and
-// the user is told where.
-int UpdateHive(const Key& key, HiveValue value)
+// The hive of one root, taken for changing: the writers' lock held, the file
+// read again under it.
+struct HiveChanges {
+    explicit HiveChanges(const RootKey& root) : root(root) {}
+
+    RootKey root;
+    FileLock lock;
+    HiveDocument document;
+    bool changed = false;
+    int refused = 0;  // why the hive could not be taken; every change gives it
+};
+
+// Shared by every thread: a lock refused to one is refused to all.
+struct SharedPatience {
+    std::mutex mutex;
+    LockPatience patience;
+};
+
+SharedPatience& Patience()
 {
-    const std::filesystem::path file = HiveFilePath(key.root);
+    static SharedPatience shared;
+    return shared;
+}
+
+int LockHive(const RootKey& root, FileLock& lock)
+{
+    SharedPatience& shared = Patience();
+    std::chrono::milliseconds wait{};
+    {
+        const std::lock_guard guard(shared.mutex);
+        wait = shared.patience.WaitAt(LockPatience::Clock::now(), FileLock::kWait);
+    }
+    const int error = lock.Lock(HiveLockPath(root), true, wait);
+    if (error == 0 || error == EWOULDBLOCK) {
+        const std::lock_guard guard(shared.mutex);
+        shared.patience.Record(error == 0, LockPatience::Clock::now());
+    }
+    return error;
+}
+
+// Under the writers' lock: the hive as it is now. Lines that could not be
+// read are kept where they stood; a file that is no hive at all is kept aside
+// first, never lost, and the user is told where.
+int TakeHive(HiveChanges& changes)
+{
+    const std::filesystem::path file = HiveFilePath(changes.root);
     if (file.empty())
         return ENOENT;
     if (const int error = MakeFolders(file.parent_path()); error != 0)
         return error;
-    FileLock lock;
-    if (const int error = lock.Lock(HiveLockPath(key.root), true); error != 0)
+    if (const int error = LockHive(changes.root, changes.lock); error != 0)
         return error;
 
     const files::FileBytes content = files::ReadWholeFile(file, kMaxHiveFileBytes);
     if (content.error != 0)
         return content.error;
-    HiveDocument document;
-    if (content.status != files::ReadStatus::kMissing) {
-        if (::access(file.c_str(), W_OK) != 0)
-            return errno;  // a hive made read-only stays as it is
-        if (std::optional<HiveDocument> parsed = ParseHiveFile(content, key.root, file)) {
-            document = std::move(*parsed);
-        } else {
-            std::filesystem::path keptAs;
-            if (const int error = SetAside(file, keptAs); error != 0)
-                return error;
-            PostStoreNotice("Stored settings could not be read; the file was kept as "
-                            + keptAs.string() + ".");
-        }
+    if (content.status == files::ReadStatus::kMissing)
+        return 0;
+    if (::access(file.c_str(), W_OK) != 0)
+        return errno;  // a hive made read-only stays as it is
+    if (std::optional<HiveDocument> parsed = ParseHiveFile(content, changes.root, file)) {
+        changes.document = std::move(*parsed);
+        return 0;
     }
-    document.SetValue(key.path, std::move(value));
-    const std::string text = SerialiseHive(document, key.root.registryName);
+    std::filesystem::path keptAs;
+    if (const int error = SetAside(file, keptAs); error != 0)
+        return error;
+    PostStoreNotice({StoreNotice::Kind::kFileSetAside, keptAs.string()});
+    return 0;
+}
+
+// The new file in place, when anything changed.
+int PutHive(const HiveChanges& changes)
+{
+    if (!changes.changed)
+        return 0;
+    const std::string text = SerialiseHive(changes.document, changes.root.registryName);
     if (text.size() > kMaxHiveFileBytes)
         return EFBIG;
     // Every writer of the hive's folder holds the lock: a twin there is left over.
+    const std::filesystem::path file = HiveFilePath(changes.root);
     const files::WriteResult written =
         files::ReplaceWholeFile(file, text, kHiveFileMode, std::chrono::seconds{0});
-    if (written.status == files::WriteStatus::kLinkSplit) {
-        PostStoreNotice("The settings file had other hard links, which keep the old settings: "
-                        + file.string() + ".");
-    }
+    if (written.status == files::WriteStatus::kLinkSplit)
+        PostStoreNotice({StoreNotice::Kind::kLinksSplit, file.string()});
     return written.error;
+}
+
+std::int32_t WriteResult(int error)
+{
+    return error == 0 ? kSuccess : WindowsErrorOf(error, kWriteFault);
+}
+
+// Each thread makes its own changes.
+thread_local std::unique_ptr<HiveChanges> openChanges;
+
+// Makes edit (HiveDocument&) -> result code in the changes begun for the
+// key's root, or alone under a lock of its own.
+template <typename Edit> std::int32_t ChangeHive(const Key& key, Edit edit)
+{
+    if (openChanges && openChanges->root.handle == key.root.handle) {
+        if (openChanges->refused != 0)
+            return WriteResult(openChanges->refused);
+        const std::int32_t result = edit(openChanges->document);
+        openChanges->changed |= result == kSuccess;
+        return result;
+    }
+    HiveChanges alone(key.root);
+    if (const int error = TakeHive(alone); error != 0)
+        return WriteResult(error);
+    const std::int32_t result = edit(alone.document);
+    if (result != kSuccess)
+        return result;
+    alone.changed = true;
+    return WriteResult(PutHive(alone));
 }
 
 }  // namespace
@@ -171,14 +245,58 @@ std::int32_t SetValue(Key& key, const std::string& name, std::uint32_t type, con
 {
     if (CharacterCount(name) > kMaxValueNameCharacters)
         return kInvalidParameter;
-    const int error = UpdateHive(key, HiveValue{name, type, data});
-    return error == 0 ? kSuccess : WindowsErrorOf(error, kWriteFault);
+    return ChangeHive(key, [&](HiveDocument& document) {
+        document.SetValue(key.path, HiveValue{name, type, data, {}});
+        return kSuccess;
+    });
 }
 
 std::int32_t CloseKey(Key* key)
 {
     delete key;
     return kSuccess;
+}
+
+std::int32_t OpenKeyToChange(std::int32_t root, const std::string& path, Key*& key)
+{
+    if (const std::int32_t made = NewKey(root, path, key); made != kSuccess)
+        return made;
+    if (openChanges && openChanges->root.handle == key->root.handle && openChanges->refused == 0) {
+        key->snapshot = openChanges->document;
+    } else if (const std::int32_t loaded = LoadHive(key->root, key->snapshot); loaded != kSuccess) {
+        CloseKey(std::exchange(key, nullptr));
+        return loaded;
+    }
+    if (!key->path.empty() && !key->snapshot.HasKey(key->path)) {
+        CloseKey(std::exchange(key, nullptr));
+        return kFileNotFound;
+    }
+    return kSuccess;
+}
+
+std::int32_t DeleteValue(Key& key, const std::string& name)
+{
+    return ChangeHive(key, [&](HiveDocument& document) {
+        return document.RemoveValue(key.path, name) ? kSuccess : kFileNotFound;
+    });
+}
+
+std::int32_t BeginChanges(std::int32_t root)
+{
+    const std::optional<RootKey> known = RootByHandle(root);
+    if (!known)
+        return kInvalidParameter;
+    openChanges = std::make_unique<HiveChanges>(*known);
+    openChanges->refused = TakeHive(*openChanges);
+    return WriteResult(openChanges->refused);
+}
+
+std::int32_t EndChanges()
+{
+    const std::unique_ptr<HiveChanges> changes = std::move(openChanges);
+    if (!changes)
+        return kSuccess;
+    return WriteResult(changes->refused != 0 ? changes->refused : PutHive(*changes));
 }
 
 }  // namespace nox::settings::sys

@@ -1,5 +1,7 @@
 #include "settings/HiveDocument.h"
 
+#include <algorithm>
+
 #include "settings/CaseFold.h"
 
 namespace nox::settings {
@@ -43,7 +45,7 @@ HiveKey& HiveDocument::AddKey(const std::string& path)
 {
     const auto [place, added] = keyIndex.try_emplace(FoldCase(path), keys.size());
     if (added)
-        keys.push_back(HiveKey{path, {}, {}, {}});
+        keys.push_back(HiveKey{path, {}, {}, {}, {}});
     return keys[place->second];
 }
 
@@ -60,21 +62,54 @@ void HiveDocument::SetValue(const std::string& path, HiveValue value)
     existing.data = std::move(value.data);
 }
 
-void HiveDocument::KeepUnreadLine(const std::optional<std::string>& path, std::string text)
+bool HiveDocument::RemoveValue(const std::string& path, const std::string& name)
+{
+    const auto found = keyIndex.find(FoldCase(path));
+    if (found == keyIndex.end())
+        return false;
+    HiveKey& key = keys[found->second];
+    const auto value = key.valueIndex.find(FoldCase(name));
+    if (value == key.valueIndex.end())
+        return false;
+    const std::size_t removed = value->second;
+    key.values.erase(key.values.begin() + static_cast<std::ptrdiff_t>(removed));
+    key.valueIndex.erase(value);
+    for (auto& [folded, place] : key.valueIndex) {
+        if (place > removed)
+            --place;
+    }
+    // The lines below the value stay below the one before it.
+    for (UnreadLine& line : key.unread) {
+        if (line.place > removed)
+            --line.place;
+    }
+    return true;
+}
+
+void HiveDocument::KeepUnreadLine(const std::optional<std::string>& path, std::string text,
+                                  bool comment)
 {
     if (!path) {
-        unread.push_back(UnreadLine{keys.size(), std::move(text)});
+        unread.push_back(UnreadLine{keys.size(), std::move(text), comment});
         return;
     }
     HiveKey& key = AddKey(*path);
-    key.unread.push_back(UnreadLine{key.values.size(), std::move(text)});
+    key.unread.push_back(UnreadLine{key.values.size(), std::move(text), comment});
+}
+
+void HiveDocument::KeepCommentBeforeHeader(std::string text)
+{
+    beforeHeader.push_back(std::move(text));
 }
 
 std::size_t HiveDocument::UnreadLineCount() const
 {
-    std::size_t count = unread.size();
+    const auto unreadIn = [](const std::vector<UnreadLine>& lines) {
+        return static_cast<std::size_t>(std::ranges::count(lines, false, &UnreadLine::comment));
+    };
+    std::size_t count = unreadIn(unread);
     for (const HiveKey& key : keys)
-        count += key.unread.size();
+        count += unreadIn(key.unread);
     return count;
 }
 

@@ -76,6 +76,32 @@ bool IsCommentOrBlank(std::string_view text)
     return text.empty() || text.starts_with(';');
 }
 
+bool IsComment(std::string_view line) { return TrimLeft(line).starts_with(';'); }
+
+// A comment kept after data or a section's bracket, without the blanks and
+// carriage returns that end it: written back before its line feed, a carriage
+// return would be read as part of the line's end, and the comment would change.
+std::string KeptComment(std::string_view comment)
+{
+    const auto last = comment.find_last_not_of(" \t\r");
+    return last == std::string_view::npos ? std::string()
+                                          : std::string(comment.substr(0, last + 1));
+}
+
+// The comment that ends data whose own characters hold no ';', with the blanks
+// before it, as it is written back after the data; "" without one. A comment
+// that is no readable text (on a continued line, which is not checked as a
+// whole) is dropped: written after its value it would make the value unreadable.
+std::string CommentAtEnd(std::string_view data)
+{
+    const std::size_t semicolon = data.find(';');
+    if (semicolon == std::string_view::npos)
+        return {};
+    const std::size_t dataEnd = TrimRight(data.substr(0, semicolon)).size();
+    std::string comment = KeptComment(data.substr(dataEnd));
+    return IsReadableText(comment) ? comment : std::string();
+}
+
 // A line that carries on the hex bytes of the line before it. A line that
 // starts a section, a value or a comment never does, so that a value cut short
 // cannot take the line after it along.
@@ -139,20 +165,24 @@ std::optional<std::uint32_t> ParseHexNumber(std::string_view digits, std::size_t
     return number;
 }
 
-// Comma-separated byte pairs, possibly continued over several lines.
+// Comma-separated byte pairs, possibly continued over several lines; the
+// comment kept is the last line's.
 std::optional<Bytes> ParseHexBytes(std::string_view text,
                                    const std::vector<std::string_view>& lines,
-                                   std::size_t& lineIndex)
+                                   std::size_t& lineIndex, std::string& comment)
 {
     std::string joined(WithoutComment(text));
+    std::string_view lastLine = text;
     while (!joined.empty() && joined.back() == kContinuation) {
         joined.pop_back();
         const bool continued =
             lineIndex + 1 < lines.size() && ContinuesHexBytes(lines[lineIndex + 1]);
         if (!continued)
             return std::nullopt;
-        joined.append(WithoutComment(TrimLeft(lines[++lineIndex])));
+        lastLine = TrimLeft(lines[++lineIndex]);
+        joined.append(WithoutComment(lastLine));
     }
+    comment = CommentAtEnd(lastLine);
     Bytes bytes;
     std::string_view rest = joined;
     while (!(rest = TrimLeft(rest)).empty()) {
@@ -181,6 +211,7 @@ ParseData(std::string_view data, const std::vector<std::string_view>& lines, std
             return std::nullopt;
         value.type = kRegSz;
         value.data = EncodeText(*text);
+        value.comment = KeptComment(data);
         return value;
     }
     if (data.starts_with(kDwordPrefix)) {
@@ -190,6 +221,7 @@ ParseData(std::string_view data, const std::vector<std::string_view>& lines, std
             return std::nullopt;
         value.type = kRegDword;
         value.data = EncodeDword(static_cast<std::int32_t>(*number));
+        value.comment = CommentAtEnd(data);
         return value;
     }
     std::string_view bytes;
@@ -210,7 +242,7 @@ ParseData(std::string_view data, const std::vector<std::string_view>& lines, std
     } else {
         return std::nullopt;
     }
-    std::optional<Bytes> parsed = ParseHexBytes(bytes, lines, lineIndex);
+    std::optional<Bytes> parsed = ParseHexBytes(bytes, lines, lineIndex, value.comment);
     if (!parsed)
         return std::nullopt;
     value.data = std::move(*parsed);
@@ -241,11 +273,14 @@ std::optional<HiveValue> ParseValueLine(std::string_view line,
     return value;
 }
 
-// The key path of a section line "[ROOT\path]" of this root.
-std::optional<std::string> ParseSectionLine(std::string_view line, std::string_view rootName)
+// The key path of a section line "[ROOT\path]" of this root, and the comment
+// after it.
+std::optional<std::string> ParseSectionLine(std::string_view line, std::string_view rootName,
+                                            std::string& comment)
 {
     const std::size_t close = line.rfind(']');
     if (close != std::string_view::npos && IsCommentOrBlank(line.substr(close + 1))) {
+        comment = KeptComment(line.substr(close + 1));
         line = line.substr(0, close + 1);
     }
     if (!line.ends_with(']') || !IsReadableText(line))
@@ -368,8 +403,10 @@ std::optional<HiveDocument> ParseHive(std::string_view bytes, std::string_view r
 
     HiveDocument document;
     std::size_t lineIndex = 0;
-    while (lineIndex < lines.size() && IsCommentOrBlank(lines[lineIndex]))
-        ++lineIndex;
+    for (; lineIndex < lines.size() && IsCommentOrBlank(lines[lineIndex]); ++lineIndex) {
+        if (IsComment(lines[lineIndex]))
+            document.KeepCommentBeforeHeader(std::string(lines[lineIndex]));
+    }
     if (lineIndex == lines.size())
         return document;  // an empty file is an empty hive
     const std::string_view header = Trim(lines[lineIndex]);
@@ -382,12 +419,17 @@ std::optional<HiveDocument> ParseHive(std::string_view bytes, std::string_view r
     for (++lineIndex; lineIndex < lines.size(); ++lineIndex) {
         const std::size_t first = lineIndex;
         const std::string_view line = Trim(lines[lineIndex]);
+        if (IsComment(line))
+            document.KeepUnreadLine(section, std::string(lines[lineIndex]), true);
         if (IsCommentOrBlank(line))
             continue;
         if (line.starts_with('[')) {
-            section = ParseSectionLine(line, rootName);
+            std::string comment;
+            section = ParseSectionLine(line, rootName, comment);
             if (section) {
-                document.AddKey(*section);
+                HiveKey& key = document.AddKey(*section);
+                if (key.comment.empty())
+                    key.comment = std::move(comment);
                 continue;
             }
         } else if (section) {
@@ -405,7 +447,10 @@ std::optional<HiveDocument> ParseHive(std::string_view bytes, std::string_view r
 
 std::string SerialiseHive(const HiveDocument& document, std::string_view rootName)
 {
-    std::string text = std::string(kHeader) + "\n";
+    std::string text;
+    for (const std::string& comment : document.CommentsBeforeHeader())
+        text += comment + '\n';
+    text += std::string(kHeader) + "\n";
     const std::vector<HiveKey>& keys = document.Keys();
     const std::vector<UnreadLine>& outside = document.UnreadOutsideKeys();
     auto nextOutside = outside.begin();
@@ -420,13 +465,13 @@ std::string SerialiseHive(const HiveDocument& document, std::string_view rootNam
         text += rootName;
         if (!key.path.empty())
             text += "\\" + key.path;
-        text += "]\n";
+        text += "]" + key.comment + "\n";
         auto nextUnread = key.unread.begin();
         for (std::size_t v = 0; v < key.values.size(); ++v) {
             AppendUnreadLines(text, nextUnread, key.unread.end(), v);
             const HiveValue& value = key.values[v];
             text += value.name.empty() ? std::string(1, kDefaultValueName) : Quoted(value.name);
-            text += '=' + DataText(value) + '\n';
+            text += '=' + DataText(value) + value.comment + '\n';
         }
         AppendUnreadLines(text, nextUnread, key.unread.end(), key.values.size());
     }

@@ -126,6 +126,17 @@ std::int32_t WriteRegistry(std::int32_t root, const std::string& path, const std
     return written != sys::kSuccess ? written : closed;
 }
 
+std::int32_t DeleteRegistry(std::int32_t root, const std::string& path, const std::string& name)
+{
+    sys::Key* key = nullptr;
+    const std::int32_t opened = sys::OpenKeyToChange(root, path, key);
+    if (opened != sys::kSuccess)
+        return opened;
+    const std::int32_t deleted = sys::DeleteValue(*key, name);
+    const std::int32_t closed = sys::CloseKey(key);
+    return deleted != sys::kSuccess ? deleted : closed;
+}
+
 }  // namespace
 
 std::int32_t ResolveHive(const std::string& hive)
@@ -173,6 +184,42 @@ std::int32_t WriteSetting(const std::string& hive, const std::string& keyPath,
         return sys::kSuccess;
     }
     return WriteRegistry(root, SystemName(keyPath), SystemName(valueName), KindOf(kind), value);
+}
+
+std::int32_t DeleteSetting(const std::string& hive, const std::string& keyPath,
+                           const std::string& valueName)
+{
+    const std::int32_t root = ResolveHive(hive);
+    if (root == kNoHive || root == kIniFileHive)
+        return kNotCalled;
+    return DeleteRegistry(root, SystemName(keyPath), SystemName(valueName));
+}
+
+std::int32_t WriteSettings(const std::string& hive, const std::vector<SettingChange>& changes)
+{
+    const std::int32_t root = ResolveHive(hive);
+    if (root == kNoHive)
+        return kNotCalled;
+    const bool registry = root != kIniFileHive;
+    std::int32_t result = registry ? sys::BeginChanges(root) : sys::kSuccess;
+    for (const SettingChange& change : changes) {
+        std::int32_t made = sys::kSuccess;
+        if (change.value) {
+            made = WriteSetting(hive, change.keyPath, change.valueName, change.kind, *change.value);
+        } else if (const std::int32_t removed =
+                       DeleteSetting(hive, change.keyPath, change.valueName);
+                   removed != sys::kFileNotFound) {
+            made = removed;
+        }
+        if (result == sys::kSuccess)
+            result = made;
+    }
+    if (registry) {
+        const std::int32_t ended = sys::EndChanges();
+        if (result == sys::kSuccess)
+            result = ended;
+    }
+    return result;
 }
 
 }  // namespace nox::settings

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace nox::settings {
 
@@ -26,5 +28,26 @@ std::int32_t ReadSetting(const std::string& hive, const std::string& keyPath,
 std::int32_t WriteSetting(const std::string& hive, const std::string& keyPath,
                           const std::string& valueName, const std::string& kind,
                           const Value& value);
+
+// Removes the value: 2 when it or its key is missing. An INI file's keys are
+// not removed: kNotCalled.
+std::int32_t DeleteSetting(const std::string& hive, const std::string& keyPath,
+                           const std::string& valueName);
+
+// One change of WriteSettings: the value written as WriteSetting writes it,
+// or removed as DeleteSetting removes it when it holds nothing.
+struct SettingChange {
+    std::string keyPath;
+    std::string valueName;
+    std::string kind;
+    std::optional<Value> value;
+};
+
+// The changes in order, as one: in the file-backed hive under one lock, read
+// once and replaced once, all or none; the Windows registry and INI files
+// take them one after the other. Returns the first nonzero result of a
+// change, or of putting them in place; a value to remove that is not there
+// is no failure.
+std::int32_t WriteSettings(const std::string& hive, const std::vector<SettingChange>& changes);
 
 }  // namespace nox::settings

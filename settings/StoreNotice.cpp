@@ -11,8 +11,8 @@ namespace {
 // notices live for the whole run.
 struct NoticeBoard {
     std::mutex mutex;
-    std::set<std::string> given;
-    std::deque<std::string> waiting;
+    std::set<StoreNotice> given;
+    std::deque<StoreNotice> waiting;
 };
 
 NoticeBoard& Board()
@@ -23,23 +23,23 @@ NoticeBoard& Board()
 
 }  // namespace
 
-std::optional<std::string> TakeStoreNotice()
+std::optional<StoreNotice> TakeStoreNotice()
 {
     NoticeBoard& board = Board();
     const std::lock_guard lock(board.mutex);
     if (board.waiting.empty())
         return std::nullopt;
-    std::string notice = std::move(board.waiting.front());
+    StoreNotice notice = std::move(board.waiting.front());
     board.waiting.pop_front();
     return notice;
 }
 
-void PostStoreNotice(const std::string& text)
+void PostStoreNotice(const StoreNotice& notice)
 {
     NoticeBoard& board = Board();
     const std::lock_guard lock(board.mutex);
-    if (board.given.insert(text).second)
-        board.waiting.push_back(text);
+    if (board.given.insert(notice).second)
+        board.waiting.push_back(notice);
 }
 
 }  // namespace nox::settings

@@ -37,6 +37,19 @@ std::int32_t QueryValue(Key& key, const std::string& name, Bytes& buffer, std::u
 std::int32_t SetValue(Key& key, const std::string& name, std::uint32_t type, const Bytes& data);
 // RegCloseKey; key is gone afterwards.
 std::int32_t CloseKey(Key* key);
+// RegOpenKeyExA (root, path, 0, KEY_SET_VALUE).
+std::int32_t OpenKeyToChange(std::int32_t root, const std::string& path, Key*& key);
+// RegDeleteValueA (key, name).
+std::int32_t DeleteValue(Key& key, const std::string& name);
+
+// The changes made between BeginChanges and EndChanges under one root reach
+// the store together. The Windows registry makes each as it comes and has
+// nothing to begin or end; the file-backed hive takes its writers' lock once
+// at the beginning and puts all the changes in place at the end, or none of
+// them: when the lock cannot be had, every change gives that failure at once,
+// without waiting again. EndChanges gives the failure of putting them in place.
+std::int32_t BeginChanges(std::int32_t root);
+std::int32_t EndChanges();
 
 // GetPrivateProfileStringA with a buffer of 255 characters: at most 254 come back.
 std::string ProfileString(const std::string& section, const std::string& key,

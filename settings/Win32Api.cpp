@@ -66,6 +66,22 @@ std::int32_t CloseKey(Key* key)
     return static_cast<std::int32_t>(result);
 }
 
+std::int32_t OpenKeyToChange(std::int32_t root, const std::string& path, Key*& key)
+{
+    HKEY handle = nullptr;
+    const LONG result = RegOpenKeyExA(RootHandle(root), path.c_str(), 0, KEY_SET_VALUE, &handle);
+    return Opened(result, handle, key);
+}
+
+std::int32_t DeleteValue(Key& key, const std::string& name)
+{
+    return static_cast<std::int32_t>(RegDeleteValueA(key.handle, name.c_str()));
+}
+
+std::int32_t BeginChanges(std::int32_t) { return kSuccess; }
+
+std::int32_t EndChanges() { return kSuccess; }
+
 std::string ProfileString(const std::string& section, const std::string& key,
                           const std::string& deflt, const std::string& path)
 {

@@ -7,14 +7,15 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "text/PathText.h"
 #include "win32/SheetWindow.h"
 #include "win32/SystemFunction.h"
 #include "win32/WideText.h"
 #include "window/AccessibleText.h"
-#include "window/RecentSheets.h"
 #include "window/SheetFile.h"
 #include "window/SheetFileType.h"
 #include "window/StoredSettings.h"
@@ -25,25 +26,6 @@ namespace {
 
 constexpr UINT kFirstRecentId = 1;
 constexpr std::size_t kLongestPath = 32768;
-
-std::string Utf8Path(const std::filesystem::path& path)
-{
-    const std::u8string utf8 = path.u8string();
-    return {utf8.begin(), utf8.end()};
-}
-
-std::filesystem::path FromUtf8(const std::string& utf8)
-{
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-// The file as the system names it, so that one file is one entry of the list.
-std::filesystem::path Whole(const std::filesystem::path& path)
-{
-    std::error_code error;
-    const std::filesystem::path whole = std::filesystem::absolute(path, error);
-    return error ? path : whole;
-}
 
 // Boxes and file dialogs are drawn in the system's font, which shows a TCVN3
 // text's codes as other letters: they are given its Unicode form.
@@ -100,18 +82,15 @@ std::filesystem::path Pick(HWND owner, bool toWrite, const std::u16string& title
 
 }  // namespace
 
+// A name that is no text cannot be kept in the settings, nor offered again.
 void SheetWindow::Remember(const std::filesystem::path& file)
 {
-    window::WriteRecentSheets(
-        settingsStore,
-        window::WithRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
+    window::RememberRecentSheet(settingsStore, file);
 }
 
 void SheetWindow::Forget(const std::filesystem::path& file)
 {
-    window::WriteRecentSheets(
-        settingsStore,
-        window::WithoutRecentSheet(window::ReadRecentSheets(settingsStore), Utf8Path(file)));
+    window::ForgetRecentSheet(settingsStore, file);
 }
 
 // The layer's one line for a problem.
@@ -119,7 +98,7 @@ void SheetWindow::Tell(window::SheetFileProblem problem, const std::filesystem::
                        std::size_t item)
 {
     const std::u16string message =
-        window::SheetFileMessage(problem, file.filename().u16string(), shownScript, item);
+        window::SheetFileMessage(problem, text::ShownPath(file.filename()), shownScript, item);
     MessageBoxW(hwnd, SystemText(message, shownScript).c_str(),
                 SystemText(window::SheetTextsIn(shownScript).title, shownScript).c_str(),
                 MB_OK | MB_ICONWARNING);
@@ -140,7 +119,7 @@ bool SheetWindow::Save()
         Tell(problem, file);
     if (!window::IsWritten(problem))
         return false;
-    sheetFile = Whole(file);
+    sheetFile = text::WholePath(file);
     Remember(sheetFile);
     modified = false;
     FollowScript();
@@ -179,11 +158,11 @@ void SheetWindow::Open(const std::filesystem::path& chosen)
     if (reading.problem != window::SheetFileProblem::kNone) {
         Tell(reading.problem, file, reading.item);
         // A file that is gone, or no sheet, is offered no more.
-        Forget(Whole(file));
+        Forget(text::WholePath(file));
         return;
     }
-    Remember(Whole(file));
-    Replace(std::move(reading.sheet), Whole(file));
+    Remember(text::WholePath(file));
+    Replace(std::move(reading.sheet), text::WholePath(file));
 }
 
 // The files used last, under the button, the most recent first.
@@ -192,7 +171,7 @@ void SheetWindow::ShowRecent()
     const std::vector<std::string> recent = window::ReadRecentSheets(settingsStore);
     HMENU menu = CreatePopupMenu();
     for (std::size_t i = 0; i < recent.size(); ++i) {
-        const std::wstring path = FromUtf8(recent[i]).wstring();
+        const std::wstring path = WideString(text::ShownPath(text::PathOf(recent[i])));
         AppendMenuW(menu, MF_STRING, kFirstRecentId + i, path.c_str());
     }
     RECT button{};
@@ -202,7 +181,7 @@ void SheetWindow::ShowRecent()
                                          button.left, button.bottom, 0, hwnd, nullptr));
     DestroyMenu(menu);
     if (chosen >= kFirstRecentId && chosen - kFirstRecentId < recent.size())
-        Open(FromUtf8(recent[chosen - kFirstRecentId]));
+        Open(text::PathOf(recent[chosen - kFirstRecentId]));
 }
 
 void SheetWindow::Export()

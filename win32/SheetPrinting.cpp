@@ -5,18 +5,18 @@
 #include "win32/SheetWindow.h"
 #include "window/SheetPages.h"
 #include "window/SheetTexts.h"
+#include "window/SheetWindowTitle.h"
 
 namespace nox::win32 {
 
 void SheetWindow::Print(const wchar_t* printer)
 {
     const window::PageOptions options = PageOptionsNow(shownScript);
-    const std::u16string name =
-        sheet.title.empty() ? window::SheetTextsIn(ruler::kUnicode).title : sheet.title;
+    const std::u16string name = window::SheetDocumentName(sheet.title);
     const PrintResult result = PrintPages(
         hwnd, name, shownScript,
-        [this, &options](window::PageSurface& page) {
-            window::DrawSheetPages(sheet, options, page);
+        [this, &options](window::PageSurface& page, const window::PageProgress& progress) {
+            window::DrawSheetPages(sheet, options, page, progress);
         },
         printer);
     if (result == PrintResult::kFailed)

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "text/Utf8.h"
 #include "win32/CommandLine.h"
 #include "win32/EmbeddedFonts.h"
 #include "win32/MainWindow.h"
@@ -47,13 +46,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     nox::win32::MainWindow window(instance, store, ExecutablePath());
     window.Show();
     if (!request.sheetFile.empty())
-        window.ShowSheetFile(std::filesystem::path(nox::text::Utf16FromUtf8(request.sheetFile)));
+        window.ShowSheetFile(request.sheetFile);
 
     MSG message{};
     for (;;) {
-        // An empty queue: everything is drawn (and Wine has shown it).
+        // An empty queue: everything is drawn (and Wine has shown it). A
+        // hidden window is made, and the queue looked at again before the next.
         if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            window.LoadHiddenWindows();
+            if (window.LoadNextHiddenWindow())
+                continue;
             if (GetMessageW(&message, nullptr, 0, 0) <= 0)
                 break;
         } else if (message.message == WM_QUIT) {

@@ -178,7 +178,7 @@ void Table(PageFlow& flow, PageSurface& measure, const Section& section, const P
                    kMostColumns);
     const Row headings{texts.runFrom, texts.runTo, section.withPalaces ? texts.palaces : u""};
     std::size_t next = 0;
-    while (next < section.rows.size()) {
+    while (next < section.rows.size() && !flow.Stopped()) {
         PageBlock block(measure, flow.Width());
         const auto fitting = [&] {
             return static_cast<int>(std::floor((flow.Room() - headingLine) / line));
@@ -201,13 +201,10 @@ void Table(PageFlow& flow, PageSurface& measure, const Section& section, const P
     }
 }
 
-}  // namespace
-
-PagePlan GoodSizePagePlan(const GoodTableRequest& request, const PageOptions& options,
-                          PageSurface& measure)
+void LayOut(PageFlow& flow, PageSurface& measure, const GoodTableRequest& request,
+            const PageOptions& options)
 {
     const PageTexts texts = PageTextsIn(options.script);
-    PageFlow flow(measure);
     PageBlock heading(measure, flow.Width());
     heading.Run(TableHeading(request, options.script, options.decimalMark), PageFont::Title);
     heading.EndLine();
@@ -218,13 +215,23 @@ PagePlan GoodSizePagePlan(const GoodTableRequest& request, const PageOptions& op
     flow.Keep(heading);
     for (const Section& section : Sections(request, options))
         Table(flow, measure, section, texts);
+}
+
+}  // namespace
+
+PagePlan GoodSizePagePlan(const GoodTableRequest& request, const PageOptions& options,
+                          PageSurface& measure)
+{
+    PageFlow flow(measure);
+    LayOut(flow, measure, request, options);
     return flow.Finish();
 }
 
 int DrawGoodSizePages(const GoodTableRequest& request, const PageOptions& options,
-                      PageSurface& surface)
+                      PageSurface& surface, const PageProgress& progress)
 {
-    return DrawPagePlan(GoodSizePagePlan(request, options, surface), options, surface);
+    return DrawFlowingPages([&](PageFlow& flow) { LayOut(flow, surface, request, options); },
+                            options, surface, progress);
 }
 
 }  // namespace nox::window

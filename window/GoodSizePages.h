@@ -14,8 +14,9 @@ namespace nox::window {
 PagePlan GoodSizePagePlan(const GoodTableRequest& request, const PageOptions& options,
                           PageSurface& measure);
 
-// Lays the pages out and draws them; returns the page count.
+// Lays the pages out and draws them, one page held at a time; returns the
+// page count, or 0 when progress stopped them.
 int DrawGoodSizePages(const GoodTableRequest& request, const PageOptions& options,
-                      PageSurface& surface);
+                      PageSurface& surface, const PageProgress& progress = {});
 
 }  // namespace nox::window

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "window/RulerCaptions.h"
 #include "window/RulerStrip.h"
 
 namespace nox::window {
@@ -135,13 +136,21 @@ PageFlow::PageFlow(PageSurface& measure)
       height(measure.Height() - kPageFootTwips)
 {}
 
+PageFlow::PageFlow(PageSurface& measure, PageDone done, int count) : PageFlow(measure)
+{
+    this->done = std::move(done);
+    this->count = count;
+}
+
 void PageFlow::Keep(const PageBlock& block)
 {
+    if (stopped)
+        return;
     const bool pageStarted = !plan.empty() && y > 0;
-    if (plan.empty() || (pageStarted && y + block.Height() > height)) {
-        plan.emplace_back();
-        y = 0;
-    }
+    if (plan.empty() || (pageStarted && y + block.Height() > height))
+        StartPage();
+    if (stopped)
+        return;
     Page placed = block.Content();
     Shift(placed, y);
     Append(plan.back(), placed);
@@ -152,23 +161,87 @@ double PageFlow::Room() const { return plan.empty() ? height : height - y; }
 
 void PageFlow::NewPage()
 {
+    if (!stopped)
+        StartPage();
+}
+
+void PageFlow::StartPage()
+{
+    if (done && !plan.empty())
+        HandOn();
     plan.emplace_back();
     y = 0;
 }
 
-PagePlan PageFlow::Finish()
+void PageFlow::HandOn()
 {
-    if (plan.empty())
-        plan.emplace_back();
-    const int count = static_cast<int>(plan.size());
+    Page& page = plan.back();
+    if (count > 0)
+        Number(page, handed, count);
+    ++handed;
+    stopped = !done(page);
+    plan.clear();
+}
+
+void PageFlow::Number(Page& page, int n, int pages) const
+{
     surface.SetFont(PageFont::Small);
     const double footY = surface.Height() - surface.TextHeight(u"1");
-    for (int n = 0; n < count; ++n) {
-        const std::u16string number = Whole(n + 1) + u" / " + Whole(count);
-        plan[n].texts.push_back({(width - surface.TextWidth(number)) / 2, footY, PageFont::Small,
-                                 kBlack, false, number});
+    const std::u16string number = Whole(n + 1) + u" / " + Whole(pages);
+    page.texts.push_back(
+        {(width - surface.TextWidth(number)) / 2, footY, PageFont::Small, kBlack, false, number});
+}
+
+PagePlan PageFlow::Finish()
+{
+    if (stopped)
+        return {};
+    if (plan.empty() && handed == 0)
+        plan.emplace_back();
+    if (done) {
+        if (!plan.empty())
+            HandOn();
+        return {};
     }
+    const int pages = static_cast<int>(plan.size());
+    for (int n = 0; n < pages; ++n)
+        Number(plan[n], n, pages);
     return std::move(plan);
+}
+
+int DrawFlowingPages(const PageLayout& layOut, const PageOptions& options, PageSurface& surface,
+                     const PageProgress& progress)
+{
+    int count = 0;
+    PageFlow counting(
+        surface,
+        [&](const Page&) {
+            ++count;
+            return !progress || progress(count, 0);
+        },
+        0);
+    layOut(counting);
+    counting.Finish();
+    if (counting.Stopped())
+        return 0;
+
+    const RulerCaptions captions = MakeRulerCaptions(options.decimalMark);
+    int drawn = 0;
+    PageFlow drawing(
+        surface,
+        [&](const Page& page) {
+            if (progress && !progress(drawn, count))
+                return false;
+            if (drawn > 0)
+                surface.NewPage();
+            DrawPage(page, options, captions, surface);
+            ++drawn;
+            return true;
+        },
+        count);
+    layOut(drawing);
+    drawing.Finish();
+    return drawing.Stopped() ? 0 : drawn;
 }
 
 }  // namespace nox::window

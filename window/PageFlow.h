@@ -3,6 +3,7 @@
 // ends with its number "n / N" at the foot.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,19 @@ private:
 // Blocks one after another down the pages.
 class PageFlow {
 public:
+    // Takes a complete page, numbered; false stops the flow.
+    using PageDone = std::function<bool(const Page& page)>;
+
+    // Keeps every page until Finish.
     explicit PageFlow(PageSurface& measure);
+    // Hands every page to done as soon as it is complete, numbered out of
+    // count (unnumbered when count is 0), and keeps none: only the page being
+    // filled is held, however long the pages run.
+    PageFlow(PageSurface& measure, PageDone done, int count);
+
+    // Once done has said stop, blocks and pages are no longer taken; what
+    // lays the pages out may stop too.
+    bool Stopped() const { return stopped; }
 
     double Width() const { return width; }
     // On the current page when it fits, else at the top of a new one; a block
@@ -64,15 +77,33 @@ public:
     // none is started).
     double Room() const;
     void NewPage();
-    // The pages with their numbers; one empty page at least.
+    // The pages with their numbers; one empty page at least. When pages are
+    // handed on, the last is handed on and none are left.
     PagePlan Finish();
 
 private:
+    void StartPage();
+    void HandOn();
+    void Number(Page& page, int n, int count) const;
+
     PageSurface& surface;
     double width;
     double height;
-    PagePlan plan;
+    PageDone done;
+    int count = 0;
+    int handed = 0;  // pages handed on so far
+    bool stopped = false;
+    PagePlan plan;  // the pages kept; the page being filled when they are handed on
     double y = 0;
 };
+
+// The layout of some pages on a flow.
+using PageLayout = std::function<void(PageFlow& flow)>;
+
+// Lays the pages out twice on the surface: once to count them, then to draw
+// each as soon as it is complete, so that one page at a time is held. Returns
+// the page count, or 0 when progress stopped the making.
+int DrawFlowingPages(const PageLayout& layOut, const PageOptions& options, PageSurface& surface,
+                     const PageProgress& progress);
 
 }  // namespace nox::window

@@ -16,6 +16,8 @@ std::u16string TwoDigits(int n)
     return {digits.begin(), digits.end()};
 }
 
+}  // namespace
+
 void DrawPage(const Page& page, const PageOptions& options, const RulerCaptions& captions,
               PageSurface& surface)
 {
@@ -42,8 +44,6 @@ void DrawPage(const Page& page, const PageOptions& options, const RulerCaptions&
     surface.SetTextColour(kBlack);
 }
 
-}  // namespace
-
 std::u16string DateText(const CalendarDate& date)
 {
     const std::string year = std::to_string(date.year);
@@ -51,10 +51,14 @@ std::u16string DateText(const CalendarDate& date)
            + std::u16string(year.begin(), year.end());
 }
 
-int DrawPagePlan(const PagePlan& plan, const PageOptions& options, PageSurface& surface)
+int DrawPagePlan(const PagePlan& plan, const PageOptions& options, PageSurface& surface,
+                 const PageProgress& progress)
 {
     const RulerCaptions captions = MakeRulerCaptions(options.decimalMark);
-    for (std::size_t n = 0; n < plan.size(); ++n) {
+    const int count = static_cast<int>(plan.size());
+    for (int n = 0; n < count; ++n) {
+        if (progress && !progress(n, count))
+            return 0;
         if (n > 0)
             surface.NewPage();
         DrawPage(plan[n], options, captions, surface);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ruler/Script.h"
+#include "window/PageProgress.h"
 #include "window/PageSurface.h"
 
 namespace nox::window {
@@ -57,8 +58,16 @@ using PagePlan = std::vector<Page>;
 // "22/12/2026".
 std::u16string DateText(const CalendarDate& date);
 
-// Draws every page, rectangles first, then texts, then strips, with a new
-// page between two; returns the number of pages.
-int DrawPagePlan(const PagePlan& plan, const PageOptions& options, PageSurface& surface);
+struct RulerCaptions;
+
+// Draws one page on the surface's current page: rectangles first, then
+// texts, then strips.
+void DrawPage(const Page& page, const PageOptions& options, const RulerCaptions& captions,
+              PageSurface& surface);
+
+// Draws every page with a new page between two; returns the number of pages,
+// or 0 when progress stopped the drawing.
+int DrawPagePlan(const PagePlan& plan, const PageOptions& options, PageSurface& surface,
+                 const PageProgress& progress = {});
 
 }  // namespace nox::window

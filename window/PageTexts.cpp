@@ -32,6 +32,7 @@ PageTexts PageTextsIn(ruler::ScriptIndex script)
         .pdfFiles = in(u"Tài liệu PDF (*.pdf)"),
         .cannotWrite = in(u"Không ghi được tệp PDF."),
         .cannotPrint = in(u"Không in được."),
+        .making = in(u"Đang tạo các trang"),
         .date = in(u"Ngày:"),
         .tableMenu = in(u"Bảng cỡ &tốt"),
         .tableTitle = in(u"Bảng cỡ tốt"),
@@ -46,6 +47,15 @@ PageTexts PageTextsIn(ruler::ScriptIndex script)
         .none = in(u"không có"),
         .nearestOutside = in(u"gần nhất ngoài khoảng này:"),
     };
+}
+
+std::u16string PageProgressText(int pages, int count, ruler::ScriptIndex script)
+{
+    if (!IsScript(script))
+        return {};
+    if (count == 0)
+        return ruler::InScript(u"Đang chuẩn bị các trang...", script);
+    return ruler::InScript(u"Trang ", script) + Whole(pages + 1) + u" / " + Whole(count);
 }
 
 std::u16string TableHeading(const GoodTableRequest& request, ruler::ScriptIndex script,

@@ -17,6 +17,7 @@ struct PageTexts {
     std::u16string pdfFiles;   // the file dialog's filter, "(*.pdf)"
     std::u16string cannotWrite;
     std::u16string cannotPrint;  // a printer that failed the job
+    std::u16string making;       // the progress dialog's title, while pages are made
 
     std::u16string date;  // "Ngày:" before the date in a page's heading
 
@@ -37,6 +38,11 @@ PageTexts PageTextsIn(ruler::ScriptIndex script);
 // "Cỡ tốt trên thước 52,2 cm, từ 700 đến 1500 mm", or on all three rulers.
 std::u16string TableHeading(const GoodTableRequest& request, ruler::ScriptIndex script,
                             char16_t decimalMark);
+
+// How far the pages have come, as the progress dialog says it: while they
+// are laid out (count 0) "Đang chuẩn bị các trang...", then "Trang 3 / 40"
+// for the page being drawn.
+std::u16string PageProgressText(int pages, int count, ruler::ScriptIndex script);
 
 // What the table dialog says about a problem with its form; empty for none.
 std::u16string ProblemText(GoodTableProblem problem, ruler::ScriptIndex script);

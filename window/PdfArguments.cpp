@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "ruler/ScriptName.h"
+#include "text/EscapedText.h"
+#include "text/PathText.h"
 
 namespace nox::window {
 namespace {
@@ -49,18 +51,19 @@ PdfArguments ReadPdfArguments(const std::vector<std::string>& arguments)
     if (rest.size() >= 2 && rest[rest.size() - 2] == "--script") {
         job.script = ruler::ScriptNamed(rest.back(), "no-accents");
         if (!job.script)
-            return Problem("--script: no script named '" + rest.back() + "'");
+            return Problem("--script: no script named " + text::QuotedArgument(rest.back()));
         rest.resize(rest.size() - 2);
     }
     if (rest.empty() || rest[0].empty() || rest[0].starts_with("--"))
         return Problem("--pdf needs the file to write");
-    job.output = rest[0];
+    job.output = text::PathOf(rest[0]);
     if (rest.size() == 2 && !rest[1].starts_with("--")) {
-        job.sheetFile = rest[1];
+        job.sheetFile = text::PathOf(rest[1]);
     } else if (rest.size() == 5 && rest[1] == "--good") {
         const std::optional<TableRuler> ruler = TableRulerNamed(rest[2]);
         if (!ruler)
-            return Problem("--good: RULER must be 522, 429, 388 or all, not '" + rest[2] + "'");
+            return Problem("--good: RULER must be 522, 429, 388 or all, not "
+                           + text::QuotedArgument(rest[2]));
         const GoodTableReading reading =
             ReadGoodTableForm(*ruler, Wide(rest[3]), Wide(rest[4]), u'.');
         if (reading.problem != GoodTableProblem::kNone)

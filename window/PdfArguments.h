@@ -5,6 +5,7 @@
 // default the script the program was last used in).
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@
 namespace nox::window {
 
 struct PdfJob {
-    std::string output;
-    std::optional<std::string> sheetFile;  // none: a good-size table
+    std::filesystem::path output;
+    std::optional<std::filesystem::path> sheetFile;  // none: a good-size table
     GoodTableRequest table;
     std::optional<ruler::ScriptIndex> script;
 };

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "config/NoxConfig.h"
+#include "text/EscapedText.h"
+#include "text/PathText.h"
 
 namespace nox::window {
 
@@ -26,13 +28,15 @@ ProgramRequest ReadProgramArguments(const std::vector<std::string>& args, PdfCom
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            return {ProgramAction::kUsageError, {}, "unknown option \"" + arg + "\" (see --help)"};
+            return {ProgramAction::kUsageError,
+                    {},
+                    "unknown option " + text::QuotedArgument(arg) + " (see --help)"};
         } else if (!request.sheetFile.empty() || arg.empty()) {
             return {ProgramAction::kUsageError,
                     {},
                     arg.empty() ? "an empty file name" : "give one sheet file at most"};
         } else {
-            request.sheetFile = arg;
+            request.sheetFile = text::PathOf(arg);
         }
     }
     return request;
@@ -97,7 +101,8 @@ ProgramReply ReplyTo(const ProgramRequest& request, std::string_view program, Pd
     case ProgramAction::kVersion:
         return {VersionLine(program) + "\n", false, 0};
     case ProgramAction::kUsageError:
-        return {std::string(program) + ": " + request.error + "\n", true, kProgramUsageStatus};
+        return {std::string(program) + ": " + text::EscapedText(request.error) + "\n", true,
+                kProgramUsageStatus};
     case ProgramAction::kRun:
     case ProgramAction::kPdf:
         break;

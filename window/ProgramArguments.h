@@ -3,6 +3,7 @@
 // write a PDF without a window.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,17 +16,18 @@ enum class ProgramAction { kRun, kHelp, kVersion, kPdf, kUsageError };
 
 struct ProgramRequest {
     ProgramAction action = ProgramAction::kRun;
-    std::string sheetFile;  // the argument as given; empty when none
-    std::string error;      // for kUsageError: one line, without the program's name
-    PdfJob pdf;             // for kPdf
+    std::filesystem::path sheetFile;  // the argument's path, byte for byte; empty when none
+    std::string error;                // for kUsageError: one line, without the program's name
+    PdfJob pdf;                       // for kPdf
 };
 
 // Whether the program writes PDFs from its command line: the Qt program does;
 // nox.exe prints through Windows' PDF printer instead.
 enum class PdfCommand { kTaken, kNotTaken };
 
-// The arguments after the program name. --help and --version end the reading;
-// a first --pdf, where taken, reads the rest as ReadPdfArguments does.
+// The arguments after the program name, as text::PathOf reads them (bytes on
+// Linux, UTF-8 on Windows). --help and --version end the reading; a first
+// --pdf, where taken, reads the rest as ReadPdfArguments does.
 ProgramRequest ReadProgramArguments(const std::vector<std::string>& args, PdfCommand pdf);
 
 // What the program writes instead of showing its window: the help or the

@@ -1,7 +1,5 @@
 #include "window/RegistryStore.h"
 
-#include "settings/StoreNotice.h"
-
 namespace nox::window {
 
 settings::Value RegistryStore::Read(const SettingName& name, const settings::Value& deflt) const
@@ -12,12 +10,25 @@ settings::Value RegistryStore::Read(const SettingName& name, const settings::Val
     return out;
 }
 
-void RegistryStore::Write(const SettingName& name, const settings::Value& value)
+// The changes go to the registry layer as one for each run of one hive: the
+// program keeps all its values in one.
+void RegistryStore::WriteTogether(const std::vector<SettingChange>& changes)
 {
-    settings::WriteSetting(std::string(name.hive), name.keyPath, std::string(name.valueName),
-                           std::string(name.kind), value);
+    for (auto first = changes.begin(); first != changes.end();) {
+        std::vector<settings::SettingChange> run;
+        auto next = first;
+        for (; next != changes.end() && next->name.hive == first->name.hive; ++next) {
+            run.push_back({next->name.keyPath, std::string(next->name.valueName),
+                           std::string(next->name.kind), next->value});
+        }
+        settings::WriteSettings(std::string(first->name.hive), run);
+        first = next;
+    }
 }
 
-std::optional<std::string> RegistryStore::TakeNotice() { return settings::TakeStoreNotice(); }
+std::optional<settings::StoreNotice> RegistryStore::TakeNotice()
+{
+    return settings::TakeStoreNotice();
+}
 
 }  // namespace nox::window

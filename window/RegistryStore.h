@@ -8,8 +8,8 @@ namespace nox::window {
 class RegistryStore final : public SettingsStore {
 public:
     settings::Value Read(const SettingName& name, const settings::Value& deflt) const override;
-    void Write(const SettingName& name, const settings::Value& value) override;
-    std::optional<std::string> TakeNotice() override;
+    void WriteTogether(const std::vector<SettingChange>& changes) override;
+    std::optional<settings::StoreNotice> TakeNotice() override;
 };
 
 }  // namespace nox::window

@@ -100,21 +100,30 @@ void Item(PageFlow& flow, PageSurface& measure, const SheetItem& item,
     flow.Keep(block);
 }
 
+void LayOut(PageFlow& flow, PageSurface& measure, const Sheet& sheet, const PageOptions& options,
+            const std::vector<std::optional<ObjectCheck>>& checks)
+{
+    Heading(flow, measure, sheet, options, checks);
+    for (std::size_t i = 0; i < sheet.items.size() && !flow.Stopped(); ++i)
+        Item(flow, measure, sheet.items[i], checks[i], options);
+}
+
 }  // namespace
 
 PagePlan SheetPagePlan(const Sheet& sheet, const PageOptions& options, PageSurface& measure)
 {
     const std::vector<std::optional<ObjectCheck>> checks = CheckSheet(sheet);
     PageFlow flow(measure);
-    Heading(flow, measure, sheet, options, checks);
-    for (std::size_t i = 0; i < sheet.items.size(); ++i)
-        Item(flow, measure, sheet.items[i], checks[i], options);
+    LayOut(flow, measure, sheet, options, checks);
     return flow.Finish();
 }
 
-int DrawSheetPages(const Sheet& sheet, const PageOptions& options, PageSurface& surface)
+int DrawSheetPages(const Sheet& sheet, const PageOptions& options, PageSurface& surface,
+                   const PageProgress& progress)
 {
-    return DrawPagePlan(SheetPagePlan(sheet, options, surface), options, surface);
+    const std::vector<std::optional<ObjectCheck>> checks = CheckSheet(sheet);
+    return DrawFlowingPages([&](PageFlow& flow) { LayOut(flow, surface, sheet, options, checks); },
+                            options, surface, progress);
 }
 
 }  // namespace nox::window

@@ -15,7 +15,9 @@ namespace nox::window {
 // The pages laid out with the surface's page size and text measures.
 PagePlan SheetPagePlan(const Sheet& sheet, const PageOptions& options, PageSurface& measure);
 
-// Lays the pages out and draws them; returns the page count.
-int DrawSheetPages(const Sheet& sheet, const PageOptions& options, PageSurface& surface);
+// Lays the pages out and draws them, one page held at a time; returns the
+// page count, or 0 when progress stopped them.
+int DrawSheetPages(const Sheet& sheet, const PageOptions& options, PageSurface& surface,
+                   const PageProgress& progress = {});
 
 }  // namespace nox::window

@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <variant>
 
 #include "ruler/GoodRun.h"
+#include "text/PathText.h"
 #include "window/RecentSheets.h"
 
 namespace nox::window {
@@ -88,17 +90,6 @@ std::int32_t ReadLastOrX(const SettingsStore& store)
     return ReadInteger(store, LastOrXName(), kLastOrXDefault);
 }
 
-void WriteLastOrX(SettingsStore& store, double viewOrigin)
-{
-    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    const double rounded = std::nearbyint(viewOrigin);
-    std::int32_t stored = kMin;  // also for NaN
-    if (rounded >= kMin)
-        stored = rounded <= kMax ? static_cast<std::int32_t>(rounded) : kMax;
-    store.Write(LastOrXName(), stored);
-}
-
 ruler::ScriptIndex ReadLanguage(const SettingsStore& store)
 {
     const std::int32_t stored = ReadInteger(store, LanguageName(), kLanguageDefault);
@@ -106,9 +97,15 @@ ruler::ScriptIndex ReadLanguage(const SettingsStore& store)
                                                        : ruler::kNoAccents;
 }
 
-void WriteLanguage(SettingsStore& store, ruler::ScriptIndex script)
+void WriteClosingValues(SettingsStore& store, double viewOrigin, ruler::ScriptIndex script)
 {
-    store.Write(LanguageName(), std::int32_t{script});
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    const double rounded = std::nearbyint(viewOrigin);
+    std::int32_t lastOrX = kMin;  // also for NaN
+    if (rounded >= kMin)
+        lastOrX = rounded <= kMax ? static_cast<std::int32_t>(rounded) : kMax;
+    store.WriteTogether({{LastOrXName(), lastOrX}, {LanguageName(), std::int32_t{script}}});
 }
 
 SettingName MarginName() { return {kHive, std::string(kMainKey), "Margin", kTextKind}; }
@@ -191,10 +188,26 @@ std::vector<std::string> ReadRecentSheets(const SettingsStore& store)
 
 void WriteRecentSheets(SettingsStore& store, const std::vector<std::string>& recent)
 {
+    std::vector<SettingChange> changes;
     for (std::size_t slot = 1; slot <= kRecentSheetCount; ++slot) {
-        store.Write(RecentSheetName(slot),
-                    slot <= recent.size() ? recent[slot - 1] : std::string());
+        SettingChange change{RecentSheetName(slot), std::nullopt};
+        if (slot <= recent.size() && !recent[slot - 1].empty())
+            change.value = recent[slot - 1];
+        changes.push_back(std::move(change));
     }
+    store.WriteTogether(changes);
+}
+
+void RememberRecentSheet(SettingsStore& store, const std::filesystem::path& file)
+{
+    if (const std::optional<std::string> path = text::Utf8Path(file))
+        WriteRecentSheets(store, WithRecentSheet(ReadRecentSheets(store), *path));
+}
+
+void ForgetRecentSheet(SettingsStore& store, const std::filesystem::path& file)
+{
+    if (const std::optional<std::string> path = text::Utf8Path(file))
+        WriteRecentSheets(store, WithoutRecentSheet(ReadRecentSheets(store), *path));
 }
 
 }  // namespace nox::window

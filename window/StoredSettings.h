@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +21,14 @@ SettingName LanguageName();
 
 // Any 32-bit value, taken as it is; 0 when missing.
 std::int32_t ReadLastOrX(const SettingsStore& store);
-// Rounded to the nearest integer, halves to even, held within 32 bits.
-void WriteLastOrX(SettingsStore& store, double viewOrigin);
 
 // A script outside 0..2, or none stored, reads as 0 (no accents).
 ruler::ScriptIndex ReadLanguage(const SettingsStore& store);
-void WriteLanguage(SettingsStore& store, ruler::ScriptIndex script);
+
+// The closing write of the main window, both values together: the view's
+// left edge rounded to the nearest integer, halves to even, held within 32
+// bits, and the script.
+void WriteClosingValues(SettingsStore& store, double viewOrigin, ruler::ScriptIndex script);
 
 // The margin sizes are checked with, in millimetres, under the program's key
 // as text ("5", "2.5"), so that it reads as it is in a registry editor. Text
@@ -53,7 +56,14 @@ void WriteShowTipsAtStartup(SettingsStore& store, std::string_view applicationNa
 // key. Reading skips a missing or empty slot and a path given twice.
 SettingName RecentSheetName(std::size_t slot);  // slot 1 to kRecentSheetCount
 std::vector<std::string> ReadRecentSheets(const SettingsStore& store);
-// The slots past the list's end are emptied: the store cannot remove a value.
+// All five slots together: a path in each slot the list fills, and the slots
+// past its end (or holding an empty path) removed, so that the key holds no
+// empty value.
 void WriteRecentSheets(SettingsStore& store, const std::vector<std::string>& recent);
+// A sheet file opened or saved goes first in the list; one that could no
+// longer be opened leaves it (see RecentSheets.h). Each is one write.
+// A name that is no text cannot be kept in the settings, nor offered again.
+void RememberRecentSheet(SettingsStore& store, const std::filesystem::path& file);
+void ForgetRecentSheet(SettingsStore& store, const std::filesystem::path& file);
 
 }  // namespace nox::window

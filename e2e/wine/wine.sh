@@ -16,7 +16,7 @@ fresh_prefix() {
 
 # use_program EXE: the nox.exe that start_nox runs from now on.
 use_program() {
-  printf '#!/bin/sh\nexec %s "%s"\n' "$WINE" "$1" >"$E2E_SCRATCH/bin/nox"
+  printf '#!/bin/sh\nexec %s "%s" "$@"\n' "$WINE" "$1" >"$E2E_SCRATCH/bin/nox"
   chmod +x "$E2E_SCRATCH/bin/nox"
   export NOX=$E2E_SCRATCH/bin/nox
 }

@@ -8,22 +8,7 @@ set -uo pipefail
 
 nox=${1:?usage: pdf-command.sh NOX OUTPUT-DIR}
 out=${2:?usage: pdf-command.sh NOX OUTPUT-DIR}
-mkdir -p "$out"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-failures=0
-passes=0
-check() {  # description, then a command that must succeed
-  local what=$1
-  shift
-  if "$@"; then
-    passes=$((passes + 1))
-  else
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/checks.sh"
 
 cat >"$out/cli-sheet.json" <<'JSON'
 {

@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "config/NoxConfig.h"
 #include "qt/Fonts.h"
@@ -166,7 +166,7 @@ void TestAccessibleNames::theSheetsMenuItemAndWindowInPlainUnicode()
     dialog->findChild<QDoubleSpinBox*>(QStringLiteral("lengthBox0"))->setValue(810);
     dialog->findChild<QDoubleSpinBox*>(QStringLiteral("lengthBox1"))->setValue(2120);
     dialog->accept();
-    QCOMPARE(sheet->findChild<QTreeWidget*>(QStringLiteral("sheetTree"))->topLevelItemCount(), 1);
+    QCOMPARE(sheet->findChild<QTreeView*>(QStringLiteral("sheetTree"))->model()->rowCount(), 1);
     QCOMPARE(sheet->windowTitle(), QStringLiteral("*Bảng kích thước"));
     DrawingCodesUnder(QAccessible::queryAccessibleInterface(sheet), heard);
     QVERIFY2(heard.isEmpty(), qPrintable(heard.join(QStringLiteral(" | "))));

@@ -12,11 +12,13 @@
 #include "config/NoxConfig.h"
 #include "qt/BgrColour.h"
 #include "qt/Fonts.h"
+#include "qt/ScriptText.h"
 #include "qt/frmAbout.h"
 #include "qt/frmTip.h"
 #include "tests/qt/UrlRecorder.h"
 #include "tests/qt/test_main_fixture.h"
 #include "tests/window/FakeSettingsStore.h"
+#include "window/StoreNoticeText.h"
 #include "window/StoredSettings.h"
 
 using namespace nox;
@@ -435,15 +437,26 @@ void TestMainLifecycle::valuesGoToTheStoreTheWindowIsGiven()
     QCOMPARE(PrivateHive::Stored("Language"), std::nullopt);
 }
 
-// Every notice of the store is shown once, in the status bar, without a dialog.
+// Every notice of the store is shown once, in the status bar, without a
+// dialog, in the script chosen and in its font.
 void TestMainLifecycle::storeNoticesShowInTheStatusBar()
 {
-    window::FakeSettingsStore store;
-    store.notices = {"first notice.", "second notice."};
-    auto main = ShownMain(RealSeam(), store);
-    QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral("first notice. second notice."));
-    QVERIFY(store.notices.empty());
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    using settings::StoreNotice;
+    const StoreNotice kept{StoreNotice::Kind::kLinesKept, "/home/an/.config/nox/registry/HKCU.reg"};
+    const StoreNotice setAside{StoreNotice::Kind::kFileSetAside,
+                               "/home/an/.config/nox/registry/HKCU.reg.corrupt-20270105T010203Z"};
+    for (const ruler::ScriptIndex script : {ruler::kNoAccents, ruler::kUnicode, ruler::kTcvn3}) {
+        window::FakeSettingsStore store;
+        store.Write(window::LanguageName(), std::int32_t{script});
+        store.notices = {kept, setAside};
+        auto main = ShownMain(RealSeam(), store);
+        QCOMPARE(main->statusBar()->currentMessage(),
+                 ShownText(window::StoreNoticeText(kept, script), script) + u' '
+                     + ShownText(window::StoreNoticeText(setAside, script), script));
+        QCOMPARE(main->statusBar()->font().family(), ScriptFont(script, 9).family());
+        QVERIFY(store.notices.empty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 // A hive with one line the store cannot read: the other values are read, and
@@ -463,7 +476,7 @@ void TestMainLifecycle::aDamagedLineIsToldAndTheRestRead()
     auto main = ShownMain();
     QCOMPARE(main->ViewOrigin(), 75000.0);
     const QString message = main->statusBar()->currentMessage();
-    QVERIFY2(message.contains(file.fileName()), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("\"HKCU.reg\"")), qPrintable(message));
 }
 
 void TestMainLifecycle::linksOpenTheirAddresses()

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +23,7 @@
 #include "qt/Fonts.h"
 #include "qt/GoodTableDialog.h"
 #include "qt/PagePrinting.h"
+#include "qt/PageProgressDialog.h"
 #include "qt/QtText.h"
 #include "qt/SheetWindow.h"
 #include "ruler/ScriptCodec.h"
@@ -43,6 +47,34 @@ QString PdfText(const QString& pdf)
                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Cancels the pages' progress once it shows; shownAfter gets how long it
+// took to show, from the start.
+void CancelProgressWhenShown(const QElapsedTimer& start, qint64* shownAfter)
+{
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (progress == nullptr || progress->objectName() != u"pageProgress"_qs) {
+        QTimer::singleShot(10,
+                           [&start, shownAfter] { CancelProgressWhenShown(start, shownAfter); });
+        return;
+    }
+    *shownAfter = start.elapsed();
+    QTest::mouseClick(progress->findChild<QPushButton*>(u"cancelButton"_qs), Qt::LeftButton);
+}
+
+// Says yes to the file dialog's question whether to replace a file.
+void ReplaceWhenAsked(bool* asked)
+{
+    QTimer::singleShot(0, [asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->button(QMessageBox::Yes) == nullptr) {
+            ReplaceWhenAsked(asked);
+            return;
+        }
+        *asked = true;
+        box->button(QMessageBox::Yes)->click();
+    });
 }
 
 // Says yes to the file dialog's question whether to replace a file, then
@@ -219,6 +251,52 @@ private slots:
         QCOMPARE(file.readAll().toStdString(), window::SheetJson(content));
     }
 
+    // Pages that take long show their progress after half a second; Cancel
+    // stops them, and leaves no file, whole or partial, nor a twin of one.
+    void aLongPdfIsCancelledAndLeavesNoFile()
+    {
+        QTemporaryDir folder;
+        SheetWindow* sheet = LongSheet(folder);
+        const QString pdf = folder.filePath(u"long.pdf"_qs);
+        ExportCancelled(*sheet, pdf);
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"long.json"_qs});
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // Cancelled over a PDF that was there, that PDF is kept as it was.
+    void aCancelledPdfKeepsTheOneItWouldReplace()
+    {
+        QTemporaryDir folder;
+        SheetWindow* sheet = LongSheet(folder);
+        const QString pdf = folder.filePath(u"long.pdf"_qs);
+        WriteFile(pdf, "%PDF-1.4 the old one");
+        bool replacing = false;
+        ReplaceWhenAsked(&replacing);
+        ExportCancelled(*sheet, pdf);
+        QVERIFY(replacing);
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("%PDF-1.4 the old one"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 (QStringList{u"long.json"_qs, u"long.pdf"_qs}));
+    }
+
+    // Cancelled while the preview is made, the preview closes.
+    void aLongPreviewIsCancelledAndCloses()
+    {
+        QTemporaryDir folder;
+        SheetWindow* sheet = LongSheet(folder);
+        QElapsedTimer start;
+        start.start();
+        qint64 shownAfter = -1;
+        CancelProgressWhenShown(start, &shownAfter);
+        QTest::mouseClick(Child<QPushButton>(*sheet, "printButton"), Qt::LeftButton);
+        QVERIFY(shownAfter >= PageProgressDialog::kShowAfterMs);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(main->findChild<QPrintPreviewDialog*>() == nullptr);
+    }
+
     // "In..." shows the preview, with the pages the layer lays out; it
     // prints from there through the system's print dialog.
     void printingShowsThePreview()
@@ -247,6 +325,43 @@ private slots:
     }
 
 private:
+    // The sheet window over 2,000 items, opened from a file in folder.
+    SheetWindow* LongSheet(const QTemporaryDir& folder)
+    {
+        window::Sheet content{u"Dài", 5, {}};
+        for (int i = 0; i < 2000; ++i)
+            content.items.push_back({u"Cửa", "door", {810.0 + i % 97, 2120}, false, {}, 0});
+        const QString json = folder.filePath(u"long.json"_qs);
+        WriteFile(json, QByteArray::fromStdString(window::SheetJson(content)));
+        main->ShowSheetFile(std::filesystem::path(json.toStdU16String()));
+        auto* sheet = main->findChild<SheetWindow*>();
+        if (sheet == nullptr || sheet->CurrentSheet().items.size() != content.items.size())
+            qFatal("the long sheet did not open");
+        return sheet;
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("a test file cannot be written");
+    }
+
+    // "Xuất PDF..." to pdf, cancelled once its progress shows, which it does
+    // only after half a second.
+    static void ExportCancelled(const SheetWindow& sheet, const QString& pdf)
+    {
+        bool picked = false;
+        PickWhenAsked(pdf, &picked);
+        QElapsedTimer start;
+        start.start();
+        qint64 shownAfter = -1;
+        CancelProgressWhenShown(start, &shownAfter);
+        QTest::mouseClick(Child<QPushButton>(sheet, "pdfButton"), Qt::LeftButton);
+        QVERIFY(picked);
+        QVERIFY(shownAfter >= PageProgressDialog::kShowAfterMs);
+    }
+
     // Counts the preview's pages once it shows, and closes it.
     static void ClosePreview(int* pages)
     {

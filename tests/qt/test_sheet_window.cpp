@@ -18,9 +18,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <filesystem>
 #include <vector>
 
@@ -59,7 +61,31 @@ SheetWindow* OpenSheet(Main& main)
     return sheet;
 }
 
-QTreeWidget* Tree(const SheetWindow& sheet) { return Child<QTreeWidget>(sheet, "sheetTree"); }
+QTreeView* Tree(const SheetWindow& sheet) { return Child<QTreeView>(sheet, "sheetTree"); }
+
+// A line of the sheet's view, read as the view reads it: an item's line at
+// the top, its dimensions' lines under it.
+struct Line {
+    QModelIndex index;
+    QVariant data(int column, int role) const { return index.siblingAtColumn(column).data(role); }
+    QString text(int column) const { return data(column, Qt::DisplayRole).toString(); }
+    QColor foreground(int column) const
+    {
+        return data(column, Qt::ForegroundRole).value<QBrush>().color();
+    }
+    QFont font(int column) const { return data(column, Qt::FontRole).value<QFont>(); }
+    int childCount() const { return index.model()->rowCount(index); }
+    Line child(int row) const { return {index.model()->index(row, 0, index)}; }
+};
+
+Line TopLine(const SheetWindow& sheet, int row) { return {Tree(sheet)->model()->index(row, 0)}; }
+
+int TopLineCount(const SheetWindow& sheet) { return Tree(sheet)->model()->rowCount(); }
+
+void MakeCurrent(const SheetWindow& sheet, const Line& line)
+{
+    Tree(sheet)->setCurrentIndex(line.index);
+}
 
 void Click(const SheetWindow& sheet, const char* button)
 {
@@ -227,7 +253,9 @@ private slots:
     void savedOpenedAgainAndADamagedFile();
     void theMainWindowDoesNotCloseOverAnUnsavedSheet();
     void aSheetIsSavedAsNoxsheetAndOpenedFromTheCommandLine();
+    void aLongSheetShowsItsLinesAsTheyComeIntoSight();
     void aReadOnlySheetIsNotSavedAndASplitHardLinkIsTold();
+    void aNameThatIsNotUtf8FromTheCommandLine();
 
 private:
     std::unique_ptr<PrivateHive> hive;
@@ -268,19 +296,19 @@ void TestSheetWindow::anAddedItemShowsItsVerdictInItsColour()
     QCOMPARE(sheet->CurrentSheet().items.size(), 1u);
     QVERIFY(sheet->IsModified());
     const window::VerdictLook look = window::LookOf(ruler::SizeVerdict(gravity));
-    QTreeWidgetItem* item = Tree(*sheet)->topLevelItem(0);
-    QCOMPARE(item->text(window::kVerdictColumn), verdict);
-    QCOMPARE(item->foreground(window::kVerdictColumn).color(), ToQColor(look.colour));
-    QCOMPARE(item->font(window::kVerdictColumn).underline(), look.underline);
-    QCOMPARE(item->childCount(), int(lengths.size()));
+    const Line item = TopLine(*sheet, 0);
+    QCOMPARE(item.text(window::kVerdictColumn), verdict);
+    QCOMPARE(item.foreground(window::kVerdictColumn), ToQColor(look.colour));
+    QCOMPARE(item.font(window::kVerdictColumn).underline(), look.underline);
+    QCOMPARE(item.childCount(), int(lengths.size()));
 
-    QTreeWidgetItem* dimension = item->child(0);
-    QCOMPARE(dimension->text(window::kItemColumn), firstDimension);
-    QCOMPARE(dimension->text(window::kLengthColumn), QString::number(lengths[0]));
-    QCOMPARE(dimension->text(window::kPalaceColumn), palace);
+    const Line dimension = item.child(0);
+    QCOMPARE(dimension.text(window::kItemColumn), firstDimension);
+    QCOMPARE(dimension.text(window::kLengthColumn), QString::number(lengths[0]));
+    QCOMPARE(dimension.text(window::kPalaceColumn), palace);
     for (const int column : {window::kPalaceColumn, window::kVerdictColumn}) {
-        QCOMPARE(dimension->foreground(column).color(), ToQColor(look.colour));
-        QCOMPARE(dimension->font(column).underline(), look.underline);
+        QCOMPARE(dimension.foreground(column), ToQColor(look.colour));
+        QCOMPARE(dimension.font(column).underline(), look.underline);
     }
 }
 
@@ -306,10 +334,9 @@ void TestSheetWindow::theDialogTakesOnlyAnItemThatCanBeChecked()
 void TestSheetWindow::editingChangesTheItem()
 {
     Add(*sheet, "door", {810, 2120}, u"Cửa phòng ngủ 1"_qs);
-    QTreeWidget* tree = Tree(*sheet);
-    QCOMPARE(tree->topLevelItem(0)->text(window::kItemColumn), u"Cửa phòng ngủ 1"_qs);
+    QCOMPARE(TopLine(*sheet, 0).text(window::kItemColumn), u"Cửa phòng ngủ 1"_qs);
 
-    tree->setCurrentItem(tree->topLevelItem(0));
+    MakeCurrent(*sheet, TopLine(*sheet, 0));
     Click(*sheet, "editButton");
     auto* dialog = Child<SheetItemDialog>(*sheet, "sheetItemDialog");
     QCOMPARE(Child<QLineEdit>(*dialog, "labelEdit")->text(), u"Cửa phòng ngủ 1"_qs);
@@ -320,7 +347,7 @@ void TestSheetWindow::editingChangesTheItem()
     QCOMPARE(sheet->CurrentSheet().items.size(), 1u);
     QCOMPARE(sheet->CurrentSheet().items[0].lengthsMm, (std::vector<double>{750, 2120}));
     QCOMPARE(sheet->CurrentSheet().items[0].label, u"Cửa phòng ngủ 1");
-    QCOMPARE(tree->topLevelItem(0)->child(0)->text(window::kLengthColumn), u"750"_qs);
+    QCOMPARE(TopLine(*sheet, 0).child(0).text(window::kLengthColumn), u"750"_qs);
 }
 
 void TestSheetWindow::itemsAreRemovedAndMoved()
@@ -330,22 +357,21 @@ void TestSheetWindow::itemsAreRemovedAndMoved()
     Add(*sheet, "door", {900});
     // New items take their object's name and the next number.
     QCOMPARE(Labels(*sheet), (QStringList{u"Cửa đi 1"_qs, u"Cửa sổ 1"_qs, u"Cửa đi 2"_qs}));
-    QTreeWidget* tree = Tree(*sheet);
 
-    tree->setCurrentItem(tree->topLevelItem(1));
+    MakeCurrent(*sheet, TopLine(*sheet, 1));
     Click(*sheet, "upButton");
     QCOMPARE(Labels(*sheet), (QStringList{u"Cửa sổ 1"_qs, u"Cửa đi 1"_qs, u"Cửa đi 2"_qs}));
     QVERIFY(!Child<QPushButton>(*sheet, "upButton")->isEnabled());  // it is first now
     Click(*sheet, "downButton");
     Click(*sheet, "downButton");
     QCOMPARE(Labels(*sheet), (QStringList{u"Cửa đi 1"_qs, u"Cửa đi 2"_qs, u"Cửa sổ 1"_qs}));
-    QCOMPARE(tree->topLevelItem(2)->text(window::kItemColumn), u"Cửa sổ 1"_qs);
+    QCOMPARE(TopLine(*sheet, 2).text(window::kItemColumn), u"Cửa sổ 1"_qs);
 
     // A dimension's line stands for its item.
-    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    MakeCurrent(*sheet, TopLine(*sheet, 0).child(0));
     Click(*sheet, "removeButton");
     QCOMPARE(Labels(*sheet), (QStringList{u"Cửa đi 2"_qs, u"Cửa sổ 1"_qs}));
-    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(TopLineCount(*sheet), 2);
 }
 
 void TestSheetWindow::theSummaryAndTheMargin()
@@ -420,13 +446,14 @@ void TestSheetWindow::theSheetFollowsTheMainWindowsScript()
     QCOMPARE(Child<QAction>(*main, "mnSheet")->font().family(),
              s == ruler::kTcvn3 ? Tcvn3FontFamily() : SansFontFamily());
     QCOMPARE(sheet->font().family(), s == ruler::kTcvn3 ? Tcvn3FontFamily() : SansFontFamily());
-    QTreeWidget* tree = Tree(*sheet);
-    QCOMPARE(tree->headerItem()->text(window::kPalaceColumn), Shown(u"Cung", s));
+    QTreeView* tree = Tree(*sheet);
+    QCOMPARE(tree->model()->headerData(window::kPalaceColumn, Qt::Horizontal).toString(),
+             Shown(u"Cung", s));
     QCOMPARE(Child<QPushButton>(*sheet, "addButton")->text(), Shown(u"Thêm", s));
-    QTreeWidgetItem* item = tree->topLevelItem(0);
-    QCOMPARE(item->text(window::kItemColumn), Shown(u"Bàn thờ tầng 3", s));
-    QCOMPARE(item->text(window::kVerdictColumn), Shown(u"Sát mép", s));
-    QCOMPARE(item->child(0)->text(window::kPalaceColumn), Shown(u"Đinh", s));
+    const Line item = TopLine(*sheet, 0);
+    QCOMPARE(item.text(window::kItemColumn), Shown(u"Bàn thờ tầng 3", s));
+    QCOMPARE(item.text(window::kVerdictColumn), Shown(u"Sát mép", s));
+    QCOMPARE(item.child(0).text(window::kPalaceColumn), Shown(u"Đinh", s));
     QCOMPARE(Child<QLabel>(*sheet, "summary")->text(),
              Shown(u"1 hạng mục: 0 tốt, 1 sát mép, 0 xấu", s));
     QCOMPARE(
@@ -434,12 +461,12 @@ void TestSheetWindow::theSheetFollowsTheMainWindowsScript()
         Shown(u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
               s));
     // A screen reader hears Unicode in every script but the one without accents.
-    const QString spoken = item->data(window::kVerdictColumn, Qt::AccessibleTextRole).toString();
+    const QString spoken = item.data(window::kVerdictColumn, Qt::AccessibleTextRole).toString();
     QCOMPARE(spoken, s == ruler::kNoAccents ? u"Sat mep"_qs : u"Sát mép"_qs);
     QCOMPARE(Child<QPushButton>(*sheet, "addButton")->accessibleName(),
              s == ruler::kNoAccents ? u"Them"_qs : u"Thêm"_qs);
     // Nor does any control of the window, its item dialog or its closing question.
-    tree->setCurrentItem(item);
+    MakeCurrent(*sheet, item);
     Click(*sheet, "editButton");
     QCOMPARE(DrawingCodesHeard(*sheet), QStringList());
     QTest::keyClick(Child<SheetItemDialog>(*sheet, "sheetItemDialog"), Qt::Key_Escape);
@@ -453,18 +480,17 @@ void TestSheetWindow::theSheetFollowsTheMainWindowsScript()
 void TestSheetWindow::choosingADimensionMovesTheMainView()
 {
     Add(*sheet, "door", {810, 2120});
-    QTreeWidget* tree = Tree(*sheet);
     HScroll(*main)->setValue(5000);
 
-    tree->setCurrentItem(tree->topLevelItem(0));  // an item's own line: no length
+    MakeCurrent(*sheet, TopLine(*sheet, 0));  // an item's own line: no length
     QCOMPARE(main->ViewOrigin(), 500000.0);
 
-    tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+    MakeCurrent(*sheet, TopLine(*sheet, 0).child(1));
     QCOMPARE(main->ViewOrigin(), (2120 - kMarkerOffsetMm) * 100);
     QCOMPARE(HScroll(*main)->value(), int(2120 - kMarkerOffsetMm));
     QCOMPARE(TbDim(*main)->text(), u"212.0"_qs);
 
-    QTest::keyClick(tree, Qt::Key_Up);
+    QTest::keyClick(Tree(*sheet), Qt::Key_Up);
     QCOMPARE(TbDim(*main)->text(), u"81.0"_qs);
 }
 
@@ -746,6 +772,97 @@ void TestSheetWindow::aReadOnlySheetIsNotSavedAndASplitHardLinkIsTold()
     QVERIFY(!sheet->IsModified());
     QCOMPARE(window::OpenSheetFile(file).sheet.items.size(), std::size_t{2});
     QCOMPARE(window::OpenSheetFile(other).sheet.items.size(), std::size_t{1});
+}
+
+// A file manager hands `nox %f` a name made on a Latin-1 system as the disk
+// holds it: the sheet opens, the title shows the name with its stray byte
+// escaped, and a name that is not there is told about in the same way. The
+// settings hold text, so such a name is not offered among the files used last.
+void TestSheetWindow::aNameThatIsNotUtf8FromTheCommandLine()
+{
+    QTemporaryDir folder;
+    const std::filesystem::path here(QFile::encodeName(folder.path()).toStdString());
+    const std::filesystem::path named = here / "caf\xe9.noxsheet";
+    window::Sheet untitled;
+    untitled.items.push_back({});
+    untitled.items[0].objectKey = "door";
+    untitled.items[0].lengthsMm = {810, 2120};
+    QCOMPARE(window::SaveSheetFile(named, untitled), window::SheetFileProblem::kNone);
+    main->ShowSheetFile(named);
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(sheet->windowTitle(), u"caf\\xe9.noxsheet - Bảng kích thước"_qs);
+    QCOMPARE(sheet->File(), named);
+    QVERIFY(window::ReadRecentSheets(RealStore()).empty());
+
+    bool told = false;
+    QString shown;
+    QTimer::singleShot(0, [&told, &shown] { DismissProblem(&told, &shown); });
+    main->ShowSheetFile(here / "nowhere\xe9.noxsheet");
+    QVERIFY(told);
+    QVERIFY2(shown.contains(u"\"nowhere\\xe9.noxsheet\""_qs), qPrintable(shown));
+    QCOMPARE(sheet->File(), named);
+    std::filesystem::remove(named);  // which QTemporaryDir cannot name
+}
+
+// 20,000 items, as the largest sheet file holds: its lines are there to the
+// last, in sight once scrolled to, and they are chosen and edited as a short
+// sheet's are.
+void TestSheetWindow::aLongSheetShowsItsLinesAsTheyComeIntoSight()
+{
+    constexpr int kItems = 20000;
+    window::Sheet longSheet{u"Dài", ruler::kDefaultMarginMm, {}};
+    for (int i = 0; i < kItems; ++i) {
+        window::SheetItem item;
+        item.label = QStringLiteral("Cửa %1").arg(i + 1).toStdU16String();
+        item.objectKey = "door";
+        item.lengthsMm = {810.0 + i % 97, 2120};
+        longSheet.items.push_back(item);
+    }
+    SheetFiles files;
+    files.open = [&](QWidget&, const std::filesystem::path&) {
+        return std::optional(OpenedSheet{longSheet, "long.noxsheet"});
+    };
+    const ruler::FixedScript script(ruler::kUnicode);
+    SheetWindow own(script, files, ruler::kDefaultMarginMm);
+    own.show();
+    Click(own, "openButton");
+    QCOMPARE(TopLineCount(own), kItems);
+    QTreeView* tree = Tree(own);
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    QCOMPARE(Line{tree->indexAt(QPoint(1, 1))}.text(window::kItemColumn), u"Cửa 1"_qs);
+
+    // The last item's last dimension in sight once scrolled to the end.
+    tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QModelIndex end = TopLine(own, kItems - 1).child(1).index;
+    QVERIFY(tree->viewport()->rect().contains(tree->visualRect(end)));
+    const Line last{tree->indexAt(tree->visualRect(end).center())};
+    QCOMPARE(last.index.parent(), TopLine(own, kItems - 1).index);
+    QCOMPARE(last.text(window::kItemColumn), u"Chiều cao"_qs);
+    QCOMPARE(last.text(window::kLengthColumn), u"2120"_qs);
+    const Line lastItem = TopLine(own, kItems - 1);
+    QCOMPARE(lastItem.text(window::kItemColumn), u"Cửa 20000"_qs);
+    const double width = 810.0 + (kItems - 1) % 97;
+    QCOMPARE(lastItem.child(0).text(window::kLengthColumn), QString::number(width));
+
+    // Chosen, its length goes to the main view; edited, its line changes and stays chosen.
+    QSignalSpy chosen(&own, &SheetWindow::lengthChosen);
+    MakeCurrent(own, lastItem.child(0));
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.front().front().toDouble(), width);
+    Click(own, "editButton");
+    QCOMPARE(Child<QLineEdit>(*Child<SheetItemDialog>(own, "sheetItemDialog"), "labelEdit")->text(),
+             u"Cửa 20000"_qs);
+    Child<QDoubleSpinBox>(*Child<SheetItemDialog>(own, "sheetItemDialog"), "lengthBox0")
+        ->setValue(750);
+    QTest::mouseClick(OkButton(own), Qt::LeftButton);
+    QCOMPARE(own.CurrentSheet().items.back().lengthsMm, (std::vector<double>{750, 2120}));
+    QCOMPARE(TopLine(own, kItems - 1).child(0).text(window::kLengthColumn), u"750"_qs);
+    QCOMPARE(tree->currentIndex().siblingAtColumn(0), TopLine(own, kItems - 1).index);
+    QCOMPARE(own.CurrentSheet().items.size(), std::size_t(kItems));
+    bool asked = false;
+    AnswerWhenAsked("discardAnswer", &asked);
+    QVERIFY(own.close());
 }
 
 QTEST_MAIN(TestSheetWindow)

@@ -66,10 +66,10 @@ std::set<std::string> FolderEntries()
 }
 
 // What the store has to tell, all of it.
-std::vector<std::string> TakeAllNotices()
+std::vector<StoreNotice> TakeAllNotices()
 {
-    std::vector<std::string> notices;
-    while (std::optional<std::string> notice = TakeStoreNotice())
+    std::vector<StoreNotice> notices;
+    while (std::optional<StoreNotice> notice = TakeStoreNotice())
         notices.push_back(*notice);
     return notices;
 }
@@ -215,9 +215,8 @@ TEST_P(HiveDamageTest, ReadsAsAbsentAndIsKeptAside)
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadAll(HiveFolder() / aside.front()), GetParam().content);
     const std::filesystem::path keptAs = HiveFolder() / aside.front();
-    EXPECT_EQ(TakeAllNotices(),
-              std::vector<std::string>{"Stored settings could not be read; the file was kept as "
-                                       + keptAs.string() + "."});
+    const std::vector<StoreNotice> told{{StoreNotice::Kind::kFileSetAside, keptAs.string()}};
+    EXPECT_EQ(TakeAllNotices(), told);
 
     // A second damaged file does not replace the first one kept aside.
     WriteRaw(GetParam().content);
@@ -298,16 +297,14 @@ TEST_P(KeptLinesTest, ReadsEveryValueAndKeepsWhatItCannotRead)
         << "something was set aside";
 
     if (c.unread.empty()) {
-        EXPECT_EQ(TakeAllNotices(), std::vector<std::string>{});
+        EXPECT_EQ(TakeAllNotices(), std::vector<StoreNotice>{});
         return;
     }
     EXPECT_NE(ReadAll(HiveFile()).find("\n" + c.unread + "\n"), std::string::npos)
         << "the unread line was lost";
     // Told once, though every read and the write met the line again.
-    EXPECT_EQ(
-        TakeAllNotices(),
-        std::vector<std::string>{"Some stored settings could not be read; their lines were kept in "
-                                 + HiveFile().string() + "."});
+    const std::vector<StoreNotice> told{{StoreNotice::Kind::kLinesKept, HiveFile().string()}};
+    EXPECT_EQ(TakeAllNotices(), told);
     ReadNumber("LastOrX");
     EXPECT_EQ(TakeStoreNotice(), std::nullopt) << "told again";
 }
@@ -318,40 +315,109 @@ INSTANTIATE_TEST_SUITE_P(Files, KeptLinesTest, ::testing::ValuesIn(kKeptLines),
 // Another process holds the writers' lock, as `flock HKCU.reg.lock sleep 15`
 // does: it lets go when told, or after kHoldLimit, so that a writer that waits
 // for it without limit gets its write made and fails the test instead of hanging it.
+class OtherLockHolder {
+public:
+    OtherLockHolder()
+    {
+        if (::pipe(locked) != 0 || ::pipe(release) != 0)
+            return;
+        const std::filesystem::path lockFile = HiveLockPath(*RootByName("HKCU"));
+        holder = Spawn([&] {
+            const int fd = ::open(lockFile.c_str(), O_RDWR);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                ::_exit(1);
+            if (::write(locked[1], "l", 1) != 1)
+                ::_exit(1);
+            pollfd told{release[0], POLLIN, 0};
+            ::poll(&told, 1, kHoldLimitMilliseconds);
+        });
+        char byte = 0;
+        holding = holder > 0 && ::read(locked[0], &byte, 1) == 1;
+    }
+    OtherLockHolder(const OtherLockHolder&) = delete;
+    OtherLockHolder& operator=(const OtherLockHolder&) = delete;
+    ~OtherLockHolder() { Release(); }
+
+    bool Holding() const { return holding; }
+
+    void Release()
+    {
+        if (holder <= 0)
+            return;
+        EXPECT_EQ(::write(release[1], "r", 1), 1);
+        EXPECT_EQ(::waitpid(holder, nullptr, 0), holder);
+        for (const int fd : {locked[0], locked[1], release[0], release[1]})
+            ::close(fd);
+        holder = -1;
+        holding = false;
+    }
+
+private:
+    static constexpr int kHoldLimitMilliseconds = 5000;
+    int locked[2] = {-1, -1};
+    int release[2] = {-1, -1};
+    pid_t holder = -1;
+    bool holding = false;
+};
+
 TEST_F(HiveDurabilityTest, WriteGivesUpOnALockHeldByAnotherProcess)
 {
-    constexpr int kHoldLimitMilliseconds = 5000;
     ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{7}), 0);
     const std::string before = ReadAll(HiveFile());
-    int locked[2];
-    int release[2];
-    ASSERT_EQ(::pipe(locked), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const std::filesystem::path lockFile = HiveLockPath(*RootByName("HKCU"));
-    const pid_t holder = Spawn([&] {
-        const int fd = ::open(lockFile.c_str(), O_RDWR);
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
-            ::_exit(1);
-        if (::write(locked[1], "l", 1) != 1)
-            ::_exit(1);
-        pollfd told{release[0], POLLIN, 0};
-        ::poll(&told, 1, kHoldLimitMilliseconds);
-    });
-    ASSERT_GT(holder, 0);
-    char byte = 0;
-    ASSERT_EQ(::read(locked[0], &byte, 1), 1) << "the other process did not take the lock";
+    OtherLockHolder other;
+    ASSERT_TRUE(other.Holding()) << "the other process did not take the lock";
 
     EXPECT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{8}), kLockViolation);
     EXPECT_EQ(ReadAll(HiveFile()), before);
     EXPECT_EQ(ReadNumber("LastOrX"), 7) << "a read while the lock is held";
 
-    ASSERT_EQ(::write(release[1], "r", 1), 1);
-    ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
-    for (const int fd : {locked[0], locked[1], release[0], release[1]})
-        ::close(fd);
+    other.Release();
     EXPECT_EQ(ReadNumber("LastOrX"), 7);
     ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{9}), 0);
     EXPECT_EQ(ReadNumber("LastOrX"), 9);
+}
+
+// A sheet's save as the window makes it, five recent sheets and the tip
+// setting, and a write of the same action after it, while another process
+// holds the lock: one wait for the lot, where a wait per write took 1.75 s;
+// nothing changes; and once the lock is free the same changes are made whole.
+TEST_F(HiveDurabilityTest, ChangesMadeTogetherWaitOnceForALockHeldByAnotherProcess)
+{
+    const std::string tipKey = "Software\\VB and VBA Program Settings\\nox\\Options";
+    ASSERT_EQ(WriteSettings("HKCU", {{kKey, "RecentSheet1", "S", std::string("/old.noxsheet")},
+                                     {kKey, "RecentSheet2", "S", std::string("/older.noxsheet")},
+                                     {kKey, "LastOrX", "D", std::int32_t{7}}}),
+              0);
+    const std::string before = ReadAll(HiveFile());
+    const std::vector<SettingChange> save = {
+        {kKey, "RecentSheet1", "S", std::string("/new.noxsheet")},
+        {kKey, "RecentSheet2", "S", std::string("/old.noxsheet")},
+        {kKey, "RecentSheet3", "S", std::string("/older.noxsheet")},
+        {kKey, "RecentSheet4", "S", std::nullopt},
+        {kKey, "RecentSheet5", "S", std::nullopt},
+        {tipKey, "Show Tips at Startup", "S", std::string("1")},
+    };
+    OtherLockHolder other;
+    ASSERT_TRUE(other.Holding()) << "the other process did not take the lock";
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WriteSettings("HKCU", save), kLockViolation);
+    EXPECT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{8}), kLockViolation);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    // One wait is a quarter of a second; seven of them were 1.75 s. The bound
+    // leaves room for a loaded machine and still tells one wait from seven.
+    EXPECT_LT(waited, std::chrono::milliseconds(1000)) << "waited for every write";
+    EXPECT_EQ(ReadAll(HiveFile()), before);
+
+    other.Release();
+    ASSERT_EQ(WriteSettings("HKCU", save), 0);
+    Value out;
+    ReadSetting("HKCU", kKey, "RecentSheet3", "S", std::string(), out);
+    EXPECT_EQ(out, Value(std::string("/older.noxsheet")));
+    ReadSetting("HKCU", tipKey, "Show Tips at Startup", "S", std::string(), out);
+    EXPECT_EQ(out, Value(std::string("1")));
+    EXPECT_EQ(ReadAll(HiveFile()).find("RecentSheet4"), std::string::npos);
+    EXPECT_EQ(ReadNumber("LastOrX"), 7);
 }
 
 TEST_F(HiveDurabilityTest, MissingFoldersAreMade)
@@ -514,10 +580,8 @@ TEST_F(HiveDurabilityTest, SplitHardLinkIsTold)
     ASSERT_EQ(WriteSetting("HKCU", kKey, "LastOrX", "D", std::int32_t{2}), 0);
     EXPECT_EQ(ReadNumber("LastOrX"), 2);
     EXPECT_EQ(ReadAll(other), before);
-    EXPECT_EQ(TakeAllNotices(),
-              std::vector<std::string>{"The settings file had other hard links, which keep the "
-                                       "old settings: "
-                                       + HiveFile().string() + "."});
+    const std::vector<StoreNotice> told{{StoreNotice::Kind::kLinksSplit, HiveFile().string()}};
+    EXPECT_EQ(TakeAllNotices(), told);
 }
 
 TEST_F(HiveDurabilityTest, PipeInPlaceOfTheFileDoesNotHang)
@@ -551,6 +615,7 @@ TEST_F(HiveDurabilityTest, HandWrittenFileIsRead)
     ASSERT_EQ(WriteSetting("HKCU", kKey, "Language", "D", std::int32_t{1}), 0);
     EXPECT_EQ(ReadAll(HiveFile()),
               "Windows Registry Editor Version 5.00\n\n"
+              "; written by hand\n\n"
               "[HKEY_CURRENT_USER\\SOFTWARE\\Morel\\Workbenches\\Utilities\\SmallProject\\Nox]\n"
               "\"lastorx\"=dword:00124f80\n"
               "\"Language\"=dword:00000001\n");

@@ -381,5 +381,125 @@ TEST(HiveFormatTest, WritesUnreadLinesBackWhereTheyStood)
                                              "\"v\"=dword:00000004\n");
 }
 
+// A file a person wrote comments into, rewritten after one change: every
+// comment stands where it stood, and none counts as a line that could not be read.
+struct Commented {
+    const char* label;
+    std::string file;                        // as the person left it
+    void (*change)(HiveDocument& document);  // what the program then writes
+    std::string rewritten;                   // the file afterwards
+};
+
+const std::string kHeader5 = "Windows Registry Editor Version 5.00\n";
+
+void SetV(HiveDocument& document) { document.SetValue("A", {"v", kRegDword, EncodeDword(9)}); }
+
+void AddX(HiveDocument& document) { document.SetValue("A", {"x", kRegDword, EncodeDword(7)}); }
+
+void RemoveV(HiveDocument& document) { document.RemoveValue("A", "v"); }
+
+const Commented kCommented[] = {
+    {"BetweenValues",
+     kHeader5
+         + "\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000001\n; the script I like\n"
+           "\"w\"=dword:00000002\n",
+     SetV,
+     kHeader5
+         + "\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000009\n; the script I like\n"
+           "\"w\"=dword:00000002\n"},
+    {"Indented",
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n    ;  kept as typed  \n\"v\"=dword:00000001\n", SetV,
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n    ;  kept as typed  \n\"v\"=dword:00000009\n"},
+    {"AboveTheHeader",
+     "; exported by hand\n;; twice\n" + kHeader5
+         + "\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000001\n",
+     SetV,
+     "; exported by hand\n;; twice\n" + kHeader5
+         + "\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000009\n"},
+    {"BeforeTheFirstSection",
+     kHeader5 + "\n; about this file\n\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000001\n", SetV,
+     kHeader5 + "\n; about this file\n\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000009\n"},
+    {"AtTheEndOfAKey",
+     kHeader5
+         + "\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000001\n; end of A\n"
+           "\n[HKEY_CURRENT_USER\\B]\n\"u\"=dword:00000003\n",
+     AddX,
+     kHeader5
+         + "\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000001\n; end of A\n"
+           "\"x\"=dword:00000007\n\n[HKEY_CURRENT_USER\\B]\n\"u\"=dword:00000003\n"},
+    {"AfterAValueThatChanges",
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000001   ; where I was\n", SetV,
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000009   ; where I was\n"},
+    {"AfterAText",
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n\"t\"=\"a;b\" ; not the text\n\"v\"=dword:00000001\n",
+     SetV,
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n\"t\"=\"a;b\" ; not the text\n\"v\"=dword:00000009\n"},
+    {"AfterWrappedHex",
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n\"h\"=hex:01,\\\n  02 ; last\n\"v\"=dword:00000001\n",
+     SetV, kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n\"h\"=hex:01,02 ; last\n\"v\"=dword:00000009\n"},
+    {"UnreadableAfterWrappedHex",
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n\"h\"=hex:01,\\\n  02 ;caf\xE9\n\"v\"=dword:00000001\n",
+     SetV, kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n\"h\"=hex:01,02\n\"v\"=dword:00000009\n"},
+    {"AfterASection", kHeader5 + "\n[HKEY_CURRENT_USER\\A] ; mine\n\"v\"=dword:00000001\n", SetV,
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A] ; mine\n\"v\"=dword:00000009\n"},
+    // Blanks after a carriage return: the comment ends before both, or a
+    // rewrite would end its line early.
+    {"EndingInCarriageReturns",
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A] ; mine\r  \r\n\"v\"=dword:00000001 ; was\r \r\n", SetV,
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A] ; mine\n\"v\"=dword:00000009 ; was\n"},
+    {"AboveAValueRemoved",
+     kHeader5
+         + "\n[HKEY_CURRENT_USER\\A]\n; about v\n\"v\"=dword:00000001\n; about w\n"
+           "\"w\"=dword:00000002\n",
+     RemoveV, kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n; about v\n; about w\n\"w\"=dword:00000002\n"},
+    {"UnderASectionOfAnotherRoot",
+     kHeader5
+         + "\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000001\n\n[HKEY_LOCAL_MACHINE\\B]\n"
+           "; theirs\n",
+     SetV,
+     kHeader5
+         + "\n[HKEY_CURRENT_USER\\A]\n\"v\"=dword:00000009\n\n[HKEY_LOCAL_MACHINE\\B]\n"
+           "; theirs\n"},
+};
+
+void PrintTo(const Commented& c, std::ostream* out) { *out << c.label; }
+
+class HiveCommentTest : public ::testing::TestWithParam<Commented> {};
+
+TEST_P(HiveCommentTest, StandsWhereItStoodAfterARewrite)
+{
+    const Commented& c = GetParam();
+    std::optional<HiveDocument> parsed = ParseHive(c.file, kRoot);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->UnreadLineCount(), std::string(c.label) == "UnderASectionOfAnotherRoot");
+    c.change(*parsed);
+    const std::string text = SerialiseHive(*parsed, kRoot);
+    EXPECT_EQ(text, c.rewritten);
+    // A second rewrite changes nothing more.
+    const std::optional<HiveDocument> again = ParseHive(text, kRoot);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(SerialiseHive(*again, kRoot), c.rewritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Comments, HiveCommentTest, ::testing::ValuesIn(kCommented),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(HiveFormatTest, RemovingAValueKeepsTheOthersAndTheirOrder)
+{
+    HiveDocument document;
+    for (const char* name : {"a", "b", "c", "d"})
+        document.SetValue("K", Text(name, name));
+    EXPECT_TRUE(document.RemoveValue("K", "B"));
+    EXPECT_FALSE(document.RemoveValue("K", "b")) << "removed twice";
+    EXPECT_FALSE(document.RemoveValue("L", "a")) << "a key that is not there";
+    EXPECT_EQ(document.FindValue("K", "b"), nullptr);
+    ASSERT_NE(document.FindValue("K", "d"), nullptr);
+    EXPECT_EQ(document.FindValue("K", "d")->data, EncodeText("d"));
+    document.SetValue("K", Text("b", "again"));
+    EXPECT_EQ(SerialiseHive(document, kRoot), kHeader5
+                                                  + "\n[HKEY_CURRENT_USER\\K]\n\"a\"=\"a\"\n"
+                                                    "\"c\"=\"c\"\n\"d\"=\"d\"\n\"b\"=\"again\"\n");
+}
+
 }  // namespace
 }  // namespace nox::settings

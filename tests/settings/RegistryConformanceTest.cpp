@@ -503,6 +503,96 @@ TEST_F(StoreTest, ValueNamesHaveTheRegistrysLengthLimit)
     EXPECT_EQ(out, Value{std::int32_t{1}});
 }
 
+// ---- removing a value ----
+
+// What is there before the removal, what is removed, and the answer.
+struct Removal {
+    const char* label;
+    bool keyThere;
+    bool valueThere;
+    const char* hive;
+    const char* removedName;
+    std::int32_t result;
+    bool valueLeft;
+};
+
+const Removal kRemovals[] = {
+    {"Value", true, true, "HKCU", "RecentSheet2", 0, false},
+    {"ValueInAnyLetterCase", true, true, "hkcu", "RECENTSHEET2", 0, false},
+    {"MissingValue", true, false, "HKCU", "RecentSheet2", kMissing, false},
+    {"OtherValue", true, true, "HKCU", "RecentSheet3", kMissing, true},
+    {"MissingKey", false, false, "HKCU", "RecentSheet2", kMissing, false},
+    {"UnknownHive", true, true, "HKXX", "RecentSheet2", kNotCalled, true},
+};
+
+class RemovalTest : public StoreTest, public ::testing::WithParamInterface<Removal> {};
+
+TEST_P(RemovalTest, RemovesLikeTheRegistry)
+{
+    const Removal& c = GetParam();
+    if (c.keyThere) {
+        ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "Kept", "S", std::string("k")), 0);
+    }
+    if (c.valueThere) {
+        ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "RecentSheet2", "S", std::string("/a")), 0);
+    }
+    EXPECT_EQ(DeleteSetting(c.hive, kSuiteKey, c.removedName), c.result);
+    EXPECT_EQ(sandbox.Stored(kSuiteKey, "RecentSheet2").has_value(), c.valueLeft);
+    Value out = std::string("default");
+    EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "RecentSheet2", "S", std::string("default"), out),
+              c.valueLeft ? 0 : kMissing);
+    if (c.keyThere) {
+        EXPECT_TRUE(sandbox.Stored(kSuiteKey, "Kept").has_value()) << "the key's other value";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RemovalTest, ::testing::ValuesIn(kRemovals),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// ---- changes made together ----
+
+TEST_F(StoreTest, ChangesMadeTogetherAreMadeInOrder)
+{
+    const std::string tipKey = std::string(kSuiteKey) + "\\Options";
+    ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "RecentSheet2", "S", std::string("/b")), 0);
+    ASSERT_EQ(WriteSetting("HKCU", kSuiteKey, "RecentSheet3", "S", std::string("/c")), 0);
+    EXPECT_EQ(WriteSettings("HKCU", {{kSuiteKey, "RecentSheet1", "S", std::string("/a")},
+                                     {kSuiteKey, "RecentSheet2", "S", std::nullopt},
+                                     {kSuiteKey, "RecentSheet3", "S", std::string("/b")},
+                                     {kSuiteKey, "RecentSheet4", "S", std::nullopt},
+                                     {tipKey, "Show Tips at Startup", "S", std::string("1")},
+                                     {kSuiteKey, "LastOrX", "D", std::int32_t{1}},
+                                     {kSuiteKey, "LastOrX", "D", std::int32_t{2}}}),
+              0)
+        << "a value to remove that is not there is no failure";
+    const auto text = [&](const std::string& key, const char* name) {
+        Value out = std::string("none");
+        ReadSetting("HKCU", key, name, "S", std::string("none"), out);
+        return std::get<std::string>(out);
+    };
+    EXPECT_EQ(text(kSuiteKey, "RecentSheet1"), "/a");
+    EXPECT_FALSE(sandbox.Stored(kSuiteKey, "RecentSheet2").has_value());
+    EXPECT_EQ(text(kSuiteKey, "RecentSheet3"), "/b");
+    EXPECT_FALSE(sandbox.Stored(kSuiteKey, "RecentSheet4").has_value());
+    EXPECT_EQ(text(tipKey, "Show Tips at Startup"), "1");
+    Value position = std::int32_t{0};
+    EXPECT_EQ(ReadSetting("HKCU", kSuiteKey, "LastOrX", "D", std::int32_t{0}, position), 0);
+    EXPECT_EQ(position, Value{std::int32_t{2}});
+}
+
+TEST_F(StoreTest, ChangesMadeTogetherAnswerTheirFirstFailure)
+{
+    const std::string tooLong(kMaxValueNameChars + 1, 'n');
+    EXPECT_EQ(WriteSettings("HKCU", {{kSuiteKey, "Before", "D", std::int32_t{1}},
+                                     {kSuiteKey, tooLong, "D", std::int32_t{1}},
+                                     {kSuiteKey, "After", "D", std::int32_t{2}}}),
+              kInvalidParameter);
+    EXPECT_TRUE(sandbox.Stored(kSuiteKey, "Before").has_value());
+    EXPECT_TRUE(sandbox.Stored(kSuiteKey, "After").has_value()) << "the others are made";
+    EXPECT_EQ(WriteSettings("HKXX", {{kSuiteKey, "Before", "D", std::int32_t{1}}}), kNotCalled);
+    EXPECT_EQ(WriteSettings("HKCU", {}), 0);
+}
+
 // ---- INI files ----
 
 const char* const kIniText = "[Options]\r\n"
@@ -691,6 +781,17 @@ TEST_F(StoreTest, IniFileLowerCaseTextKind)
     Value out = std::string();
     EXPECT_EQ(ReadSetting(path, "Options", "k", "s", std::string("d"), out), 0);
     EXPECT_EQ(out, Value{std::string("v")});
+}
+
+TEST_F(StoreTest, IniFileKeysAreNotRemoved)
+{
+    const std::string content = "[Options]\r\nShow Tips at Startup=1\r\n";
+    const std::string path = MakeIni("removal.ini", content);
+    EXPECT_EQ(DeleteSetting(path, "Options", "Show Tips at Startup"), kNotCalled);
+    EXPECT_EQ(WriteSettings(path, {{"Options", "Show Tips at Startup", "S", std::string("0")},
+                                   {"Options", "Other", "S", std::nullopt}}),
+              kNotCalled);
+    EXPECT_EQ(FileText(path), "[Options]\r\nShow Tips at Startup=0\r\n");
 }
 
 TEST_F(StoreTest, MissingIniFileIsNeverMade)

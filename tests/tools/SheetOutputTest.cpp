@@ -188,6 +188,45 @@ TEST_F(SheetOutputTest, EveryItemOfASavedSheet)
     EXPECT_NE(RunLookupBinary({"--sheet", path}).out.find("Nhà\nmargin 3 mm\n"), std::string::npos);
 }
 
+// A sheet's title and labels are the user's text, not the terminal's
+// commands: the text and the TSV show their control characters escaped.
+TEST_F(SheetOutputTest, ControlCharactersOfTheTitleAndLabelsAreEscaped)
+{
+    Sheet sheet = House();
+    sheet.title = u"\x1b]0;owned\aNhà\u202e";
+    sheet.items[1].label = std::u16string(u"a\0b\u009b2J\u2066", 7);
+    const std::string path = Path("hostile.json");
+    ASSERT_EQ(nox::window::SaveSheetFile(path, sheet), nox::window::SheetFileProblem::kNone);
+    const ProgramRun table = RunLookupBinary({"--sheet", path, "--script", "unicode"});
+    const ProgramRun tsv = RunLookupBinary({"--sheet", path, "--tsv", "--script", "unicode"});
+    ASSERT_EQ(table.exitStatus, 0) << table.err;
+    ASSERT_EQ(tsv.exitStatus, 0) << tsv.err;
+    EXPECT_TRUE(table.out.starts_with(R"(\x1b]0;owned\x07Nhà\u202e)"
+                                      "\nmargin 3 mm\n"))
+        << table.out;
+    EXPECT_NE(table.out.find(R"(a\x00b\u009b2J\u2066)"), std::string::npos) << table.out;
+    EXPECT_EQ(TabFields(Lines(tsv.out)[7])[0], R"(a\x00b\u009b2J\u2066)") << tsv.out;
+    for (const std::string& out : {table.out, tsv.out}) {
+        EXPECT_EQ(out.find_first_of(std::string("\x1b\a\0", 3)), std::string::npos);
+        for (const char* control : {"\xc2\x9b", "\xe2\x80\xae", "\xe2\x81\xa6"})
+            EXPECT_EQ(out.find(control), std::string::npos) << control;
+    }
+}
+
+// A file manager hands over the name as the disk holds it, UTF-8 or not.
+TEST_F(SheetOutputTest, ASheetWhoseNameIsNotUtf8)
+{
+    const std::string path = Path("caf\xe9.json");
+    ASSERT_EQ(nox::window::SaveSheetFile(path, House()), nox::window::SheetFileProblem::kNone);
+    const ProgramRun run = RunLookupBinary({"--sheet", path});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("Nhà\nmargin 3 mm\n")) << run.out;
+    const ProgramRun missing = RunLookupBinary({"--sheet", Path("nowhere\xe9.json")});
+    EXPECT_EQ(missing.exitStatus, 2);
+    EXPECT_EQ(missing.err,
+              "nox-lookup: --sheet \"" + folder.string() + "/nowhere\\xe9.json\" cannot be read\n");
+}
+
 TEST_F(SheetOutputTest, ABadSheetFileIsOneLineAndStatus2)
 {
     struct Case {

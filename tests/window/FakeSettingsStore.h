@@ -1,4 +1,5 @@
-// A settings store in memory: what was stored, under which name and kind.
+// A settings store in memory: what was stored, under which name and kind, and
+// how many times it was written to.
 #pragma once
 
 #include <deque>
@@ -6,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "window/SettingsStore.h"
 
@@ -23,21 +25,28 @@ public:
         const auto found = values.find(AddressOf(name));
         return found != values.end() ? found->second.value : deflt;
     }
-    void Write(const SettingName& name, const settings::Value& value) override
+    void WriteTogether(const std::vector<SettingChange>& changes) override
     {
-        values[AddressOf(name)] = {std::string(name.kind), value};
+        ++writes;
+        for (const SettingChange& change : changes) {
+            if (change.value)
+                values[AddressOf(change.name)] = {std::string(change.name.kind), *change.value};
+            else
+                values.erase(AddressOf(change.name));
+        }
     }
 
-    std::optional<std::string> TakeNotice() override
+    std::optional<settings::StoreNotice> TakeNotice() override
     {
         if (notices.empty())
             return std::nullopt;
-        std::string notice = notices.front();
+        settings::StoreNotice notice = notices.front();
         notices.pop_front();
         return notice;
     }
 
-    std::deque<std::string> notices;  // what TakeNotice gives, oldest first
+    std::deque<settings::StoreNotice> notices;  // what TakeNotice gives, oldest first
+    int writes = 0;                             // calls of WriteTogether (and Write)
 
     std::optional<Stored> At(const SettingName& name) const
     {

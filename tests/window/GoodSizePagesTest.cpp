@@ -225,5 +225,27 @@ TEST(GoodSizePages, DrawsEveryPageAndTheSectionsInOrder)
     EXPECT_EQ(headings, expected);
 }
 
+// Stopped before its second page, the table has drawn its first and nothing
+// of the others; the progress heard no more.
+TEST(GoodSizePages, StopsBeforeThePageAsked)
+{
+    const GoodTableRequest request{TableRuler::kAll, 0, 15000};
+    int told = 0;
+    const PageProgress stopAtTheSecond = [&](int pages, int count) {
+        ++told;
+        return count == 0 || pages < 1;
+    };
+    RecordingPageSurface whole;
+    const int count = DrawGoodSizePages(request, kOptions, whole);
+    ASSERT_GT(count, 2);
+    RecordingPageSurface surface;
+    EXPECT_EQ(DrawGoodSizePages(request, kOptions, surface, stopAtTheSecond), 0);
+    EXPECT_EQ(told, count + 2);  // every page laid out, then pages 0 and 1 asked
+    EXPECT_EQ(surface.page, 0);
+    const auto onTheFirst = [](const auto& t) { return t.page == 0; };
+    EXPECT_EQ(static_cast<long>(surface.texts.size()),
+              std::count_if(whole.texts.begin(), whole.texts.end(), onTheFirst));
+}
+
 }  // namespace
 }  // namespace nox::window

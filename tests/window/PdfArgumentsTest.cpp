@@ -1,6 +1,8 @@
 // `nox --pdf ...` read from the command line.
 #include "window/PdfArguments.h"
 
+#include "text/PathText.h"
+
 #include <gtest/gtest.h>
 
 namespace nox::window {
@@ -27,10 +29,10 @@ TEST_P(PdfArgumentsRead, ReadsAJobOrOneLineOfProblem)
     EXPECT_EQ(read.problem.find('\n'), std::string::npos);
     if (!c.asked || !c.good)
         return;
-    EXPECT_EQ(read.job.output, c.arguments[1]);
+    EXPECT_EQ(read.job.output, text::PathOf(c.arguments[1]));
     EXPECT_EQ(read.job.script, c.script);
     if (!c.sheet.empty()) {
-        EXPECT_EQ(read.job.sheetFile, c.sheet);
+        EXPECT_EQ(read.job.sheetFile, text::PathOf(c.sheet));
     } else {
         EXPECT_EQ(read.job.sheetFile, std::nullopt);
         EXPECT_EQ(read.job.table.ruler, c.ruler);

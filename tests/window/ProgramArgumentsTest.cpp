@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "text/PathText.h"
 #include "window/ProgramArguments.h"
 
 namespace nox::window {
@@ -23,7 +24,7 @@ TEST_P(ProgramArgumentsTest, ReadsWhatIsAsked)
     const ProgramArgumentsCase& c = GetParam();
     const ProgramRequest request = ReadProgramArguments(c.args, PdfCommand::kTaken);
     EXPECT_EQ(request.action, c.action);
-    EXPECT_EQ(request.sheetFile, c.sheetFile);
+    EXPECT_EQ(request.sheetFile, text::PathOf(c.sheetFile));
     EXPECT_EQ(request.error, c.error);
 }
 
@@ -56,8 +57,62 @@ INSTANTIATE_TEST_SUITE_P(
                              "unknown option \"-platform\" (see --help)"},
         ProgramArgumentsCase{
             "TwoFiles", {"a.noxsheet", "b.noxsheet"}, kError, "", "give one sheet file at most"},
-        ProgramArgumentsCase{"EmptyName", {""}, kError, "", "an empty file name"}),
+        ProgramArgumentsCase{"EmptyName", {""}, kError, "", "an empty file name"},
+        // What the option holds cannot reach the terminal, nor fill it.
+        ProgramArgumentsCase{"TerminalTitleOption",
+                             {"--\x1b]0;owned\a"},
+                             kError,
+                             "",
+                             R"(unknown option "--\x1b]0;owned\x07" (see --help))"},
+        ProgramArgumentsCase{"OverrideInAnOption",
+                             {"-\xe2\x80\xaex"},
+                             kError,
+                             "",
+                             R"(unknown option "-\u202ex" (see --help))"},
+        ProgramArgumentsCase{"LongOption",
+                             {"--" + std::string(130000, 'a')},
+                             kError,
+                             "",
+                             "unknown option \"--" + std::string(38, 'a') + "\"… (see --help)"},
+        ProgramArgumentsCase{"VietnameseFile",
+                             {"Cửa sổ phòng ngủ.noxsheet"},
+                             kRun,
+                             "Cửa sổ phòng ngủ.noxsheet",
+                             ""}),
     [](const testing::TestParamInfo<ProgramArgumentsCase>& info) { return info.param.name; });
+
+#ifndef _WIN32
+// A file manager hands `nox %f` the name as the disk holds it.
+TEST(ProgramArgumentsNameTest, ANameThatIsNotUtf8IsKeptByteForByte)
+{
+    const ProgramRequest request = ReadProgramArguments({"caf\xe9.noxsheet"}, PdfCommand::kTaken);
+    EXPECT_EQ(request.action, ProgramAction::kRun);
+    EXPECT_EQ(request.sheetFile.native(), "caf\xe9.noxsheet");
+    const ProgramRequest pdf =
+        ReadProgramArguments({"--pdf", "out\xff.pdf", "caf\xe9.noxsheet"}, PdfCommand::kTaken);
+    EXPECT_EQ(pdf.action, ProgramAction::kPdf);
+    EXPECT_EQ(pdf.pdf.output.native(), "out\xff.pdf");
+    ASSERT_TRUE(pdf.pdf.sheetFile);
+    EXPECT_EQ(pdf.pdf.sheetFile->native(), "caf\xe9.noxsheet");
+}
+#endif
+
+// Every error line, whatever it quotes, is one line with nothing in it that
+// a terminal would act on.
+TEST(ProgramArgumentsReplyTest, AnErrorLineIsEscaped)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--\x1b[2J"},
+             {"--pdf", "o.pdf", "--good", "\x1b]0;x\a", "0", "1"},
+             {"--pdf", "o.pdf", "a.noxsheet", "--script", "\xc2\x9b\n"}}) {
+        const ProgramReply reply =
+            ReplyTo(ReadProgramArguments(args, PdfCommand::kTaken), "nox", PdfCommand::kTaken);
+        EXPECT_TRUE(reply.isError);
+        EXPECT_EQ(reply.text.find('\n'), reply.text.size() - 1) << reply.text;
+        EXPECT_EQ(reply.text.find_first_of("\x1b\a"), std::string::npos) << reply.text;
+        EXPECT_EQ(reply.text.find("\xc2\x9b"), std::string::npos) << reply.text;
+    }
+}
 
 // nox writes PDFs from its command line; nox.exe knows no --pdf and its help
 // names none.
@@ -66,8 +121,8 @@ TEST(ProgramArgumentsPdfTest, OnlyTheProgramThatWritesPdfsTakesPdf)
     const std::vector<std::string> args{"--pdf", "out.pdf", "nhà.noxsheet"};
     const ProgramRequest taken = ReadProgramArguments(args, PdfCommand::kTaken);
     EXPECT_EQ(taken.action, ProgramAction::kPdf);
-    EXPECT_EQ(taken.pdf.output, "out.pdf");
-    EXPECT_EQ(taken.pdf.sheetFile, "nhà.noxsheet");
+    EXPECT_EQ(taken.pdf.output, text::PathOf("out.pdf"));
+    EXPECT_EQ(taken.pdf.sheetFile, text::PathOf("nhà.noxsheet"));
     const ProgramRequest bad =
         ReadProgramArguments({"--pdf", "out.pdf", "--good", "600"}, PdfCommand::kTaken);
     EXPECT_EQ(bad.action, ProgramAction::kUsageError);

@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "text/PathText.h"
+
 namespace nox::window {
 namespace {
 
@@ -158,6 +160,39 @@ TEST_F(SheetFileTest, TheCsvExportIsWrittenAsTheSheetCsv)
     ASSERT_EQ(ExportSheetCsv(path, OneBed()), SheetFileProblem::kNone);
     EXPECT_TRUE(Bytes(path).starts_with("\xEF\xBB\xBFlabel,object,"));
     EXPECT_EQ(ExportSheetCsv(At("missing/x.csv"), OneBed()), SheetFileProblem::kCannotWrite);
+}
+
+// A sheet's file under any name the disk holds, from the text the program was
+// handed (text::PathOf) to the line the user reads (text::ShownPath): saved,
+// opened again, and named in the message once it is gone.
+TEST_F(SheetFileTest, AnyNameTheDiskHoldsOpensAndIsNamedInMessages)
+{
+    const struct {
+        std::string given;     // the file's name, as an argument gives it
+        std::u16string shown;  // the name in the message
+    } cases[] = {
+        {"house.noxsheet", u"house.noxsheet"},
+        {"Cửa sổ phòng ngủ.noxsheet", u"Cửa sổ phòng ngủ.noxsheet"},
+        {"gnp\xe2\x80\xae.noxsheet", u"gnp\\u202e.noxsheet"},
+#ifndef _WIN32
+        // Made on a Latin-1 system; Windows names are UTF-16 and have no such
+        // bytes, nor control characters.
+        {"caf\xe9.noxsheet", u"caf\\xe9.noxsheet"},
+        {"a\x1b]0;x\x07.noxsheet", u"a\\x1b]0;x\\x07.noxsheet"},
+#endif
+    };
+    for (const auto& c : cases) {
+        const fs::path path = folder / text::PathOf(c.given);
+        ASSERT_EQ(SaveSheetFile(path, OneBed()), SheetFileProblem::kNone) << c.given;
+        const SheetReading reading = OpenSheetFile(path);
+        ASSERT_EQ(reading.problem, SheetFileProblem::kNone) << c.given;
+        EXPECT_EQ(SheetJson(reading.sheet), SheetJson(OneBed())) << c.given;
+        fs::remove(path);
+        EXPECT_EQ(OpenSheetFile(path).problem, SheetFileProblem::kCannotRead) << c.given;
+        EXPECT_EQ(SheetFileMessage(SheetFileProblem::kCannotRead, text::ShownPath(path.filename()),
+                                   ruler::kUnicode),
+                  u"Không đọc được tệp \"" + c.shown + u"\".");
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RecordingPageSurface.h"
 #include "ruler/ScriptCodec.h"
@@ -210,6 +212,100 @@ TEST(SheetPages, DrawingTurnsAPageBetweenTwoAndDrawsEveryText)
             ++next;
     }
     EXPECT_EQ(next, plan.back().texts.size());
+}
+
+// What the progress was told, and the answer it gives: stop before the page
+// of stopAt is drawn (or, while laying out, once stopAt pages are laid out).
+struct StoppingProgress {
+    int stopAt = -1;      // never when -1
+    bool laying = false;  // stop while laying out, before the count is known
+    std::vector<std::pair<int, int>> told;
+
+    PageProgress Answer()
+    {
+        return [this](int pages, int count) {
+            told.emplace_back(pages, count);
+            return pages != stopAt || (count == 0) != laying;
+        };
+    }
+};
+
+struct StopCase {
+    int stopAt;
+    bool laying;
+    int drawnPages;  // the pages that are drawn, whole
+};
+
+class SheetPagesStop : public testing::TestWithParam<StopCase> {};
+
+// Pages stop where the progress says: the pages before it are drawn, whole,
+// and nothing after; stopped while laying out, nothing is drawn at all.
+TEST_P(SheetPagesStop, NothingIsDrawnPastThePageAsked)
+{
+    const StopCase c = GetParam();
+    const Sheet sheet = Doors(40);
+    RecordingPageSurface measure;
+    const PagePlan plan = SheetPagePlan(sheet, kOptions, measure);
+    ASSERT_GT(plan.size(), 6u);
+    RecordingPageSurface whole;
+    DrawSheetPages(sheet, kOptions, whole);
+
+    StoppingProgress progress{c.stopAt, c.laying, {}};
+    RecordingPageSurface surface;
+    EXPECT_EQ(DrawSheetPages(sheet, kOptions, surface, progress.Answer()), 0);
+    const auto onDrawnPages = [&](const auto& call) { return call.page < c.drawnPages; };
+    const auto drawnTexts = std::count_if(whole.texts.begin(), whole.texts.end(), onDrawnPages);
+    EXPECT_EQ(static_cast<long>(surface.texts.size()), drawnTexts);
+    EXPECT_EQ(static_cast<long>(surface.lines.size()),
+              std::count_if(whole.lines.begin(), whole.lines.end(), onDrawnPages));
+    EXPECT_TRUE(std::all_of(surface.texts.begin(), surface.texts.end(), onDrawnPages));
+    // It was told nothing after it said stop.
+    ASSERT_FALSE(progress.told.empty());
+    EXPECT_EQ(progress.told.back().first, c.stopAt);
+    EXPECT_EQ(progress.told.back().second == 0, c.laying);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SheetPagesStop,
+                         testing::Values(StopCase{0, false, 0}, StopCase{1, false, 1},
+                                         StopCase{5, false, 5}, StopCase{1, true, 0},
+                                         StopCase{4, true, 0}));
+
+// Unstopped, the progress hears every page laid out, then every page before
+// it is drawn, and the pages are drawn as they are without it.
+TEST(SheetPages, ProgressHearsEveryPageLaidOutThenDrawn)
+{
+    const Sheet sheet = Doors(40);
+    RecordingPageSurface plain;
+    const int count = DrawSheetPages(sheet, kOptions, plain);
+    StoppingProgress progress;
+    RecordingPageSurface surface;
+    EXPECT_EQ(DrawSheetPages(sheet, kOptions, surface, progress.Answer()), count);
+    std::vector<std::pair<int, int>> expected;
+    for (int n = 1; n <= count; ++n)
+        expected.emplace_back(n, 0);
+    for (int n = 0; n < count; ++n)
+        expected.emplace_back(n, count);
+    EXPECT_EQ(progress.told, expected);
+    ASSERT_EQ(surface.texts.size(), plain.texts.size());
+    for (std::size_t t = 0; t < plain.texts.size(); ++t) {
+        EXPECT_EQ(surface.texts[t].text, plain.texts[t].text);
+        EXPECT_EQ(surface.texts[t].page, plain.texts[t].page);
+        EXPECT_EQ(surface.texts[t].y, plain.texts[t].y);
+    }
+}
+
+// A plan laid out beforehand stops as well, before the page asked.
+TEST(SheetPages, APlanStopsBeforeThePageAsked)
+{
+    RecordingPageSurface measure;
+    const PagePlan plan = SheetPagePlan(Doors(40), kOptions, measure);
+    StoppingProgress progress{3, false, {}};
+    RecordingPageSurface surface;
+    EXPECT_EQ(DrawPagePlan(plan, kOptions, surface, progress.Answer()), 0);
+    EXPECT_EQ(surface.page, 2);
+    const std::u16string third = u"3 / " + Number(static_cast<int>(plan.size()));
+    EXPECT_TRUE(std::any_of(surface.texts.begin(), surface.texts.end(),
+                            [&](const auto& t) { return t.page == 2 && t.text == third; }));
 }
 
 // An item that cannot be checked keeps its label and says so, with no strip.

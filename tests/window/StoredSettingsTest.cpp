@@ -24,11 +24,13 @@ TEST(StoredSettings, NothingStoredReadsAsTheDefaults)
     EXPECT_TRUE(ReadShowTipsNextTime(store, "nox"));
 }
 
+// The closing write: both values in one write, so that a store held by
+// another writer costs the closing window one wait.
 TEST(StoredSettings, MainWindowValuesLiveUnderTheProgramsKeyAsIntegers)
 {
     FakeSettingsStore store;
-    WriteLastOrX(store, 1'200'000);
-    WriteLanguage(store, ruler::kUnicode);
+    WriteClosingValues(store, 1'200'000, ruler::kUnicode);
+    EXPECT_EQ(store.writes, 1);
     for (const SettingName& name : {LastOrXName(), LanguageName()}) {
         EXPECT_EQ(name.hive, "HKCU");
         EXPECT_EQ(name.keyPath, kMainKey);
@@ -65,7 +67,7 @@ TEST(StoredSettings, LastOrXIsWrittenRoundedHalvesToEvenWithin32Bits)
     };
     for (const Case& c : cases) {
         FakeSettingsStore store;
-        WriteLastOrX(store, c.origin);
+        WriteClosingValues(store, c.origin, ruler::kTcvn3);
         EXPECT_EQ(ReadLastOrX(store), c.stored) << c.origin;
     }
 }

@@ -12,7 +12,9 @@ name=${exe##*/}
 wine=/usr/lib/wine/wine64
 readonly RUN_TIMEOUT_SECONDS=60
 
-# One case a line: the arguments, split on spaces.
+# One case a line: the arguments, split on spaces, or on tabs in a case that
+# has one (a file name with spaces). The program runs in a folder with the
+# sheets below, so that a case can name them.
 cases=(
   "81"
   "--tsv 81 95"
@@ -25,6 +27,11 @@ cases=(
   "--version"
   "81 abc"
   "--good 522 300"
+  $'--sheet\tCửa sổ phòng ngủ.noxsheet'
+  $'--tsv\t--sheet\tCửa sổ phòng ngủ.noxsheet'
+  $'--sheet\tKhông có.noxsheet'
+  "--sheet hostile.noxsheet"
+  "--tsv --sheet hostile.noxsheet"
 )
 [ $# -le 2 ] || cases=("${@:3}")
 
@@ -42,12 +49,30 @@ timeout "$RUN_TIMEOUT_SECONDS" /usr/lib/wine/wineserver -w
 without_wine() { grep -v '^wine: ' "$1"; }
 crlf() { sed 's/$/\r/'; }
 
+# A sheet under a Vietnamese name, which the ANSI code page cannot spell, and
+# one whose title and label hold a terminal's title sequence, a right-to-left
+# override and NUL.
+mkdir -p "$scratch/sheets"
+cat >"$scratch/sheets/Cửa sổ phòng ngủ.noxsheet" <<'JSON'
+{"format": "nox-sheet", "version": 1, "title": "Nhà anh Minh", "margin_mm": 5,
+ "items": [{"label": "Cửa phòng ngủ", "object": "door", "lengths_mm": [810, 2120]}]}
+JSON
+cat >"$scratch/sheets/hostile.noxsheet" <<'JSON'
+{"format": "nox-sheet", "version": 1, "title": "\u001b]0;owned\u0007Nhà\u202e", "margin_mm": 5,
+ "items": [{"label": "a\u0000b\u009b2J", "object": "door", "lengths_mm": [810, 2120]}]}
+JSON
+
 failed=0
 for args in "${cases[@]}"; do
-  read -ra argv <<<"$args"
-  "$native" "${argv[@]}" >"$scratch/native.out" 2>"$scratch/native.err"
+  if [[ $args == *$'\t'* ]]; then
+    IFS=$'\t' read -ra argv <<<"$args"
+  else
+    read -ra argv <<<"$args"
+  fi
+  (cd "$scratch/sheets" && "$native" "${argv[@]}") >"$scratch/native.out" 2>"$scratch/native.err"
   want_status=$?
-  timeout "$RUN_TIMEOUT_SECONDS" "$wine" "$exe" "${argv[@]}" >"$scratch/wine.out" 2>"$scratch/wine.err"
+  (cd "$scratch/sheets" && timeout "$RUN_TIMEOUT_SECONDS" "$wine" "$exe" "${argv[@]}") \
+    >"$scratch/wine.out" 2>"$scratch/wine.err"
   status=$?
   why=""
   if [ $status -ne $want_status ]; then
@@ -57,11 +82,14 @@ for args in "${cases[@]}"; do
   elif ! crlf <"$scratch/native.err" | cmp -s - <(without_wine "$scratch/wine.err"); then
     why="standard error differs: \"$(without_wine "$scratch/wine.err" | head -c 200)\", native \"$(head -c 200 "$scratch/native.err")\""
   fi
+  # The arguments as a shell would quote them, and short: some are made to
+  # trouble a terminal.
+  shown=$(printf '%q ' "${argv[@]}" | head -c 80)
   if [ -n "$why" ]; then
-    echo "FAIL $name $args: $why"
+    echo "FAIL $name $shown: $why"
     failed=$((failed + 1))
   else
-    echo "PASS $name $args (exit $status)"
+    echo "PASS $name $shown(exit $status)"
   fi
 done
 [ $failed -eq 0 ]

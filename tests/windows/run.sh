@@ -20,7 +20,10 @@ source "$top/tests/wine-server.sh"
 status=0
 bash "$here/imports.sh" "$folder/nox.exe" "$folder/nox-lookup.exe" || status=1
 bash "$here/lookup.sh" "$native" "$folder/nox-lookup.exe" || status=1
-bash "$here/lookup.sh" "$native_nox" "$folder/nox.exe" --version --bogus "a.noxsheet b.noxsheet" || status=1
+# Error lines that quote a long option, or one that holds control characters.
+long_option=--$(printf 'a%.0s' {1..300})
+bash "$here/lookup.sh" "$native_nox" "$folder/nox.exe" --version --bogus "a.noxsheet b.noxsheet" \
+  "$long_option" $'--\e]0;owned\a' $'-\xe2\x80\xaex' || status=1
 prefix=$(mktemp -d)
 help=$(WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY= \
   timeout 60 /usr/lib/wine/wine64 "$folder/nox.exe" --help | tr -d '\r')

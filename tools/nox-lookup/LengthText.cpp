@@ -5,8 +5,8 @@
 
 #include "ruler/RulerKinds.h"
 #include "ruler/Units.h"
+#include "text/EscapedText.h"
 #include "tools/nox-lookup/DecimalNumber.h"
-#include "tools/nox-lookup/QuotedArgument.h"
 
 namespace nox::lookup {
 namespace {
@@ -81,17 +81,17 @@ LengthReading ReadLengthIn(std::string_view text, int defaultShift)
     const std::string_view trimmed = TrimSpaces(text);
     const auto prefix = ReadDecimalPrefix(trimmed);
     if (!prefix)
-        return {std::nullopt, QuotedArgument(text) + " is not a length"};
+        return {std::nullopt, text::QuotedArgument(text) + " is not a length"};
 
     const std::string_view unitName = UnitName(trimmed, *prefix);
     const std::optional<int> shift = ShiftOfUnit(unitName, defaultShift);
     if (!shift) {
-        return {std::nullopt, QuotedArgument(text) + ": unknown unit " + QuotedArgument(unitName)
-                                  + " (use mm, cm or m)"};
+        return {std::nullopt, text::QuotedArgument(text) + ": unknown unit "
+                                  + text::QuotedArgument(unitName) + " (use mm, cm or m)"};
     }
     const auto millimetres = ToDouble(prefix->number, *shift);
     if (!millimetres)
-        return {std::nullopt, QuotedArgument(text) + " is too large a length"};
+        return {std::nullopt, text::QuotedArgument(text) + " is too large a length"};
     return {millimetres, {}};
 }
 
@@ -129,7 +129,7 @@ LengthReading ReadMillimetres(std::string_view text) { return ReadLengthIn(text,
 SizesReading ReadSizes(std::string_view text)
 {
     const std::string notSizes =
-        QuotedArgument(text) + " is not a size W[xH[xD]] (such as 81x212, 810x2120mm)";
+        text::QuotedArgument(text) + " is not a size W[xH[xD]] (such as 81x212, 810x2120mm)";
     const std::vector<std::string_view> parts = SizeParts(text);
     if (parts.empty() || parts.size() > kMostSizes)
         return {{}, notSizes};
@@ -153,7 +153,7 @@ bool HoldsSizeSeparator(std::string_view text) { return SizeParts(text).size() >
 RulerChoice ReadRuler(std::string_view text)
 {
     const std::string error =
-        QuotedArgument(text) + " is not a ruler (use 522, 429 or 388, or 52.2, 42.9 or 38.8)";
+        text::QuotedArgument(text) + " is not a ruler (use 522, 429 or 388, or 52.2, 42.9 or 38.8)";
     const auto prefix = ReadDecimalPrefix(text);
     if (!prefix || prefix->length != text.size())
         return {std::nullopt, error};

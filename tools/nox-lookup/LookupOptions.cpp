@@ -7,8 +7,8 @@
 
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptName.h"
+#include "text/EscapedText.h"
 #include "tools/nox-lookup/LengthText.h"
-#include "tools/nox-lookup/QuotedArgument.h"
 #include "window/ObjectCatalogue.h"
 #include "window/ObjectCheck.h"
 
@@ -108,7 +108,7 @@ private:
         } else if (arg == "--ruler") {
             ReadChosenRuler(arg);
         } else {
-            error = "unknown option " + QuotedArgument(arg) + " (see --help)";
+            error = "unknown option " + text::QuotedArgument(arg) + " (see --help)";
         }
     }
 
@@ -118,7 +118,8 @@ private:
         if (script) {
             options.script = *script;
         } else {
-            error = "unknown script " + QuotedArgument(name) + " (use plain, unicode or tcvn3)";
+            error =
+                "unknown script " + text::QuotedArgument(name) + " (use plain, unicode or tcvn3)";
         }
     }
 
@@ -159,7 +160,7 @@ private:
         if (!reading.millimetres) {
             error = std::string(option) + ": " + reading.error;
         } else if (*reading.millimetres < 0) {
-            error = std::string(option) + ": " + QuotedArgument(*text) + " is below zero";
+            error = std::string(option) + ": " + text::QuotedArgument(*text) + " is below zero";
         } else {
             return reading.millimetres;
         }
@@ -210,7 +211,8 @@ private:
     {
         const nox::window::CatalogueObject* object = nox::window::FindObject(objectRequest.key);
         if (object == nullptr) {
-            error = "unknown object " + QuotedArgument(objectRequest.key) + " (see --objects)";
+            error =
+                "unknown object " + text::QuotedArgument(objectRequest.key) + " (see --objects)";
             return;
         }
         if (!options.goodRanges.empty() || positionals.size() != 1) {
@@ -253,8 +255,8 @@ private:
         const std::string& toText = arguments[next++];
         const LengthReading from = ReadLength(fromText);
         const LengthReading to = ReadLength(toText);
-        const std::string range =
-            "--good: the range " + QuotedArgument(fromText) + " to " + QuotedArgument(toText);
+        const std::string range = "--good: the range " + text::QuotedArgument(fromText) + " to "
+                                  + text::QuotedArgument(toText);
         if (!rulerChoice.rulerLength) {
             error = rulerChoice.error;
         } else if (!from.millimetres) {
@@ -286,7 +288,7 @@ private:
         if (nox::window::CheckObject(entry, options.marginMm.value_or(ruler::kDefaultMarginMm))) {
             options.object = objectRequest;
         } else {
-            error = QuotedArgument(objectRequest.sizesText) + " cannot be checked as "
+            error = text::QuotedArgument(objectRequest.sizesText) + " cannot be checked as "
                     + objectRequest.key
                     + ": each size must be above 0 and at most 1000 km, a rough one larger than "
                       "its frames and slack";

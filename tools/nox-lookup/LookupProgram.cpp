@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "text/EscapedText.h"
+#include "text/PathText.h"
 #include "tools/nox-lookup/CatalogueReport.h"
 #include "tools/nox-lookup/GoodReport.h"
 #include "tools/nox-lookup/HelpText.h"
 #include "tools/nox-lookup/LengthReport.h"
 #include "tools/nox-lookup/LookupOptions.h"
-#include "tools/nox-lookup/QuotedArgument.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/SheetReport.h"
 #include "window/ProgramArguments.h"
@@ -87,10 +88,11 @@ std::optional<nox::window::Sheet> RequestedSheet(const LookupOptions& options, s
     if (options.object) {
         return ObjectSheet(*options.object, options.marginMm.value_or(ruler::kDefaultMarginMm));
     }
-    nox::window::SheetReading reading = nox::window::OpenSheetFile(*options.sheetPath);
+    nox::window::SheetReading reading =
+        nox::window::OpenSheetFile(text::PathOf(*options.sheetPath));
     if (reading.problem != SheetFileProblem::kNone) {
-        error = "--sheet " + QuotedArgument(*options.sheetPath, kQuotedPathCharacters) + " "
-                + std::string(ProblemText(reading.problem)) + InItem(reading);
+        error = "--sheet " + text::QuotedArgument(*options.sheetPath, text::kQuotedPathCharacters)
+                + " " + std::string(ProblemText(reading.problem)) + InItem(reading);
         return std::nullopt;
     }
     if (options.marginMm)
@@ -104,7 +106,7 @@ int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostr
 {
     const ParsedArguments parsed = ParseArguments(args);
     if (!parsed.error.empty()) {
-        err << kProgramName << ": " << parsed.error << '\n';
+        err << kProgramName << ": " << text::EscapedText(parsed.error) << '\n';
         return kExitUsage;
     }
     const LookupOptions& options = parsed.options;
@@ -118,7 +120,7 @@ int RunLookup(const std::vector<std::string>& args, std::ostream& out, std::ostr
         std::string error;
         const std::optional<nox::window::Sheet> sheet = RequestedSheet(options, error);
         if (!sheet) {
-            err << kProgramName << ": " << error << '\n';
+            err << kProgramName << ": " << text::EscapedText(error) << '\n';
             return kExitUsage;
         }
         out << OutputBytes(SheetReport(*sheet, options.script, options.form), options.script);

@@ -9,6 +9,7 @@
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptCodec.h"
+#include "text/EscapedText.h"
 #include "tools/nox-lookup/NumberText.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "tools/nox-lookup/TextTable.h"
@@ -27,7 +28,8 @@ using ruler::SizeVerdict;
 
 constexpr std::size_t kVerdictCount = 3;
 
-// A tab or a line break inside a label would split its line.
+// A tab or a line break inside a label would split its line; the rest of the
+// control characters are escaped with the label's other characters.
 std::u16string OneTsvField(std::u16string field)
 {
     for (char16_t& c : field) {
@@ -50,7 +52,7 @@ std::u16string Tsv(const Sheet& sheet, ruler::ScriptIndex script)
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (c > 0)
                 out += u'\t';
-            out += OneTsvField(row[c]);
+            out += text::EscapedText(OneTsvField(row[c]));
         }
         out += u'\n';
     }
@@ -87,7 +89,7 @@ void AddRows(TextTable& table, const SheetItem& item, const ObjectCheck& check,
                                     + std::to_string(length.allowed->last));
             }
             table.AddRow({
-                firstOfItem ? ruler::InScript(item.label, script) : u"",
+                firstOfItem ? text::EscapedText(ruler::InScript(item.label, script)) : u"",
                 firstOfItem ? FromAscii(item.objectKey) : u"",
                 firstOfDimension ? dimension.dimension->name[script] : u"",
                 firstOfDimension ? Length(item, dimension) : u"",
@@ -113,7 +115,7 @@ std::u16string Table(const Sheet& sheet, ruler::ScriptIndex script)
 {
     std::u16string out;
     if (!sheet.title.empty())
-        out += ruler::InScript(sheet.title, script) + u"\n";
+        out += text::EscapedText(ruler::InScript(sheet.title, script)) + u"\n";
     out += u"margin " + FromAscii(MillimetreText(sheet.marginMm)) + u" mm\n";
     TextTable table({Align::Left, Align::Left, Align::Left, Align::Right, Align::Left, Align::Left,
                      Align::Left, Align::Left, Align::Left, Align::Right, Align::Right,
