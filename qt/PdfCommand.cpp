@@ -47,10 +47,13 @@ int RunPdfJob(const program::PdfJob& job, const window::SettingsStore& store)
                 return pages::DrawSheetPages(sheet, options, surface);
             });
     } else {
+        // The program's margin, as the main window's table would keep.
+        pages::GoodTableRequest table = job.table;
+        table.marginMm = window::ReadMargin(store);
         const QString title =
-            ToQString(pages::TableHeading(job.table, ruler::kUnicode, options.decimalMark));
+            ToQString(pages::TableHeading(table, ruler::kUnicode, options.decimalMark));
         written = WritePdf(job.output, {}, title, script, [&](pages::PageSurface& surface) {
-            return pages::DrawGoodSizePages(job.table, options, surface);
+            return pages::DrawGoodSizePages(table, options, surface);
         });
     }
     if (written != sheet::SheetFileProblem::kNone)

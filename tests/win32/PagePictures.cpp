@@ -51,11 +51,14 @@ int wmain(int argc, wchar_t** argv)
         const std::wstring scriptName = kScriptNames[script];
         const win32::MetafilePages sheetPages(
             win32::kA4At600Dpi, script,
-            [&](pages::PageSurface& page) { pages::DrawSheetPages(sheet, options, page); });
+            [&](pages::PageSurface& page, const pages::PageProgress& progress) {
+                pages::DrawSheetPages(sheet, options, page, progress);
+            });
         saved = Save(sheetPages, folder, (L"sheet-" + scriptName).c_str(), pixelsPerInch) && saved;
         const win32::MetafilePages tablePages(
-            win32::kA4At600Dpi, script, [&](pages::PageSurface& page) {
-                pages::DrawGoodSizePages(win32::kTable, options, page);
+            win32::kA4At600Dpi, script,
+            [&](pages::PageSurface& page, const pages::PageProgress& progress) {
+                pages::DrawGoodSizePages(win32::kTable, options, page, progress);
             });
         saved = Save(tablePages, folder, (L"table-" + scriptName).c_str(), pixelsPerInch) && saved;
     }
