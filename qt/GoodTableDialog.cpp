@@ -94,7 +94,7 @@ std::optional<window::GoodTableRequest> GoodTableDialog::Request()
     const window::GoodTableReading reading = window::ReadGoodTableForm(
         static_cast<window::TableRuler>(rulerBox->currentIndex()), fromBox->text().toStdU16String(),
         toBox->text().toStdU16String(), LocaleDecimalMark());
-    const std::u16string text = window::ProblemText(reading.problem, script);
+    const std::u16string text = window::ProblemText(reading, script);
     problem->setText(ShownText(text, script));
     problem->setAccessibleName(SpokenText(text, script));
     if (reading.problem != window::GoodTableProblem::kNone)

@@ -153,7 +153,7 @@ window::GoodTableReading GoodSizeDialog::Reading() const
 void GoodSizeDialog::Print(const wchar_t* printer)
 {
     const window::GoodTableReading reading = Reading();
-    SetWindowTextU16(problemLabel, window::ProblemText(reading.problem, dialogScript));
+    SetWindowTextU16(problemLabel, window::ProblemText(reading, dialogScript));
     if (reading.problem != window::GoodTableProblem::kNone)
         return;
     const window::PageOptions options = PageOptionsNow(dialogScript);

@@ -48,6 +48,13 @@ std::optional<double> NumberBox::Value() const
     return value;
 }
 
+window::NumberProblem NumberBox::Problem() const
+{
+    const window::NumberProblem problem =
+        window::ReadNumber(WindowText(edit), UserDecimalMark()).problem;
+    return problem == window::NumberProblem::kEmpty ? window::NumberProblem::kNone : problem;
+}
+
 void NumberBox::SetValue(double value, bool zeroIsEmpty)
 {
     const std::u16string text = zeroIsEmpty && value == 0

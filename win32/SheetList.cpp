@@ -95,8 +95,7 @@ void SheetWindow::Fill()
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
     filling = false;
-    const std::u16string summary = window::SummaryText(window::CountVerdicts(checks), shownScript);
-    SetWindowTextU16(summaryLabel, summary);
+    ShowSummary();
     EnableButtons();
 }
 
@@ -246,6 +245,12 @@ void SheetWindow::Select(std::size_t item, int dimension)
         return;
     ListView_SetItemState(list, found, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_EnsureVisible(list, found, FALSE);
+}
+
+void SheetWindow::ShowSummary()
+{
+    SetWindowTextU16(summaryLabel, window::SheetStatusText(window::CountVerdicts(checks),
+                                                           marginBox->Problem(), shownScript));
 }
 
 }  // namespace nox::win32

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "window/LocaleNumber.h"
+
 namespace nox::window {
 
 // The choices of the ruler field, in the order the dialog lists them.
@@ -38,6 +40,8 @@ enum class GoodTableProblem {
 
 struct GoodTableReading {
     GoodTableProblem problem = GoodTableProblem::kNone;
+    // Why "from" or "to" is not a number, for those two problems.
+    NumberProblem number = NumberProblem::kNone;
     GoodTableRequest request;  // meaningful when there is no problem
 };
 
@@ -45,7 +49,7 @@ struct GoodTableReading {
 // counts from the next whole millimetre up (from) or down (to).
 GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm);
 
-// The lengths as typed, in millimetres with the user's decimal mark.
+// The lengths as typed, in millimetres, read as ReadNumber reads them.
 GoodTableReading ReadGoodTableForm(TableRuler ruler, std::u16string_view from,
                                    std::u16string_view to, char16_t decimalMark);
 

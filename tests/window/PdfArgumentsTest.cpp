@@ -81,8 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{{"--pdf", "o.pdf", "--good", "522", "0"}, true, false, "", R::k522, 0, 0, {}},
         ArgumentsCase{
             {"--pdf", "o.pdf", "--good", "522", "10", "0"}, true, false, "", R::k522, 0, 0, {}},
-        ArgumentsCase{
-            {"--pdf", "o.pdf", "--good", "522", "0", "1,5"}, true, false, "", R::k522, 0, 0, {}},
+        ArgumentsCase{{"--pdf", "o.pdf", "--good", "522", "0", "1,000.5"},
+                      true,
+                      false,
+                      "",
+                      R::k522,
+                      0,
+                      0,
+                      {}},
         ArgumentsCase{
             {"--pdf", "o.pdf", "a.json", "--script", "vni"}, true, false, "", R::k522, 0, 0, {}}));
 

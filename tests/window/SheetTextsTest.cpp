@@ -293,3 +293,107 @@ TEST(SheetTexts, NewItemLabels)
 
 }  // namespace
 }  // namespace nox::window
+
+namespace nox::window {
+namespace {
+
+// Each refusal says why in each script: the no-accent and TCVN3 forms are
+// those of the Unicode one.
+TEST(SheetTexts, WhyANumberIsRefused)
+{
+    const struct {
+        NumberProblem problem;
+        std::u16string unicode;
+    } cases[] = {
+        {NumberProblem::kGroupSeparators, u"Không dùng dấu phân cách hàng nghìn: gõ các chữ số "
+                                          u"liền nhau, với một dấu thập phân (. hoặc ,)."},
+        {NumberProblem::kTwoMarks, u"Số chỉ được có một dấu thập phân (. hoặc ,)."},
+        {NumberProblem::kNotANumber, u"Đây không phải là một số."},
+        {NumberProblem::kNone, u""},
+        {NumberProblem::kEmpty, u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberProblemText(c.problem, kUnicode), c.unicode);
+        EXPECT_EQ(NumberProblemText(c.problem, kNoAccents), ruler::WithoutAccents(c.unicode));
+        EXPECT_TRUE(IsAscii(NumberProblemText(c.problem, kNoAccents)));
+        EXPECT_EQ(NumberProblemText(c.problem, kTcvn3), ruler::ToTcvn3(c.unicode));
+        EXPECT_EQ(NumberProblemText(c.problem, 3), u"");
+    }
+    EXPECT_EQ(NumberProblemText(NumberProblem::kTwoMarks, kNoAccents),
+              u"So chi duoc co mot dau thap phan (. hoac ,).");
+}
+
+// The first refused box speaks; then an item that cannot be checked; an
+// empty box and a number say nothing.
+TEST(SheetTexts, TheItemDialogsLine)
+{
+    using enum NumberProblem;
+    const std::u16string notCheckable = SheetTextsIn(kUnicode).notCheckable;
+    const std::u16string twoMarks = NumberProblemText(kTwoMarks, kUnicode);
+    const std::u16string groups = NumberProblemText(kGroupSeparators, kUnicode);
+    const struct {
+        std::vector<NumberProblem> boxes;
+        bool checkable;
+        std::u16string line;
+    } cases[] = {
+        {{kNone, kNone, kNone}, true, u""},
+        {{kNone, kEmpty, kNone}, true, u""},
+        {{kNone, kNone, kNone}, false, notCheckable},
+        {{kNone, kTwoMarks, kGroupSeparators}, false, twoMarks},
+        {{kGroupSeparators, kTwoMarks}, true, groups},
+        {{}, false, notCheckable},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ItemProblemText(c.boxes, c.checkable, kUnicode), c.line);
+    EXPECT_EQ(ItemProblemText(std::vector{kTwoMarks}, true, kTcvn3),
+              NumberProblemText(kTwoMarks, kTcvn3));
+}
+
+TEST(SheetTexts, TheSheetsLineSaysWhyTheMarginIsRefused)
+{
+    const SheetCounts counts{.good = 1, .near = 1};
+    EXPECT_EQ(SheetStatusText(counts, NumberProblem::kNone, kUnicode),
+              SummaryText(counts, kUnicode));
+    EXPECT_EQ(SheetStatusText(counts, NumberProblem::kEmpty, kNoAccents),
+              SummaryText(counts, kNoAccents));
+    EXPECT_EQ(SheetStatusText(counts, NumberProblem::kGroupSeparators, kTcvn3),
+              NumberProblemText(NumberProblem::kGroupSeparators, kTcvn3));
+}
+
+TEST(SheetTexts, CentimetreHints)
+{
+    const struct {
+        SheetItem item;
+        ruler::ScriptIndex script;
+        char16_t mark;
+        std::u16string hint;
+    } cases[] = {
+        {{.objectKey = "door", .lengthsMm = {81, 2120}},
+         kUnicode,
+         u',',
+         u"Chiều rộng 81 mm? Có phải 81 cm (810 mm)?"},
+        {{.objectKey = "door", .lengthsMm = {81.5, 212}},
+         kUnicode,
+         u',',
+         u"Chiều rộng 81,5 mm? Có phải 81,5 cm (815 mm)? Chiều cao 212 mm? Có phải 212 cm "
+         u"(2120 mm)?"},
+        {{.objectKey = "door", .lengthsMm = {81}},
+         kNoAccents,
+         u'.',
+         u"Chieu rong 81 mm? Co phai 81 cm (810 mm)?"},
+        {{.objectKey = "door", .lengthsMm = {81}},
+         kTcvn3,
+         u'.',
+         ruler::ToTcvn3(u"Chiều rộng ") + u"81" + ruler::ToTcvn3(u" mm? Có phải ") + u"81"
+             + ruler::ToTcvn3(u" cm (") + u"810" + ruler::ToTcvn3(u" mm)?")},
+        {{.objectKey = "door", .lengthsMm = {810, 2120}}, kUnicode, u',', u""},
+        {{.objectKey = "other", .lengthsMm = {81}}, kUnicode, u',', u""},
+        {{.objectKey = "no-such-object", .lengthsMm = {81}}, kUnicode, u',', u""},
+        {{.objectKey = "door", .lengthsMm = {81}}, 3, u',', u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CentimetreHint(c.item, c.script, c.mark), c.hint) << c.item.objectKey;
+}
+
+}  // namespace
+}  // namespace nox::window
