@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/qt/OneMarkAsLocale.h"
 #include "window/DimensionText.h"
 #include "window/LocaleNumber.h"
 #include "window/ViewMotion.h"
@@ -41,20 +42,14 @@ void Check(const QLocale& locale, const std::u16string& text)
 {
     const char16_t mark = locale.decimalPoint().at(0).unicode();
     // One '.' or ',' is the locale's decimal mark; two or more are refused.
-    std::u16string asLocale = text;
-    int marks = 0;
-    for (char16_t& c : asLocale) {
-        if (c == u'.' || c == u',') {
-            c = mark;
-            ++marks;
-        }
-    }
+    const nox::qt::test::MarkedText marked = nox::qt::test::OneMarkAsLocale(text, mark);
     bool ok = false;
-    const double qt = marks > 1
-                          ? 0
-                          : locale.toDouble(QString(reinterpret_cast<const QChar*>(asLocale.data()),
-                                                    qsizetype(asLocale.size())),
-                                            &ok);
+    const double qt =
+        marked.marks > 1
+            ? 0
+            : locale.toDouble(QString(reinterpret_cast<const QChar*>(marked.asLocale.data()),
+                                      qsizetype(marked.asLocale.size())),
+                              &ok);
     const std::optional<double> ours = nox::window::ParseLocaleNumber(text, mark);
     if (ok != ours.has_value() || (ok && !SameNumber(qt, *ours)))
         Finding("the reader and QLocale::toDouble differ", text, mark);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/qt/OneMarkAsLocale.h"
 #include "window/LocaleNumber.h"
 
 namespace {
@@ -29,19 +30,12 @@ public:
     {
         ++compared;
         // The one mark as the locale's decimal mark; none of two or more.
-        std::u16string asLocale = text;
-        int marks = 0;
-        for (char16_t& c : asLocale) {
-            if (c == u'.' || c == u',') {
-                c = mark;
-                ++marks;
-            }
-        }
+        const nox::qt::test::MarkedText marked = nox::qt::test::OneMarkAsLocale(text, mark);
         // A plain copy: QString::fromStdU16String would drop a leading byte-order mark.
-        const QString qtText(reinterpret_cast<const QChar*>(asLocale.data()),
-                             qsizetype(asLocale.size()));
+        const QString qtText(reinterpret_cast<const QChar*>(marked.asLocale.data()),
+                             qsizetype(marked.asLocale.size()));
         bool ok = false;
-        const double qt = marks > 1 ? 0 : locale.toDouble(qtText, &ok);
+        const double qt = marked.marks > 1 ? 0 : locale.toDouble(qtText, &ok);
         const std::optional<double> ours = nox::window::ParseLocaleNumber(text, mark);
         const bool same =
             ok == ours.has_value()

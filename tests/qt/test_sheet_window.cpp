@@ -373,6 +373,8 @@ void TestSheetWindow::eitherMarkIsTheDecimalMark()
     QFETCH(QString, locale);
     const DefaultLocale typing(locale);
     Click(*sheet, "addButton");
+    // The boxes write numbers in the locale they were made in.
+    Child<SheetItemDialog>(*sheet, "sheetItemDialog")->setLocale(QLocale(locale));
     Enter(*sheet, "door", {});
     TypeInto(*sheet, "lengthBox0", u"810,5"_qs);
     TypeInto(*sheet, "lengthBox1", u"2120.5"_qs);
