@@ -243,12 +243,16 @@ into nox.exe's GDI surface, in each script; the drag step is the real main
 window's drag timer tick after a pointer move of 3 mm, up to the repainted
 view (\`bench/win32\`, median of 201 runs of each). Once its queue first
 empties after the first frame, nox.exe makes its tip window, About dialog and
-size sheet hidden: that load is timed on a new main window each time (median
-of 31); input that comes during it waits for it. The size sheet's opening
+size sheet hidden, one step at each empty queue (the sheet in two): that load
+is timed on a new main window each time (median of 31), and with it the
+longest step, the longest that input coming meanwhile waits. The size sheet's opening
 runs from the main window's menu command to the sheet window and its controls
 painted (the messages the showing queued, handled): at its first opening
 after that load, of a new main window each time (median of 31), and shown
-again once hidden (median of 201); the sheet is empty. The size is that of the shipped nox.exe
+again once hidden (median of 201); the sheet is empty. A sheet of
+$big_sheet_items items ($(mebibytes "$big_sheet_bytes") MB, \`bench/sheets/big-sheet.py\`) opens as
+\`nox.exe FILE\` opens it, from the request to its window and lines painted,
+after the hidden windows (median of 9). The size is that of the shipped nox.exe
 (stripped, both fonts embedded).
 
 | figure | measured | bare Win32 window with one label | ratio |
@@ -257,8 +261,9 @@ again once hidden (median of 201); the sheet is empty. The size is that of the s
 | nox.exe, start-up to the settled frame (median of $WINE_STARTUP_RUNS) | $wine_settled_nox ms | $wine_settled_reference ms | $(ratio "$wine_settled_nox" "$wine_settled_reference") |
 | nox.exe, full draw of the view through GDI, no accents / Unicode / TCVN3 | $full_draw_us_0 / $full_draw_us_1 / $full_draw_us_2 µs | | |
 | nox.exe, one drag step to the repainted view | $(awk -v us="$drag_step_us" 'BEGIN { printf "%.2f", us / 1000 }') ms | | |
-| nox.exe, the hidden windows made after the first frame (tip, About, size sheet) | $(awk -v us="$hidden_windows_load_us" 'BEGIN { printf "%.1f", us / 1000 }') ms | | |
+| nox.exe, the hidden windows made after the first frame (tip, About, size sheet), all / the longest step | $(awk -v a="$hidden_windows_load_us" -v b="$hidden_windows_longest_step_us" 'BEGIN { printf "%.1f / %.1f", a / 1000, b / 1000 }') ms | | |
 | nox.exe, the size sheet from the menu command to its window painted, first opening / shown again | $(awk -v a="$sheet_first_open_us" -v b="$sheet_open_again_us" 'BEGIN { printf "%.1f / %.1f", a / 1000, b / 1000 }') ms | | |
+| nox.exe, a sheet of $big_sheet_items items from the request to its window painted | $(awk -v us="$sheet_file_open_us" 'BEGIN { printf "%.1f", us / 1000 }') ms | | |
 | nox.exe, file size | $(mebibytes "$nox_exe_bytes") MB | | |
 
 ## Goals
@@ -312,6 +317,12 @@ goal_row "the size sheet open ≤ 50 ms after the click (first opening, offscree
 wine_sheet_ms=$(awk -v us="$sheet_first_open_us" 'BEGIN { printf "%.1f", us / 1000 }')
 goal_row "nox.exe's size sheet open ≤ 50 ms after the menu command under Wine (first opening)" \
   "$wine_sheet_ms ms" "$wine_sheet_ms" 50
+wine_big_sheet_ms=$(awk -v us="$sheet_file_open_us" 'BEGIN { printf "%.1f", us / 1000 }')
+goal_row "nox.exe shows a sheet of $big_sheet_items items ≤ 500 ms after the request under Wine" \
+  "$wine_big_sheet_ms ms" "$wine_big_sheet_ms" 500
+wine_step_ms=$(awk -v us="$hidden_windows_longest_step_us" 'BEGIN { printf "%.1f", us / 1000 }')
+goal_row "input after nox.exe's first frame waits ≤ 50 ms for its hidden windows under Wine (the longest step)" \
+  "$wine_step_ms ms" "$wine_step_ms" 50
 goal_row "nox.exe ≤ 4 MB with the fonts" "$(mebibytes "$nox_exe_bytes") MB" "$(mebibytes "$nox_exe_bytes")" 4
 } >"$work/performance.md"
 

@@ -4,8 +4,9 @@
 # beside the bare Win32 window with one label, alternately,
 # in one Wine prefix with its server kept running; a full draw of the view
 # through the GDI surface, a drag step, the hidden windows made after the
-# first frame and the size sheet's opening (bench/win32); and the size of the
-# shipped nox.exe. Prints them as NAME=VALUE lines.
+# first frame, the size sheet's opening and a sheet of 20,000 items opened as
+# nox.exe FILE opens it (bench/win32); and the size of the shipped nox.exe.
+# Prints them as NAME=VALUE lines.
 # Usage: bash bench/wine-figures.sh <repo-top> STARTUP_RUNS   (DISPLAY must name an idle X server;
 # after bash setup.sh windows and the build of reference_window_win32 and
 # nox_view_timings in build/windows)
@@ -69,6 +70,11 @@ echo "wine_startup_reference=$(cut -d' ' -f1 "$work/startup-reference" | median)
 echo "wine_settled_nox=$(cut -d' ' -f2 "$work/startup-nox" | median)"
 echo "wine_settled_reference=$(cut -d' ' -f2 "$work/startup-reference" | median)"
 note "the view's drawing under Wine"
-timeout "$PREFIX_TIMEOUT_SECONDS" "$wine" "$timings" | tr -d '\r'
+readonly BIG_SHEET_ITEMS=20000
+/usr/bin/python3 "$here/sheets/big-sheet.py" "$BIG_SHEET_ITEMS" >"$work/big.noxsheet"
+echo "big_sheet_items=$BIG_SHEET_ITEMS"
+echo "big_sheet_bytes=$(stat -c %s "$work/big.noxsheet")"
+timeout "$PREFIX_TIMEOUT_SECONDS" "$wine" "$timings" "$(DISPLAY="" "$wine" winepath -w "$work/big.noxsheet" 2>/dev/null)" |
+  tr -d '\r'
 echo "nox_exe_bytes=$(stat -c %s "$nox")"
 printf "wine_version=%q\n" "$("$wine" --version)"

@@ -16,7 +16,7 @@ namespace nox::qt {
 class PageProgressDialog {
 public:
     // Work shorter than this shows no dialog.
-    static constexpr qint64 kShowAfterMs = 500;
+    static constexpr qint64 kShowAfterMs = window::kPageProgressShownAfterMs;
 
     PageProgressDialog(QWidget* parent, ruler::ScriptIndex script);
 

@@ -78,6 +78,16 @@ bool IsCommentOrBlank(std::string_view text)
 
 bool IsComment(std::string_view line) { return TrimLeft(line).starts_with(';'); }
 
+// A comment kept after data or a section's bracket, without the blanks and
+// carriage returns that end it: written back before its line feed, a carriage
+// return would be read as part of the line's end, and the comment would change.
+std::string KeptComment(std::string_view comment)
+{
+    const auto last = comment.find_last_not_of(" \t\r");
+    return last == std::string_view::npos ? std::string()
+                                          : std::string(comment.substr(0, last + 1));
+}
+
 // The comment that ends data whose own characters hold no ';', with the blanks
 // before it, as it is written back after the data; "" without one. A comment
 // that is no readable text (on a continued line, which is not checked as a
@@ -88,8 +98,8 @@ std::string CommentAtEnd(std::string_view data)
     if (semicolon == std::string_view::npos)
         return {};
     const std::size_t dataEnd = TrimRight(data.substr(0, semicolon)).size();
-    const std::string_view comment = TrimRight(data.substr(dataEnd));
-    return IsReadableText(comment) ? std::string(comment) : std::string();
+    std::string comment = KeptComment(data.substr(dataEnd));
+    return IsReadableText(comment) ? comment : std::string();
 }
 
 // A line that carries on the hex bytes of the line before it. A line that
@@ -201,7 +211,7 @@ ParseData(std::string_view data, const std::vector<std::string_view>& lines, std
             return std::nullopt;
         value.type = kRegSz;
         value.data = EncodeText(*text);
-        value.comment = std::string(TrimRight(data));
+        value.comment = KeptComment(data);
         return value;
     }
     if (data.starts_with(kDwordPrefix)) {
@@ -270,7 +280,7 @@ std::optional<std::string> ParseSectionLine(std::string_view line, std::string_v
 {
     const std::size_t close = line.rfind(']');
     if (close != std::string_view::npos && IsCommentOrBlank(line.substr(close + 1))) {
-        comment = std::string(TrimRight(line.substr(close + 1)));
+        comment = KeptComment(line.substr(close + 1));
         line = line.substr(0, close + 1);
     }
     if (!line.ends_with(']') || !IsReadableText(line))

@@ -30,4 +30,13 @@ for suite in "${suites[@]}"; do
   echo "== ${suite##*/} under Wine"
   "$wine" "$build/$suite.exe" --gtest_brief=1
 done
+# nox.exe's windows need a display, and a Wine server started with it,
+# which ends before the display does. Wine places the windows itself, as no
+# window manager runs there (one that is waited for takes 2 s a window).
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+stop_wine_server "$WINEPREFIX"
+cmake --build "$build" -j "$jobs" --target nox_win32_window_tests
+echo "== nox_win32_window_tests under Wine, in Xvfb"
+xvfb-run -a bash -c 'source "$1"; "$2" "$3" --gtest_brief=1; status=$?; stop_wine_server "$WINEPREFIX"; exit $status' \
+  _ "$top/tests/wine-server.sh" "$wine" "$build/tests/win32/nox_win32_window_tests.exe"
 echo "Wine run: $(( $(date +%s) - start )) s"

@@ -162,8 +162,8 @@ void GoodSizeDialog::Print(const wchar_t* printer)
         window::TableHeading(reading.request, ruler::kUnicode, options.decimalMark);
     const PrintResult result = PrintPages(
         hwnd, name, dialogScript,
-        [&reading, &options](window::PageSurface& page) {
-            window::DrawGoodSizePages(reading.request, options, page);
+        [&reading, &options](window::PageSurface& page, const window::PageProgress& progress) {
+            window::DrawGoodSizePages(reading.request, options, page, progress);
         },
         printer);
     if (result == PrintResult::kFailed)

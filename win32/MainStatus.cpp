@@ -39,7 +39,7 @@ void MainWindow::CreateStatusBar()
     SetPointerReadout(std::u16string(window::kInitialPointerReadout));
 }
 
-// Made once the window is drawn (LoadHiddenWindows): under Wine the tooltip,
+// Made once the window is drawn (LoadNextHiddenWindow): under Wine the tooltip,
 // a window of its own, costs the start-up a few milliseconds.
 void MainWindow::CreateReadingTip()
 {

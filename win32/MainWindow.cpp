@@ -24,13 +24,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"NoxMain";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-bool IsInput(UINT message)
-{
-    return (message >= WM_KEYFIRST && message <= WM_KEYLAST)
-           || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
-           || (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, window::SettingsStore& store,
@@ -247,9 +240,6 @@ void MainWindow::Close()
 
 bool MainWindow::PreviewMessage(MSG& message)
 {
-    // Typed or clicked ahead of the first frame, input still finds them loaded.
-    if (IsInput(message.message))
-        LoadHiddenWindows();
     if (sheet && sheet->PreviewMessage(message))
         return true;
     if (goodSizes && goodSizes->PreviewMessage(message))
@@ -311,20 +301,47 @@ void MainWindow::Load(ruler::ScriptIndex script)
 
 void MainWindow::Activate()
 {
-    // The hidden windows wait until this window is drawn (LoadHiddenWindows).
+    // The hidden windows wait until this window is drawn (LoadNextHiddenWindow).
     hiddenWindowsPending = true;
+    nextHiddenWindow = 0;
     Ruler();
     SetFocus(tbDim);
     SendMessageW(tbDim, EM_SETSEL, 0, -1);  // typing replaces the position shown
 }
 
-void MainWindow::LoadHiddenWindows()
+// Each under the 50 ms that input may wait, as Wine makes them: the sheet
+// window with its controls, texts and lines together is not, nor with its
+// item dialog, which Add or Edit makes when first needed.
+bool MainWindow::LoadNextHiddenWindow()
 {
     if (!hiddenWindowsPending)
-        return;
-    hiddenWindowsPending = false;
-    if (readingTip == nullptr)
-        CreateReadingTip();
+        return false;
+    switch (nextHiddenWindow++) {
+    case 0:
+        if (readingTip == nullptr)
+            CreateReadingTip();
+        LoadTip();
+        return true;
+    case 1:
+        if (LoadedAbout() == nullptr)
+            aboutDialog = std::make_unique<AboutDialog>(instance, hwnd, WindowText(hwnd));
+        aboutDialog->Hide();
+        return true;
+    case 2:
+        LoadSheet();
+        return true;
+    case 3:
+        if (sheet)
+            sheet->Load();
+        return true;
+    default:
+        hiddenWindowsPending = false;
+        return false;
+    }
+}
+
+void MainWindow::LoadTip()
+{
     // A window that unloaded itself is made again, as it was at the first activation.
     if (tip && !tip->Loaded())
         tip.reset();
@@ -339,10 +356,6 @@ void MainWindow::LoadHiddenWindows()
     }
     if (tip)
         tip->Hide();
-    if (LoadedAbout() == nullptr)
-        aboutDialog = std::make_unique<AboutDialog>(instance, hwnd, WindowText(hwnd));
-    aboutDialog->Hide();
-    LoadSheet();
 }
 
 void MainWindow::Unload()

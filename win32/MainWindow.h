@@ -56,11 +56,12 @@ public:
     // dispatched: true when the message was taken here.
     bool PreviewMessage(MSG& message);
 
-    // Loads the tip window, the About dialog and the size sheet hidden, and
-    // makes the status bar's tooltip, once an activation has asked for them.
-    // The message loop calls it when its queue is empty, so they are made
-    // after the first frame and before any input is handled.
-    void LoadHiddenWindows();
+    // Once an activation has asked for them, loads the next of the windows
+    // kept hidden: the status bar's tooltip with the tip window, the About
+    // dialog, the size sheet's window and controls, then its place, texts
+    // and lines; false when none was left. The message loop calls it when its queue is empty, so
+    // they are made after the first frame, and input waits for one of them at most.
+    bool LoadNextHiddenWindow();
 
     // 0 if the first option is checked, else 1 if the second, else 2; asked
     // afresh at every call.
@@ -79,6 +80,7 @@ private:
     // MainWindow.cpp: life cycle, menu, links and keys.
     void Load(ruler::ScriptIndex script);
     void Activate();
+    void LoadTip();  // hidden
     void Unload();
     void Close();
     void ShowAbout();
@@ -203,6 +205,7 @@ private:
     std::unique_ptr<TipWindow> tip;
     std::unique_ptr<AboutDialog> aboutDialog;
     bool hiddenWindowsPending = false;
+    std::size_t nextHiddenWindow = 0;  // in the order of LoadNextHiddenWindow
 
     // With their '&' mnemonics.
     std::u16string sheetMenuText;

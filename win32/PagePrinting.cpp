@@ -12,6 +12,7 @@
 #include "win32/DecimalMark.h"
 #include "win32/GdiHandle.h"
 #include "win32/GdiPageSurface.h"
+#include "win32/PrintProgress.h"
 #include "win32/SystemFunction.h"
 #include "win32/WideText.h"
 #include "window/AccessibleText.h"
@@ -55,7 +56,8 @@ HGLOBAL PrinterNames(const wchar_t* printer)
 }
 
 // The pages onto a printer whose document has started; false on a failure.
-bool PrintOn(HDC printer, ruler::ScriptIndex script, const DrawPages& draw)
+bool PrintOn(HDC printer, ruler::ScriptIndex script, const DrawPages& draw,
+             const window::PageProgress& progress)
 {
     bool printed = StartPage(printer) > 0;
     if (!printed)
@@ -65,7 +67,10 @@ bool PrintOn(HDC printer, ruler::ScriptIndex script, const DrawPages& draw)
             printed = EndPage(printer) > 0 && StartPage(printer) > 0 && printed;
             return printer;
         });
-        draw(surface);
+        // A page that failed stops the rest.
+        draw(surface, [&printed, &progress](int pages, int count) {
+            return printed && progress(pages, count);
+        });
     }
     return EndPage(printer) > 0 && printed;
 }
@@ -102,9 +107,15 @@ PrintResult PrintPages(HWND owner, std::u16string_view documentName, ruler::Scri
     // The PDF printer asks for its file here; cancelling it fails the start.
     if (StartDocW(dc.get(), &document) <= 0)
         return GetLastError() == ERROR_CANCELLED ? PrintResult::kCancelled : PrintResult::kFailed;
-    if (!PrintOn(dc.get(), script, draw)) {
+    PrintProgress box(owner, dc.get(), script);
+    const bool printed = PrintOn(dc.get(), script, draw, [&box, script](int pages, int count) {
+        return box.Step(window::PageProgressText(pages, count, script));
+    });
+    // A cancelled document is dropped whole: AbortDoc ends the job with
+    // nothing of it printed.
+    if (box.Cancelled() || !printed) {
         AbortDoc(dc.get());
-        return PrintResult::kFailed;
+        return box.Cancelled() ? PrintResult::kCancelled : PrintResult::kFailed;
     }
     return EndDoc(dc.get()) > 0 ? PrintResult::kPrinted : PrintResult::kFailed;
 }

@@ -9,6 +9,7 @@
 
 #include "ruler/Script.h"
 #include "window/PagePlan.h"
+#include "window/PageProgress.h"
 #include "window/PageSurface.h"
 
 namespace nox::win32 {
@@ -18,11 +19,13 @@ inline constexpr wchar_t kPdfPrinter[] = L"Microsoft Print to PDF";
 
 enum class PrintResult { kPrinted, kCancelled, kFailed };
 
-using DrawPages = std::function<void(window::PageSurface&)>;
+// Draws the pages on the surface, telling progress how far they have come.
+using DrawPages = std::function<void(window::PageSurface&, const window::PageProgress&)>;
 
 // Shows the print dialog, with printer chosen first when it is there (the
 // default printer otherwise, or when null), and prints every page draw draws
-// as one document of that name.
+// as one document of that name. From half a second on, a box shows how far
+// the pages have come; its Cancel stops them and drops the document.
 PrintResult PrintPages(HWND owner, std::u16string_view documentName, ruler::ScriptIndex script,
                        const DrawPages& draw, const wchar_t* printer = nullptr);
 

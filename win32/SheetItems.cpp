@@ -7,11 +7,19 @@
 
 namespace nox::win32 {
 
+void SheetWindow::LoadItemDialog()
+{
+    if (!dialog)
+        dialog = std::make_unique<SheetItemDialog>(
+            moduleInstance, hwnd, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
+}
+
 void SheetWindow::AddItem()
 {
     editing.reset();
     window::SheetItem item;
     item.objectKey = window::ObjectCatalogue().front().key;
+    LoadItemDialog();
     dialog->Start(item, sheet, true, shownScript);
 }
 
@@ -20,6 +28,7 @@ void SheetWindow::EditItem()
     editing = CurrentIndex();
     if (!editing)
         return;
+    LoadItemDialog();
     dialog->Start(sheet.items[*editing], sheet, false, shownScript);
 }
 

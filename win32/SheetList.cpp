@@ -13,6 +13,7 @@
 #include "win32/SheetWindow.h"
 #include "win32/WideText.h"
 #include "window/SheetCheck.h"
+#include "window/SheetListLines.h"
 #include "window/VerdictLook.h"
 
 namespace nox::win32 {
@@ -22,7 +23,6 @@ namespace {
 // The columns that show a verdict's look on a dimension's line; an item's
 // line shows it on its verdict only.
 constexpr int kCellPadding = 6;  // pixels at 96 DPI on each side of a cell's text
-constexpr std::size_t kLongestCell = 1024;
 
 constexpr std::array kVerdictColumns{window::kPalaceColumn, window::kSubdivisionColumn,
                                      window::kVerdictColumn};
@@ -39,9 +39,10 @@ bool ShowsVerdict(std::size_t column, bool itemLine)
 
 void SheetWindow::CreateList(HINSTANCE instance)
 {
+    // The list holds no texts: it asks for a line's as it shows the line.
     list = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL
-                               | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                               | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | LVS_OWNERDATA,
                            0, 0, 0, 0, hwnd, nullptr, instance, nullptr);
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     LVCOLUMNW column{};
@@ -76,19 +77,10 @@ void SheetWindow::Fill()
                                      : -1;
     filling = true;  // refilling chooses no dimension
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    ListView_DeleteAllItems(list);
-    lines.clear();
-    const char16_t mark = UserDecimalMark();
-    for (std::size_t i = 0; i < sheet.items.size(); ++i) {
-        const std::optional<window::ObjectCheck>& check = checks[i];
-        AddLine(window::ItemLine(sheet.items[i], check, shownScript, mark), i, -1,
-                check ? std::optional(check->verdict) : std::nullopt);
-        if (!check)
-            continue;
-        for (std::size_t d = 0; d < check->dimensions.size(); ++d)
-            AddLine(window::DimensionLine(*check, d, shownScript, mark), i, static_cast<int>(d),
-                    check->dimensions[d].Own().verdict);
-    }
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    lines = window::SheetListLines(checks);
+    shownLine.reset();
+    ListView_SetItemCountEx(list, static_cast<int>(lines.size()), LVSICF_NOSCROLL);
     FitColumns();
     if (current && *current < sheet.items.size())
         Select(*current, currentDimension);
@@ -99,19 +91,13 @@ void SheetWindow::Fill()
     EnableButtons();
 }
 
-void SheetWindow::AddLine(const window::SheetLine& texts, std::size_t item, int dimension,
-                          std::optional<ruler::SizeVerdict> verdict)
+// The texts of a line, kept while the list asks for its columns one by one.
+const window::SheetLine& SheetWindow::LineTexts(std::size_t line)
 {
-    LVITEMW line{};
-    line.mask = LVIF_TEXT | LVIF_INDENT;
-    line.iItem = static_cast<int>(lines.size());
-    line.iIndent = dimension < 0 ? 0 : 1;
-    line.pszText = const_cast<wchar_t*>(Wide(texts[0]));
-    const int index = ListView_InsertItem(list, &line);
-    for (std::size_t column = 1; column < texts.size(); ++column)
-        ListView_SetItemText(list, index, static_cast<int>(column),
-                             const_cast<wchar_t*>(Wide(texts[column])));
-    lines.push_back({item, dimension, verdict});
+    if (!shownLine || shownLine->first != line)
+        shownLine.emplace(line, window::SheetListLineTexts(sheet, checks, lines[line], shownScript,
+                                                           UserDecimalMark()));
+    return shownLine->second;
 }
 
 // The font of a cell: a verdict's look where the line shows it, the script's otherwise.
@@ -126,36 +112,48 @@ HFONT SheetWindow::CellFont(std::size_t line, std::size_t column) const
     return verdictFonts[(itemLine ? 2 : 0) + (underline ? 1 : 0)].get();
 }
 
-// Every column as wide as its texts, in their fonts, and its heading: the
-// list scrolls sideways, as the Qt program's does.
+// Every column as wide as its heading and its texts in their fonts, over the
+// lines at the top: the list scrolls sideways, as the Qt program's does.
 void SheetWindow::FitColumns()
 {
-    const window::SheetTexts texts = window::SheetTextsIn(shownScript);
-    HWND header = ListView_GetHeader(list);
+    columnWidths.assign(window::kSheetLineColumns, 0);
+    WidenColumns(0, std::min(lines.size(), window::kFittedLines), true);
+    shownTop = 0;
+}
+
+// Wider where a line from first to end needs it, with the headings too when
+// asked.
+void SheetWindow::WidenColumns(std::size_t first, std::size_t end, bool headings)
+{
     HDC dc = GetDC(list);
     const HGDIOBJ previous = SelectObject(dc, textFont.get());
-    const auto width = [dc](HFONT font, const std::u16string& text) {
-        SelectObject(dc, font);
+    HFONT selected = textFont.get();
+    const auto width = [dc, &selected](HFONT font, const std::u16string& text) {
+        if (text.empty())
+            return 0;
+        if (font != selected)
+            SelectObject(dc, selected = font);
         SIZE size{};
         GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &size);
         return static_cast<int>(size.cx);
     };
     const int padding = ScaledToDpi(kCellPadding, WindowDpi(hwnd));
     const int indent = GetSystemMetrics(SM_CXSMICON);
-    std::vector<int> widths(window::kSheetLineColumns, 0);
-    for (std::size_t column = 0; column < widths.size(); ++column) {
-        const auto headerFont = reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0));
-        widths[column] =
-            width(headerFont != nullptr ? headerFont : textFont.get(), texts.headings[column])
-            + 2 * padding;
+    std::vector<int> widths = columnWidths;
+    if (headings) {
+        const window::SheetTexts texts = window::SheetTextsIn(shownScript);
+        const auto headerFont =
+            reinterpret_cast<HFONT>(SendMessageW(ListView_GetHeader(list), WM_GETFONT, 0, 0));
+        for (std::size_t column = 0; column < widths.size(); ++column)
+            widths[column] =
+                std::max(widths[column], width(headerFont != nullptr ? headerFont : textFont.get(),
+                                               texts.headings[column])
+                                             + 2 * padding);
     }
-    std::array<wchar_t, kLongestCell> cell{};
-    for (std::size_t line = 0; line < lines.size(); ++line) {
+    for (std::size_t line = first; line < std::min(end, lines.size()); ++line) {
+        const window::SheetLine& cells = LineTexts(line);
         for (std::size_t column = 0; column < widths.size(); ++column) {
-            ListView_GetItemText(list, static_cast<int>(line), static_cast<int>(column),
-                                 cell.data(), static_cast<int>(cell.size()));
-            const std::u16string text(reinterpret_cast<const char16_t*>(cell.data()));
-            int needed = width(CellFont(line, column), text) + 2 * padding;
+            int needed = width(CellFont(line, column), cells[column]) + 2 * padding;
             if (column == 0 && lines[line].dimension >= 0)
                 needed += indent;
             widths[column] = std::max(widths[column], needed);
@@ -163,14 +161,54 @@ void SheetWindow::FitColumns()
     }
     SelectObject(dc, previous);
     ReleaseDC(list, dc);
-    for (std::size_t column = 0; column < widths.size(); ++column)
-        ListView_SetColumnWidth(list, static_cast<int>(column), widths[column]);
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        if (widths[column] != columnWidths[column])
+            ListView_SetColumnWidth(list, static_cast<int>(column), widths[column]);
+    }
+    columnWidths = std::move(widths);
+}
+
+// A list scrolled below the lines the columns were fitted to: the columns
+// widen for the lines in sight once the list is drawn (WidenColumnsInSight).
+void SheetWindow::WidenForShownLines()
+{
+    const int top = ListView_GetTopIndex(list);
+    if (top == shownTop)
+        return;
+    shownTop = top;
+    if (std::size_t(std::max(top, 0) + ListView_GetCountPerPage(list) + 1) > window::kFittedLines)
+        PostMessageW(hwnd, kWidenColumnsMessage, 0, 0);
+}
+
+void SheetWindow::WidenColumnsInSight()
+{
+    const auto first = static_cast<std::size_t>(std::max(ListView_GetTopIndex(list), 0));
+    WidenColumns(first, first + std::size_t(ListView_GetCountPerPage(list)) + 1, false);
+}
+
+// A line's text in a column, and its indent under its item.
+void SheetWindow::GiveLine(LVITEMW& asked)
+{
+    const auto line = static_cast<std::size_t>(asked.iItem);
+    const auto column = static_cast<std::size_t>(asked.iSubItem);
+    if (asked.iItem < 0 || line >= lines.size() || asked.iSubItem < 0
+        || column >= window::kSheetLineColumns)
+        return;
+    if ((asked.mask & LVIF_INDENT) != 0)
+        asked.iIndent = lines[line].dimension < 0 ? 0 : 1;
+    if ((asked.mask & LVIF_TEXT) != 0 && asked.pszText != nullptr && asked.cchTextMax > 0) {
+        const std::u16string& text = LineTexts(line)[column];
+        const std::size_t length = std::min(text.size(), std::size_t(asked.cchTextMax) - 1);
+        std::copy_n(Wide(text), length, asked.pszText);
+        asked.pszText[length] = L'\0';
+    }
 }
 
 LRESULT SheetWindow::DrawLine(NMLVCUSTOMDRAW& draw)
 {
     switch (draw.nmcd.dwDrawStage) {
     case CDDS_PREPAINT:
+        WidenForShownLines();
         return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT:
         return CDRF_NOTIFYSUBITEMDRAW;
@@ -194,6 +232,9 @@ LRESULT SheetWindow::OnListNotice(NMHDR& notice)
     switch (notice.code) {
     case NM_CUSTOMDRAW:
         return DrawLine(reinterpret_cast<NMLVCUSTOMDRAW&>(notice));
+    case LVN_GETDISPINFOW:
+        GiveLine(reinterpret_cast<NMLVDISPINFOW&>(notice).item);
+        return 0;
     case LVN_ITEMCHANGED: {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(notice);
         if ((change.uChanged & LVIF_STATE) != 0 && (change.uNewState & LVIS_SELECTED) != 0
@@ -218,7 +259,7 @@ void SheetWindow::LineChosen(int index)
     EnableButtons();
     if (index < 0 || std::size_t(index) >= lines.size())
         return;
-    const Line& line = lines[std::size_t(index)];
+    const window::SheetListLine& line = lines[std::size_t(index)];
     if (line.dimension < 0 || line.item >= checks.size() || !checks[line.item])
         return;
     onLengthChosen(checks[line.item]->dimensions[std::size_t(line.dimension)].clearMm);
@@ -236,15 +277,12 @@ std::optional<std::size_t> SheetWindow::CurrentIndex() const
 // dimension it no longer has.
 void SheetWindow::Select(std::size_t item, int dimension)
 {
-    int found = -1;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].item == item && (lines[i].dimension == -1 || lines[i].dimension == dimension))
-            found = static_cast<int>(i);
-    }
-    if (found < 0)
+    const std::optional<std::size_t> found = window::SheetListLineOf(lines, item, dimension);
+    if (!found)
         return;
-    ListView_SetItemState(list, found, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    ListView_EnsureVisible(list, found, FALSE);
+    const int index = static_cast<int>(*found);
+    ListView_SetItemState(list, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_EnsureVisible(list, index, FALSE);
 }
 
 void SheetWindow::ShowSummary()

@@ -15,8 +15,8 @@ void SheetWindow::Print(const wchar_t* printer)
     const std::u16string name = window::SheetDocumentName(sheet.title);
     const PrintResult result = PrintPages(
         hwnd, name, shownScript,
-        [this, &options](window::PageSurface& page) {
-            window::DrawSheetPages(sheet, options, page);
+        [this, &options](window::PageSurface& page, const window::PageProgress& progress) {
+            window::DrawSheetPages(sheet, options, page, progress);
         },
         printer);
     if (result == PrintResult::kFailed)

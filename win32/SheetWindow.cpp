@@ -97,8 +97,15 @@ SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuer
     CreateOwnWindow(instance, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                     WS_EX_CONTROLPARENT, owner);
     CreateControls(instance);
-    dialog = std::make_unique<SheetItemDialog>(
-        instance, hwnd, [this](window::SheetItem item) { ItemEntered(std::move(item)); });
+}
+
+SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::Load()
+{
+    if (loaded)
+        return;
+    loaded = true;
     const UINT dpi = WindowDpi(hwnd);
     const SIZE frame =
         FrameSizeFor(hwnd, ScaledToDpi(kFirstWidth, dpi), ScaledToDpi(kFirstHeight, dpi), dpi);
@@ -111,8 +118,6 @@ SheetWindow::SheetWindow(HINSTANCE instance, HWND owner, const ruler::ScriptQuer
                  SWP_NOZORDER | SWP_NOACTIVATE);
     FollowScript();
 }
-
-SheetWindow::~SheetWindow() = default;
 
 void SheetWindow::CreateControls(HINSTANCE instance)
 {
@@ -155,9 +160,10 @@ void SheetWindow::CreateFonts(ruler::ScriptIndex script)
 
 void SheetWindow::Show()
 {
+    Load();
     ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(hwnd);
-    if (dialog->Shown())
+    if (dialog && dialog->Shown())
         SetForegroundWindow(dialog->Handle());
 }
 
@@ -268,7 +274,7 @@ void SheetWindow::PassFocusOn(HWND from)
 
 bool SheetWindow::PreviewMessage(MSG& message)
 {
-    if (dialog->PreviewMessage(message))
+    if (dialog && dialog->PreviewMessage(message))
         return true;
     if (!IsWithin(message.hwnd, hwnd))
         return false;
@@ -297,6 +303,9 @@ LRESULT SheetWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED)
             LayOut();
+        return 0;
+    case kWidenColumnsMessage:
+        WidenColumnsInSight();
         return 0;
     case WM_GETMINMAXINFO: {
         auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);

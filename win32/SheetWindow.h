@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ruler/Script.h"
@@ -24,6 +25,7 @@
 #include "window/SettingsStore.h"
 #include "window/Sheet.h"
 #include "window/SheetFileProblem.h"
+#include "window/SheetListLines.h"
 #include "window/SheetTexts.h"
 
 namespace nox::win32 {
@@ -42,6 +44,9 @@ public:
                 std::function<void(double)> lengthChosen, std::function<void(double)> marginChosen);
     ~SheetWindow() override;
 
+    // Places the window and gives it its texts and its lines, once; Show
+    // does it first when it is not done yet.
+    void Load();
     void Show();
     // Sets every text in the current script and shows the sheet in it.
     void FollowScript();
@@ -77,16 +82,20 @@ private:
     void CreateList(HINSTANCE instance);
     void SetHeadings();
     void Fill();
-    void AddLine(const window::SheetLine& texts, std::size_t item, int dimension,
-                 std::optional<ruler::SizeVerdict> verdict);
+    const window::SheetLine& LineTexts(std::size_t line);
     HFONT CellFont(std::size_t line, std::size_t column) const;
     void FitColumns();
+    void WidenColumns(std::size_t first, std::size_t end, bool headings);
+    void WidenForShownLines();
+    void WidenColumnsInSight();
+    void GiveLine(LVITEMW& asked);
     LRESULT DrawLine(NMLVCUSTOMDRAW& draw);
     void LineChosen(int line);
     std::optional<std::size_t> CurrentIndex() const;
     void Select(std::size_t item, int dimension);
 
     // SheetItems.cpp: adding, changing, removing and moving items; the margin.
+    void LoadItemDialog();  // made when Add or Edit first needs it
     void AddItem();
     void EditItem();
     void ItemEntered(window::SheetItem item);
@@ -115,13 +124,6 @@ private:
     // printer chosen first (the default printer when null).
     void Print(const wchar_t* printer);
 
-    // A line of the list: what it shows and how its verdict looks.
-    struct Line {
-        std::size_t item;
-        int dimension;  // -1 on an item's own line
-        std::optional<ruler::SizeVerdict> verdict;
-    };
-
     HINSTANCE moduleInstance;
     const ruler::ScriptQuery& scriptQuery;
     window::SettingsStore& settingsStore;
@@ -134,8 +136,15 @@ private:
     window::Sheet sheet;
     std::filesystem::path sheetFile;  // where the sheet was opened or saved; empty for a new one
     std::vector<std::optional<window::ObjectCheck>> checks;
-    std::vector<Line> lines;
+    std::vector<window::SheetListLine> lines;
+    // The texts of the line the list asked for last.
+    std::optional<std::pair<std::size_t, window::SheetLine>> shownLine;
+    std::vector<int> columnWidths;  // as fitted and widened, in pixels
+    int shownTop = 0;               // the first line in sight when the columns were last looked at
+    // Posted to widen the columns for the lines in sight.
+    static constexpr UINT kWidenColumnsMessage = WM_APP + 1;
     bool modified = false;
+    bool loaded = false;                 // placed, and its texts given
     bool filling = false;                // the window's own changes of its list and boxes
     std::optional<std::size_t> editing;  // the item in the dialog; none for a new one
     HWND lastFocus = nullptr;            // the control that had the focus when the window was left

@@ -50,9 +50,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 
     MSG message{};
     for (;;) {
-        // An empty queue: everything is drawn (and Wine has shown it).
+        // An empty queue: everything is drawn (and Wine has shown it). A
+        // hidden window is made, and the queue looked at again before the next.
         if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            window.LoadHiddenWindows();
+            if (window.LoadNextHiddenWindow())
+                continue;
             if (GetMessageW(&message, nullptr, 0, 0) <= 0)
                 break;
         } else if (message.message == WM_QUIT) {

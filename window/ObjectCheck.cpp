@@ -103,6 +103,9 @@ std::optional<ObjectCheck> CheckObject(const ObjectEntry& entry, double marginMm
     const auto own = static_cast<std::size_t>(kind - ruler::kRulerKinds.data());
 
     ObjectCheck check{rulerLength, {}, SizeVerdict::kGood, true};
+    // Made to size at once: the blocks a growing list leaves behind make
+    // Wine's heap search long free lists, five times a large sheet's check.
+    check.dimensions.reserve(entry.lengthsMm.size());
     for (std::size_t i = 0; i < entry.lengthsMm.size(); ++i) {
         std::optional<DimensionCheck> dimension =
             CheckDimension(object->dimensions[i], entry.lengthsMm[i], entry, own, marginMm);

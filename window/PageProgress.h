@@ -10,4 +10,8 @@ namespace nox::window {
 
 using PageProgress = std::function<bool(int pages, int count)>;
 
+// Pages made sooner than this show no progress: a box that flashed up and
+// went would only distract.
+inline constexpr int kPageProgressShownAfterMs = 500;
+
 }  // namespace nox::window

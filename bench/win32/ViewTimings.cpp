@@ -2,9 +2,13 @@
 // one full draw of the ruler view through the GDI surface at the designed
 // size in each script; one drag step of the real main window, from the
 // timer tick that reads the moved pointer to the repainted view; the
-// hidden windows made after the first frame; and the size sheet's opening,
-// from the main window's menu command to the sheet window painted. Prints
-// the median of many runs of each, in microseconds, as NAME=VALUE lines.
+// hidden windows made after the first frame, all of them and the longest
+// of the steps they are made in; the size sheet's opening, from the main
+// window's menu command to the sheet window painted; and, given a sheet
+// file, its opening from the command line's request to the sheet window
+// painted. Prints the median of many runs of each, in microseconds, as
+// NAME=VALUE lines.
+// Usage: nox_view_timings.exe [SHEET_FILE]
 #include <windows.h>
 
 #include <commctrl.h>
@@ -14,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ruler/FixedScript.h"
@@ -39,6 +44,22 @@ constexpr int kDragStepPixels = 20;  // 3 mm at 96 dpi
 // A first opening makes a main window each time: fewer runs.
 constexpr int kFirstOpeningWarmUpRuns = 3;
 constexpr int kFirstOpeningRuns = 31;
+// A large sheet's opening takes a few tenths of a second: fewer still.
+constexpr int kFileOpeningWarmUpRuns = 1;
+constexpr int kFileOpeningRuns = 9;
+
+double MicrosecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double Median(std::vector<double> times)
+{
+    const auto middle = times.begin() + std::ptrdiff_t(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
 
 // The median time of run(), each time after an untimed prepare().
 double MedianMicroseconds(
@@ -55,11 +76,9 @@ double MedianMicroseconds(
         const auto start = std::chrono::steady_clock::now();
         run();
         GdiFlush();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        times.push_back(MicrosecondsSince(start));
     }
-    std::nth_element(times.begin(), times.begin() + timedRuns / 2, times.end());
-    return times[std::size_t(timedRuns / 2)];
+    return Median(std::move(times));
 }
 
 void TimeFullDraws()
@@ -130,31 +149,59 @@ void TimeDragStep(HINSTANCE instance)
     DestroyWindow(main);
 }
 
+// Main windows as nox.exe makes its own, shown and drawn, each in place of
+// the one before.
+class NewMainWindows {
+public:
+    explicit NewMainWindows(HINSTANCE instance) : instance(instance)
+    {
+        GetModuleFileNameW(nullptr, executable, MAX_PATH);
+    }
+
+    std::unique_ptr<nox::win32::MainWindow> Next(std::unique_ptr<nox::win32::MainWindow> last)
+    {
+        if (last)
+            DestroyWindow(last->Handle());
+        auto window = std::make_unique<nox::win32::MainWindow>(instance, store, executable);
+        window->Show();
+        PumpMessages();
+        return window;
+    }
+
+private:
+    HINSTANCE instance;
+    nox::window::RegistryStore store;
+    wchar_t executable[MAX_PATH] = {};
+};
+
 // What nox.exe does once its queue first empties after the first frame:
 // the tip window, the About dialog and the size sheet made hidden (of a new
-// main window each time). Then, from the menu command to the sheet window
+// main window each time), one step at each empty queue, with the longest of
+// those steps. Then, from the menu command to the sheet window
 // and its controls painted: at its first opening after that, and shown again
 // after it was hidden. The sheet is empty: a new one, as at every start.
 void TimeSheetOpening(HINSTANCE instance)
 {
-    nox::window::RegistryStore store;
-    wchar_t executable[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, executable, MAX_PATH);
+    NewMainWindows windows(instance);
     std::unique_ptr<nox::win32::MainWindow> window;
-    const auto newMainWindow = [&] {
-        if (window)
-            DestroyWindow(window->Handle());
-        window = std::make_unique<nox::win32::MainWindow>(instance, store, executable);
-        window->Show();
-        PumpMessages();
-    };
+    const auto newMainWindow = [&] { window = windows.Next(std::move(window)); };
+    std::vector<double> longestSteps;
     const auto loadHidden = [&] {
-        window->LoadHiddenWindows();
-        PumpMessages();
+        double longest = 0;
+        for (bool made = true; made;) {
+            const auto start = std::chrono::steady_clock::now();
+            made = window->LoadNextHiddenWindow();
+            PumpMessages();
+            GdiFlush();
+            longest = std::max(longest, MicrosecondsSince(start));
+        }
+        longestSteps.push_back(longest);
     };
     const double load =
         MedianMicroseconds(loadHidden, newMainWindow, kFirstOpeningWarmUpRuns, kFirstOpeningRuns);
+    longestSteps.erase(longestSteps.begin(), longestSteps.begin() + kFirstOpeningWarmUpRuns);
     std::printf("hidden_windows_load_us=%.1f\n", load);
+    std::printf("hidden_windows_longest_step_us=%.1f\n", Median(longestSteps));
     const auto open = [&] {
         SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(nox::win32::kSheetMenuId, 0), 0);
         PumpMessages();  // the paints the showing asked for
@@ -175,9 +222,30 @@ void TimeSheetOpening(HINSTANCE instance)
     DestroyWindow(window->Handle());
 }
 
+// nox.exe FILE: from the request to open the sheet to its window painted,
+// after the hidden windows are made, of a new main window each time.
+void TimeSheetFileOpening(HINSTANCE instance, const wchar_t* file)
+{
+    NewMainWindows windows(instance);
+    std::unique_ptr<nox::win32::MainWindow> window;
+    const auto newMainWindow = [&] {
+        window = windows.Next(std::move(window));
+        while (window->LoadNextHiddenWindow())
+            PumpMessages();
+    };
+    const double open = MedianMicroseconds(
+        [&] {
+            window->ShowSheetFile(file);
+            PumpMessages();
+        },
+        newMainWindow, kFileOpeningWarmUpRuns, kFileOpeningRuns);
+    std::printf("sheet_file_open_us=%.1f\n", open);
+    DestroyWindow(window->Handle());
+}
+
 }  // namespace
 
-int main()
+int wmain(int argc, wchar_t** argv)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     nox::win32::RegisterEmbeddedFonts(instance);
@@ -187,5 +255,7 @@ int main()
     TimeFullDraws();
     TimeDragStep(instance);
     TimeSheetOpening(instance);
+    if (argc > 1)
+        TimeSheetFileOpening(instance, argv[1]);
     return 0;
 }

@@ -14,7 +14,7 @@ readonly PREFIX_TIMEOUT_SECONDS=120
 # Room for the main window at 144 dots per inch.
 readonly SCREEN=1920x1200x24
 scenarios=(first-start unicode-title tcvn3-script drag about dpi-144 damaged-key sheet sheet-names sheet-files
-  margin-setting print-table status-at-start option-keys thumb-release menu-font installer)
+  margin-setting print-table status-at-start option-keys thumb-release menu-font big-sheet installer)
 [ $# -le 1 ] || scenarios=("${@:2}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nox-e2e-wine.XXXXXX")
@@ -45,6 +45,10 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$WINDOW_PLACES" "$here/w
 export MAIN_STATE=$work/main_state.exe
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$MAIN_STATE" "$here/main_state.cpp" \
   >"$work/build.log" 2>&1 || abort "main_state.cpp: $(head -n 3 "$work/build.log")"
+# The reader of a list's lines that the big-sheet scenario runs beside nox.exe.
+export LIST_LINES=$work/list_lines.exe
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -municode -o "$LIST_LINES" "$here/list_lines.cpp" \
+  >"$work/build.log" 2>&1 || abort "list_lines.cpp: $(head -n 3 "$work/build.log")"
 
 # One prefix is made (which takes a while), then copied for each scenario. No
 # Mono or Gecko prompts, no menu entries on the host, no crash dialog that

@@ -1,7 +1,7 @@
 # One end-to-end scenario of nox.exe under Wine in a running X server.
 # Usage: bash e2e/wine/scenario.sh NOX_EXE NAME SCRATCH SHOTS
 # Expects from e2e/wine/run.sh: WINE_TEMPLATE, SETUP_EXE, NOX_VERSION,
-# AUTHOR_PAGE, WINDOW_PLACES, MAIN_STATE and the Wine environment.
+# AUTHOR_PAGE, WINDOW_PLACES, MAIN_STATE, LIST_LINES and the Wine environment.
 # Exits 0 when the scenario passes; otherwise SCRATCH/why says what went wrong.
 set -uo pipefail
 program=$1
@@ -352,6 +352,46 @@ margin_setting() {
   [ "$(red_pixels "$window")" -eq 0 ] || fail "a new sheet does not check with the stored 50 mm margin"
 }
 
+# A sheet of 20,000 items, given on the command line: its window shows with
+# a line for every item and dimension, the list gives the first and the last
+# item's lines with their labels, a good verdict shows in red, and the list
+# still answers the keys: from the last tab stop, Down chooses the first
+# line and End the last.
+readonly BIG_SHEET_ITEMS=20000
+big_sheet() {
+  local file=$E2E_SCRATCH/big.noxsheet title window expected shown last
+  python3 "$e2e/../bench/sheets/big-sheet.py" "$BIG_SHEET_ITEMS" >"$file" || fail "could not write the sheet"
+  # The lines there must be, and the first line of the last item.
+  expected=$(python3 -c 'import json, sys
+items = json.load(open(sys.argv[1]))["items"]
+lines = sum(1 + len(item["lengths_mm"]) for item in items)
+print(lines, lines - 1 - len(items[-1]["lengths_mm"]))' "$file") || fail "could not read the sheet back"
+  start_nox "$(wine_tool winepath -w "$file")"
+  wait_main "$TITLE_NO_ACCENTS" >/dev/null
+  title="Bảng lớn $BIG_SHEET_ITEMS hạng mục - $SHEET_TITLE"
+  window=$(wait_window "$title")
+  sleep 0.5
+  shot opened
+  list_lines() { wine_tool "$LIST_LINES" "$title" "$@"; }
+  read -r lines last <<<"$expected"
+  shown=$(list_lines 0 "$last") || fail "no list in the sheet window"
+  grep -qx "lines $lines" <<<"$shown" || fail "the list does not show $lines lines: $(head -n 1 <<<"$shown")"
+  grep -q $'^0\tHang muc so 1 tang 1\t' <<<"$shown" ||
+    fail "the first line is not the first item's: $(sed -n 3p <<<"$shown" | cut -c 1-120)"
+  grep -q "^$last"$'\t'"Hang muc so $BIG_SHEET_ITEMS " <<<"$shown" ||
+    fail "line $last is not the last item's: $(sed -n 4p <<<"$shown" | cut -c 1-120)"
+  [ "$(red_pixels "$window")" -gt 0 ] || fail "no good verdict shows in red"
+
+  xdotool key shift+Tab Down
+  sleep 0.3
+  grep -qx "selected 0" <<<"$(list_lines)" || fail "Down did not choose the first line: $(list_lines | sed -n 2p)"
+  xdotool key End
+  sleep 0.3
+  grep -qx "selected $((lines - 1))" <<<"$(list_lines)" ||
+    fail "End did not choose the last line: $(list_lines | sed -n 2p)"
+  shot last-line
+}
+
 # The good-size table dialog, from its menu item by Alt+T, prints through the
 # system's print dialog. Wine here has no printer: its dialog says so, and
 # closing that box leaves the table dialog as it was, with no message of ours.
@@ -590,6 +630,7 @@ case $E2E_NAME in
   option-keys) option_keys ;;
   thumb-release) thumb_release ;;
   menu-font) menu_font ;;
+  big-sheet) big_sheet ;;
   installer) installer ;;
   *) fail "no scenario named $E2E_NAME" ;;
 esac

@@ -442,6 +442,11 @@ const Commented kCommented[] = {
      SetV, kHeader5 + "\n[HKEY_CURRENT_USER\\A]\n\"h\"=hex:01,02\n\"v\"=dword:00000009\n"},
     {"AfterASection", kHeader5 + "\n[HKEY_CURRENT_USER\\A] ; mine\n\"v\"=dword:00000001\n", SetV,
      kHeader5 + "\n[HKEY_CURRENT_USER\\A] ; mine\n\"v\"=dword:00000009\n"},
+    // Blanks after a carriage return: the comment ends before both, or a
+    // rewrite would end its line early.
+    {"EndingInCarriageReturns",
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A] ; mine\r  \r\n\"v\"=dword:00000001 ; was\r \r\n", SetV,
+     kHeader5 + "\n[HKEY_CURRENT_USER\\A] ; mine\n\"v\"=dword:00000009 ; was\n"},
     {"AboveAValueRemoved",
      kHeader5
          + "\n[HKEY_CURRENT_USER\\A]\n; about v\n\"v\"=dword:00000001\n; about w\n"

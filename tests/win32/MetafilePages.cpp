@@ -22,7 +22,7 @@ MetafilePages::MetafilePages(const PaperArea& paper, ruler::ScriptIndex script,
                                    dc = StartPage();
                                    return dc;
                                });
-        draw(surface);
+        draw(surface, {});
     }
     pages.push_back(CloseEnhMetaFile(dc));
 }

@@ -76,7 +76,7 @@ template <typename Plan> Drawn DrawOnMetafiles(ruler::ScriptIndex script, Plan m
     const window::PageOptions options{
         .script = script, .decimalMark = u',', .date = {2026, 12, 22}};
     Drawn drawn;
-    MetafilePages pages(kA4At600Dpi, script, [&](PageSurface& gdi) {
+    MetafilePages pages(kA4At600Dpi, script, [&](PageSurface& gdi, const window::PageProgress&) {
         drawn.plan = makePlan(options, gdi);  // measured in the printer's fonts
         RecordingPages recording(gdi);
         window::DrawPagePlan(drawn.plan, options, recording);

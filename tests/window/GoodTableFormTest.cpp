@@ -94,5 +94,16 @@ TEST(PageTexts, HeadingsInEachScript)
     EXPECT_NE(PageTextsIn(ruler::kTcvn3).exportPdf, PageTextsIn(ruler::kUnicode).exportPdf);
 }
 
+TEST(PageTexts, ProgressSaysTheLayoutThenThePageBeingDrawn)
+{
+    EXPECT_EQ(PageProgressText(12, 0, ruler::kUnicode), u"Đang chuẩn bị các trang...");
+    EXPECT_EQ(PageProgressText(3, 12, ruler::kUnicode), u"Trang 4 / 12");
+    EXPECT_EQ(PageProgressText(0, 671, ruler::kNoAccents), u"Trang 1 / 671");
+    // The numbers stay digits in TCVN3, after the words in its codes.
+    EXPECT_EQ(PageProgressText(9, 10, ruler::kTcvn3),
+              ruler::InScript(u"Trang ", ruler::kTcvn3) + u"10 / 10");
+    EXPECT_EQ(PageProgressText(1, 2, 3), u"");
+}
+
 }  // namespace
 }  // namespace nox::window

@@ -5,17 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/window/SheetItemFixture.h"
+
 namespace nox::window {
 namespace {
-
-SheetItem Item(std::u16string label, std::string key, std::vector<double> lengths)
-{
-    SheetItem item;
-    item.label = std::move(label);
-    item.objectKey = std::move(key);
-    item.lengthsMm = std::move(lengths);
-    return item;
-}
 
 // A bit of everything a sheet holds: Vietnamese, quotes and a line break in
 // the texts, a rough opening with its frame, a size that is no whole

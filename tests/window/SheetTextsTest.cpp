@@ -9,6 +9,7 @@
 
 #include "ruler/PalaceMeanings.h"
 #include "ruler/ScriptCodec.h"
+#include "tests/window/SheetItemFixture.h"
 #include "window/AccessibleText.h"
 #include "window/VerdictLook.h"
 
@@ -128,15 +129,6 @@ TEST(SheetTexts, Millimetres)
     EXPECT_EQ(MillimetreText(810.5, u','), u"810,5");
     EXPECT_EQ(MillimetreText(810.25, u'.'), u"810.3");
     EXPECT_EQ(MillimetreText(0, u'.'), u"0");
-}
-
-SheetItem Item(std::u16string label, std::string key, std::vector<double> lengths)
-{
-    SheetItem item;
-    item.label = std::move(label);
-    item.objectKey = std::move(key);
-    item.lengthsMm = std::move(lengths);
-    return item;
 }
 
 ObjectCheck Checked(const SheetItem& item, double margin = ruler::kDefaultMarginMm)
