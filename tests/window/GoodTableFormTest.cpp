@@ -36,8 +36,9 @@ TEST_P(GoodTableFormRead, ReadsOrSaysWhatIsWrong)
         EXPECT_FALSE(text.empty());
         // A number refused for its marks: the box's name, and why.
         const std::u16string why = NumberProblemText(c.number, ruler::kUnicode);
-        if (c.number == NumberProblem::kGroupSeparators || c.number == NumberProblem::kTwoMarks)
+        if (c.number == NumberProblem::kGroupSeparators || c.number == NumberProblem::kTwoMarks) {
             EXPECT_NE(text.find(why), std::u16string::npos);
+        }
     }
 }
 
