@@ -355,36 +355,34 @@ TEST(SheetTexts, TheSheetsLineSaysWhyTheMarginIsRefused)
 TEST(SheetTexts, CentimetreHints)
 {
     const struct {
-        SheetItem item;
+        std::string object;
+        std::vector<double> lengthsMm;
         ruler::ScriptIndex script;
         char16_t mark;
         std::u16string hint;
     } cases[] = {
-        {{.objectKey = "door", .lengthsMm = {81, 2120}},
-         kUnicode,
-         u',',
-         u"Chiều rộng 81 mm? Có phải 81 cm (810 mm)?"},
-        {{.objectKey = "door", .lengthsMm = {81.5, 212}},
+        {"door", {81, 2120}, kUnicode, u',', u"Chiều rộng 81 mm? Có phải 81 cm (810 mm)?"},
+        {"door",
+         {81.5, 212},
          kUnicode,
          u',',
          u"Chiều rộng 81,5 mm? Có phải 81,5 cm (815 mm)? Chiều cao 212 mm? Có phải 212 cm "
          u"(2120 mm)?"},
-        {{.objectKey = "door", .lengthsMm = {81}},
-         kNoAccents,
-         u'.',
-         u"Chieu rong 81 mm? Co phai 81 cm (810 mm)?"},
-        {{.objectKey = "door", .lengthsMm = {81}},
+        {"door", {81}, kNoAccents, u'.', u"Chieu rong 81 mm? Co phai 81 cm (810 mm)?"},
+        {"door",
+         {81},
          kTcvn3,
          u'.',
          ruler::ToTcvn3(u"Chiều rộng ") + u"81" + ruler::ToTcvn3(u" mm? Có phải ") + u"81"
              + ruler::ToTcvn3(u" cm (") + u"810" + ruler::ToTcvn3(u" mm)?")},
-        {{.objectKey = "door", .lengthsMm = {810, 2120}}, kUnicode, u',', u""},
-        {{.objectKey = "other", .lengthsMm = {81}}, kUnicode, u',', u""},
-        {{.objectKey = "no-such-object", .lengthsMm = {81}}, kUnicode, u',', u""},
-        {{.objectKey = "door", .lengthsMm = {81}}, 3, u',', u""},
+        {"door", {810, 2120}, kUnicode, u',', u""},
+        {"other", {81}, kUnicode, u',', u""},
+        {"no-such-object", {81}, kUnicode, u',', u""},
+        {"door", {81}, 3, u',', u""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CentimetreHint(c.item, c.script, c.mark), c.hint) << c.item.objectKey;
+        EXPECT_EQ(CentimetreHint(Item(u"", c.object, c.lengthsMm), c.script, c.mark), c.hint)
+            << c.object;
 }
 
 }  // namespace
