@@ -30,7 +30,7 @@ void Say(const std::u16string& line)
 
 int RunPdfJob(const window::PdfJob& job, const window::SettingsStore& store)
 {
-    const ruler::ScriptIndex script = job.script ? *job.script : window::ReadLanguage(store);
+    const ruler::ScriptIndex script = job.script ? *job.script : window::ReadPageLanguage(store);
     const window::PageOptions options = TodaysPageOptions(script);
     window::SheetFileProblem written = window::SheetFileProblem::kNone;
     if (job.sheetFile) {

@@ -2,9 +2,9 @@
 
 namespace nox::ruler {
 
-std::optional<ScriptIndex> ScriptNamed(std::string_view name, std::string_view noAccentsName)
+std::optional<ScriptIndex> ScriptNamed(std::string_view name)
 {
-    if (name == noAccentsName)
+    if (name == "plain" || name == "no-accents")
         return kNoAccents;
     if (name == "unicode")
         return kUnicode;

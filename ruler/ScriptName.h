@@ -1,6 +1,6 @@
-// The script a command line names. Unicode and TCVN3 are named alike by every
-// program; the script without accents has each program's own word
-// ("no-accents" for nox --pdf, "plain" for nox-lookup).
+// The script a command line names, the same words in every program: the
+// script without accents is "plain" or "no-accents" (nox-lookup said the
+// one, nox --pdf the other, and both stay understood).
 #pragma once
 
 #include <optional>
@@ -10,7 +10,10 @@
 
 namespace nox::ruler {
 
-// "unicode", "tcvn3" or noAccentsName, in small letters; no other word.
-std::optional<ScriptIndex> ScriptNamed(std::string_view name, std::string_view noAccentsName);
+// "plain", "no-accents", "unicode" or "tcvn3", in small letters; no other word.
+std::optional<ScriptIndex> ScriptNamed(std::string_view name);
+
+// The words as the programs' messages list them.
+inline constexpr std::string_view kScriptNames = "plain (or no-accents), unicode or tcvn3";
 
 }  // namespace nox::ruler

@@ -40,11 +40,11 @@ GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm)
 
 std::optional<TableRuler> TableRulerNamed(std::string_view name)
 {
-    if (name == "522")
+    if (name == "522" || name == "52.2")
         return TableRuler::k522;
-    if (name == "429")
+    if (name == "429" || name == "42.9")
         return TableRuler::k429;
-    if (name == "388")
+    if (name == "388" || name == "38.8")
         return TableRuler::k388;
     if (name == "all")
         return TableRuler::kAll;

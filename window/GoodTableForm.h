@@ -53,7 +53,8 @@ GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm);
 GoodTableReading ReadGoodTableForm(TableRuler ruler, std::u16string_view from,
                                    std::u16string_view to, char16_t decimalMark);
 
-// "522", "429", "388" or "all", as the command line names the ruler.
+// "522", "429", "388" (or "52.2", "42.9", "38.8", as nox-lookup names them
+// too) or "all", as the command line names the ruler.
 std::optional<TableRuler> TableRulerNamed(std::string_view name);
 
 }  // namespace nox::window

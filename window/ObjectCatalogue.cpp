@@ -147,6 +147,49 @@ const std::vector<CatalogueObject>& ObjectCatalogue()
     return catalogue;
 }
 
+std::vector<std::size_t> QuotedOrder(const CatalogueObject& object)
+{
+    // A kitchen platform has a length along its wall and no width: the
+    // length comes first, where a width would.
+    const auto rank = [](DimensionKind kind) {
+        switch (kind) {
+        case DimensionKind::kWidth:
+            return 0;
+        case DimensionKind::kLength:
+            return 1;
+        case DimensionKind::kDepth:
+            return 2;
+        case DimensionKind::kHeight:
+            break;
+        }
+        return 3;
+    };
+    std::vector<std::size_t> order(object.dimensions.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::ranges::stable_sort(order, {},
+                             [&](std::size_t i) { return rank(object.dimensions[i].kind); });
+    return order;
+}
+
+std::optional<std::vector<double>> StoredOrder(const CatalogueObject& object,
+                                               const std::vector<double>& quoted)
+{
+    const std::vector<std::size_t> order = QuotedOrder(object);
+    if (quoted.size() > order.size())
+        return std::nullopt;
+    std::vector<std::optional<double>> stored(quoted.size());
+    for (std::size_t i = 0; i < quoted.size(); ++i) {
+        if (order[i] >= stored.size())
+            return std::nullopt;
+        stored[order[i]] = quoted[i];
+    }
+    std::vector<double> lengths;
+    for (const std::optional<double>& length : stored)
+        lengths.push_back(*length);
+    return lengths;
+}
+
 const CatalogueObject* FindObject(std::string_view key)
 {
     const std::vector<CatalogueObject>& catalogue = ObjectCatalogue();

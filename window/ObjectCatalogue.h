@@ -3,6 +3,8 @@
 // masses), on which ruler by custom, and the sizes it usually has.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,7 @@ struct CatalogueObject {
     double ruler;  // the ruler most sources use (or the default of a user's choice)
     std::vector<double> otherConventions;  // rulers that other sources use
     bool rulerChosenByUser;
-    std::vector<ObjectDimension> dimensions;  // in the order sizes are quoted (W × H × D)
+    std::vector<ObjectDimension> dimensions;  // in the order size sheets store them
 };
 
 // Whether a size of the dimension looks like centimetres typed as
@@ -53,5 +55,18 @@ const std::vector<CatalogueObject>& ObjectCatalogue();
 
 // The object of a key, or nullptr.
 const CatalogueObject* FindObject(std::string_view key);
+
+// The order in which the command line takes and lists an object's sizes:
+// width first, then length or depth, then height, for every object. Indices
+// into dimensions, whose stored order differs for some objects (a desk is
+// stored height, width, depth), so that the files of today keep their
+// meaning.
+std::vector<std::size_t> QuotedOrder(const CatalogueObject& object);
+
+// Sizes given in the quoted order, in the stored order; none when they are
+// not the stored order's first dimensions (a desk's width alone leaves its
+// height, stored first, unknown).
+std::optional<std::vector<double>> StoredOrder(const CatalogueObject& object,
+                                               const std::vector<double>& quoted);
 
 }  // namespace nox::window

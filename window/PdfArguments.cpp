@@ -1,29 +1,30 @@
 #include "window/PdfArguments.h"
 
+#include <cstddef>
 #include <string_view>
 
 #include "ruler/ScriptName.h"
 #include "text/EscapedText.h"
+#include "text/LengthText.h"
 #include "text/PathText.h"
 
 namespace nox::window {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: nox --pdf OUT.pdf SHEET.json | nox --pdf OUT.pdf --good RULER FROM TO "
-    "[--script no-accents|unicode|tcvn3]";
+    "usage: nox --pdf OUT.pdf SHEET.noxsheet | nox --pdf OUT.pdf --good RULER FROM TO "
+    "[--script plain|unicode|tcvn3]";
 
-std::u16string Wide(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
+constexpr std::string_view kScriptWithValue = "--script=";
+constexpr std::size_t kGoodArgumentCount = 3;
 
 std::string TableProblem(GoodTableProblem problem)
 {
     switch (problem) {
     case GoodTableProblem::kNone:
-        break;
     case GoodTableProblem::kFromNotANumber:
-        return "--good: FROM is not a number of millimetres";
     case GoodTableProblem::kToNotANumber:
-        return "--good: TO is not a number of millimetres";
+        break;
     case GoodTableProblem::kOutOfRange:
         return "--good: FROM and TO must lie from 0 to " + std::to_string(kLongestTableMm) + " mm";
     case GoodTableProblem::kFromAfterTo:
@@ -32,47 +33,149 @@ std::string TableProblem(GoodTableProblem problem)
     return {};
 }
 
-PdfArguments Problem(std::string text)
-{
-    PdfArguments result;
-    result.asked = true;
-    result.problem = text + " (" + std::string(kUsage) + ")";
-    return result;
-}
+class PdfReader {
+public:
+    explicit PdfReader(const std::vector<std::string>& args) : arguments(args) {}
+
+    PdfArguments Read()
+    {
+        bool optionsEnded = false;
+        while (problem.empty() && next < arguments.size()) {
+            const std::string& arg = arguments[next++];
+            if (optionsEnded || arg.empty() || !arg.starts_with("--")) {
+                ReadSheet(arg);
+            } else if (arg == "--") {
+                optionsEnded = true;
+            } else {
+                ReadOption(arg);
+            }
+        }
+        if (problem.empty())
+            CheckTogether();
+        if (!problem.empty())
+            return {true, problem + " (" + std::string(kUsage) + ")", {}};
+        return {true, {}, job};
+    }
+
+private:
+    void ReadOption(std::string_view arg)
+    {
+        if (arg == "--pdf") {
+            const std::string* out = Value("--pdf needs the file to write");
+            if (out != nullptr && outputGiven)
+                problem = "give --pdf once";
+            if (out != nullptr && !outputGiven) {
+                job.output = text::PathOf(*out);
+                outputGiven = true;
+            }
+        } else if (arg == "--script") {
+            if (const std::string* name = Value("--script needs a script"))
+                ReadScript(*name);
+        } else if (arg.starts_with(kScriptWithValue)) {
+            ReadScript(arg.substr(kScriptWithValue.size()));
+        } else if (arg == "--good") {
+            ReadGood();
+        } else {
+            problem = "unknown option " + text::QuotedArgument(arg);
+        }
+    }
+
+    // The argument after an option; none (and the problem said) at the end or
+    // where the next is an option itself.
+    const std::string* Value(std::string_view missing)
+    {
+        if (next == arguments.size() || arguments[next].empty()
+            || arguments[next].starts_with("--")) {
+            problem = missing;
+            return nullptr;
+        }
+        return &arguments[next++];
+    }
+
+    void ReadScript(std::string_view name)
+    {
+        job.script = ruler::ScriptNamed(name);
+        if (!job.script) {
+            problem = "--script: no script named " + text::QuotedArgument(name) + " (use "
+                      + std::string(ruler::kScriptNames) + ")";
+        }
+    }
+
+    void ReadSheet(const std::string& arg)
+    {
+        if (arg.empty()) {
+            problem = "an empty file name";
+        } else if (job.sheetFile) {
+            problem = "give one sheet file at most";
+        } else {
+            job.sheetFile = text::PathOf(arg);
+        }
+    }
+
+    void ReadGood()
+    {
+        if (goodGiven) {
+            problem = "give --good once";
+            return;
+        }
+        goodGiven = true;
+        if (arguments.size() - next < kGoodArgumentCount) {
+            problem = "--good needs RULER FROM TO";
+            return;
+        }
+        const std::string& rulerName = arguments[next++];
+        const text::LengthReading from = text::ReadLength(arguments[next++]);
+        const text::LengthReading to = text::ReadLength(arguments[next++]);
+        const std::optional<TableRuler> ruler = TableRulerNamed(rulerName);
+        if (!ruler) {
+            problem = "--good: RULER must be 522, 429, 388 or all, not "
+                      + text::QuotedArgument(rulerName);
+        } else if (!from.millimetres) {
+            problem = "--good: FROM " + from.error;
+        } else if (!to.millimetres) {
+            problem = "--good: TO " + to.error;
+        } else {
+            const GoodTableReading reading = RequestFor(*ruler, *from.millimetres, *to.millimetres);
+            problem = TableProblem(reading.problem);
+            job.table = reading.request;
+        }
+    }
+
+    void CheckTogether()
+    {
+        if (!outputGiven) {
+            problem = "--pdf needs the file to write";
+        } else if (goodGiven == job.sheetFile.has_value()) {
+            problem = "--pdf needs a sheet file or --good RULER FROM TO";
+        }
+    }
+
+    const std::vector<std::string>& arguments;
+    std::size_t next = 0;
+    PdfJob job;
+    std::string problem;
+    bool outputGiven = false;
+    bool goodGiven = false;
+};
 
 }  // namespace
 
+bool AsksForPdf(const std::vector<std::string>& arguments)
+{
+    for (const std::string& arg : arguments) {
+        if (arg == "--")
+            return false;
+        if (arg == "--pdf")
+            return true;
+    }
+    return false;
+}
+
 PdfArguments ReadPdfArguments(const std::vector<std::string>& arguments)
 {
-    if (arguments.empty() || arguments[0] != "--pdf")
+    if (!AsksForPdf(arguments))
         return {};
-    std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    PdfJob job;
-    if (rest.size() >= 2 && rest[rest.size() - 2] == "--script") {
-        job.script = ruler::ScriptNamed(rest.back(), "no-accents");
-        if (!job.script)
-            return Problem("--script: no script named " + text::QuotedArgument(rest.back()));
-        rest.resize(rest.size() - 2);
-    }
-    if (rest.empty() || rest[0].empty() || rest[0].starts_with("--"))
-        return Problem("--pdf needs the file to write");
-    job.output = text::PathOf(rest[0]);
-    if (rest.size() == 2 && !rest[1].starts_with("--")) {
-        job.sheetFile = text::PathOf(rest[1]);
-    } else if (rest.size() == 5 && rest[1] == "--good") {
-        const std::optional<TableRuler> ruler = TableRulerNamed(rest[2]);
-        if (!ruler)
-            return Problem("--good: RULER must be 522, 429, 388 or all, not "
-                           + text::QuotedArgument(rest[2]));
-        const GoodTableReading reading =
-            ReadGoodTableForm(*ruler, Wide(rest[3]), Wide(rest[4]), u'.');
-        if (reading.problem != GoodTableProblem::kNone)
-            return Problem(TableProblem(reading.problem));
-        job.table = reading.request;
-    } else {
-        return Problem("--pdf needs a sheet file or --good RULER FROM TO");
-    }
-    return {true, {}, job};
+    return PdfReader(arguments).Read();
 }
 
 }  // namespace nox::window

@@ -1,8 +1,10 @@
 // The command line that writes a PDF without showing a window:
-//   nox --pdf OUT.pdf SHEET.json
-//   nox --pdf OUT.pdf --good RULER FROM TO      (RULER: 522, 429, 388 or all; mm)
-// either followed, if wished, by --script no-accents|unicode|tcvn3 (by
-// default the script the program was last used in).
+//   nox --pdf OUT.pdf SHEET.noxsheet
+//   nox --pdf OUT.pdf --good RULER FROM TO      (RULER: 522, 429, 388 or all)
+// with, if wished, --script plain|no-accents|unicode|tcvn3 (by default the
+// script the program was last used in, Unicode before it was ever used). The
+// options come in any order; FROM and TO are lengths as nox-lookup reads
+// them (700mm, 70cm, 0.7m, 70,5; centimetres when no unit is given).
 #pragma once
 
 #include <filesystem>
@@ -23,12 +25,15 @@ struct PdfJob {
 };
 
 struct PdfArguments {
-    bool asked = false;   // the first argument is --pdf
+    bool asked = false;   // --pdf is among the options
     std::string problem;  // one line, for standard error; empty when the job is good
     PdfJob job;
 };
 
 // The arguments after the program's name.
 PdfArguments ReadPdfArguments(const std::vector<std::string>& arguments);
+
+// Whether --pdf comes among the options (before any "--").
+bool AsksForPdf(const std::vector<std::string>& arguments);
 
 }  // namespace nox::window

@@ -11,7 +11,16 @@ namespace nox::window {
 ProgramRequest ReadProgramArguments(const std::vector<std::string>& args, PdfCommand pdf)
 {
     ProgramRequest request;
-    if (pdf == PdfCommand::kTaken && !args.empty() && args[0] == "--pdf") {
+    if (pdf == PdfCommand::kTaken && AsksForPdf(args)) {
+        // As without --pdf, the help or the version is shown whatever else is asked.
+        for (const std::string& arg : args) {
+            if (arg == "--")
+                break;
+            if (arg == "--help" || arg == "-h")
+                return {ProgramAction::kHelp, {}, {}};
+            if (arg == "--version")
+                return {ProgramAction::kVersion, {}, {}};
+        }
         PdfArguments job = ReadPdfArguments(args);
         if (!job.problem.empty())
             return {ProgramAction::kUsageError, {}, job.problem};
@@ -66,13 +75,17 @@ Options:
     if (taken)
         text += R"(  --pdf OUT.pdf SHEET
            writes the size sheet in the file SHEET as pages to OUT.pdf,
-           without showing a window.
+           without showing a window. The options of --pdf come in any order.
   --pdf OUT.pdf --good RULER FROM TO
-           writes the table of good sizes from FROM to TO millimetres on the
-           ruler RULER (522, 429, 388, or all for the three) to OUT.pdf.
+           writes the table of good sizes from FROM to TO on the ruler RULER
+           (522, 429 or 388, or 52.2, 42.9 or 38.8; all for the three) to
+           OUT.pdf. FROM and TO are lengths with an optional unit: 700mm,
+           70cm, 70 or 0.7m (centimetres when no unit is given, as nox-lookup
+           reads them); a decimal comma is read as a point.
   --script SCRIPT
-           with --pdf: the pages' script, no-accents, unicode or tcvn3 (by
-           default the script Nox was last used in).
+           with --pdf: the pages' script, plain (or no-accents), unicode or
+           tcvn3; by default the script Nox was last used in, Unicode when
+           it has not been used yet.
 )";
     text += R"(  -h, --help
            shows this text.

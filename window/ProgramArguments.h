@@ -26,8 +26,8 @@ struct ProgramRequest {
 enum class PdfCommand { kTaken, kNotTaken };
 
 // The arguments after the program name, as text::PathOf reads them (bytes on
-// Linux, UTF-8 on Windows). --help and --version end the reading; a first
-// --pdf, where taken, reads the rest as ReadPdfArguments does.
+// Linux, UTF-8 on Windows). --help and --version end the reading; a --pdf
+// among the options, where taken, reads them all as ReadPdfArguments does.
 ProgramRequest ReadProgramArguments(const std::vector<std::string>& args, PdfCommand pdf);
 
 // What the program writes instead of showing its window: the help or the

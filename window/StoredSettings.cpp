@@ -97,6 +97,13 @@ ruler::ScriptIndex ReadLanguage(const SettingsStore& store)
                                                        : ruler::kNoAccents;
 }
 
+ruler::ScriptIndex ReadPageLanguage(const SettingsStore& store)
+{
+    constexpr std::int32_t kNoneStored = -1;
+    const std::int32_t stored = ReadInteger(store, LanguageName(), kNoneStored);
+    return stored == kNoneStored ? ruler::kUnicode : ReadLanguage(store);
+}
+
 void WriteClosingValues(SettingsStore& store, double viewOrigin, ruler::ScriptIndex script)
 {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();

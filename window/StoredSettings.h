@@ -25,6 +25,11 @@ std::int32_t ReadLastOrX(const SettingsStore& store);
 // A script outside 0..2, or none stored, reads as 0 (no accents).
 ruler::ScriptIndex ReadLanguage(const SettingsStore& store);
 
+// The script of pages written from the command line without --script: the
+// one last used, or Unicode when no script was ever stored (a PDF is read
+// by others, who need the accents more than the program's first look does).
+ruler::ScriptIndex ReadPageLanguage(const SettingsStore& store);
+
 // The closing write of the main window, both values together: the view's
 // left edge rounded to the nearest integer, halves to even, held within 32
 // bits, and the script.

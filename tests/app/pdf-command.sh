@@ -33,12 +33,28 @@ for word in "Nhà chị Lan" "Cửa phòng ngủ 2" "Bàn thờ treo" "Kích th�
 done
 check "sheet fonts embedded" bash -c "pdffonts '$out/cli-sheet.pdf' | tail -n +3 | awk '{ if (\$(NF-4) != \"yes\") bad = 1 } END { exit bad }'"
 
-# A table in no accents, the stored script's default.
-"$nox" --pdf "$out/cli-table.pdf" --good 522 700 1500
-check "table written" test -s "$out/cli-table.pdf"
-text=$(pdftotext -layout "$out/cli-table.pdf" -)
-for word in "Co tot tren thuoc 52" "tu 700 den 1500 mm" "718" "848" "Thien tai, Nhan loc"; do
-  check "table text '$word'" grep -qF "$word" <<<"$text"
+# A table from a program that has never stored a script: Unicode. FROM and
+# TO in millimetres, centimetres (a bare number) or metres alike.
+rm -rf "$XDG_CONFIG_HOME"
+for range in "700mm 1500mm" "70 150" "0,7m 1.5m"; do
+  rm -f "$out/cli-table.pdf"
+  # shellcheck disable=SC2086 # the two lengths
+  "$nox" --pdf "$out/cli-table.pdf" --good 522 $range
+  check "table $range written" test -s "$out/cli-table.pdf"
+  text=$(pdftotext -layout "$out/cli-table.pdf" -)
+  for word in "Cỡ tốt trên thước 52" "từ 700 đến 1500 mm" "718" "848" "Thiên tài, Nhân lộc"; do
+    check "table $range text '$word'" grep -qF "$word" <<<"$text"
+  done
+done
+
+# The options in any order, either word for the script without accents.
+for arguments in "--pdf $out/cli-any.pdf --script no-accents $out/cli-sheet.json" \
+  "$out/cli-sheet.json --script plain --pdf $out/cli-any.pdf"; do
+  rm -f "$out/cli-any.pdf"
+  # shellcheck disable=SC2086 # the arguments, none with a space
+  "$nox" $arguments 2>"$out/err"
+  check "'$arguments' written" test -s "$out/cli-any.pdf"
+  check "'$arguments' in no accents" grep -qF "Nha chi Lan" <<<"$(pdftotext -layout "$out/cli-any.pdf" -)"
 done
 
 # Bad arguments and a bad sheet: status 2, one line, no file.
@@ -56,13 +72,16 @@ done <<EOF_ARGS
 --pdf $out/bad.pdf
 --pdf $out/bad.pdf --good 600 0 100
 --pdf $out/bad.pdf --good 522 10 0
+--pdf $out/bad.pdf --good 522 0 1501
+--pdf $out/bad.pdf --good 522 0 10ft
+--pdf $out/bad.pdf $out/cli-sheet.json --good 522 0 10
 --pdf $out/bad.pdf --good 522 zero 100
 --pdf $out/bad.pdf $out/missing.json
 --pdf $out/bad.pdf $out/broken.json
 EOF_ARGS
 
 # A file that cannot be written: status 2, one line.
-"$nox" --pdf "$out/no-such-folder/x.pdf" --good 522 700 800 2>"$out/err"
+"$nox" --pdf "$out/no-such-folder/x.pdf" --good 522 700mm 800mm 2>"$out/err"
 status=$?
 check "unwritable: status 2, not $status" test "$status" -eq 2
 check "unwritable: one line" test "$(wc -l <"$out/err")" -eq 1
@@ -85,7 +104,7 @@ check "the link stays a link" test -L "$out/same/link.pdf"
 
 # A pipe as the output: refused at once, never opened (which would wait for a reader).
 rm -f "$out/pipe.pdf" && mkfifo "$out/pipe.pdf"
-timeout 20 "$nox" --pdf "$out/pipe.pdf" --good 522 700 800 2>"$out/err"
+timeout 20 "$nox" --pdf "$out/pipe.pdf" --good 522 700mm 800mm 2>"$out/err"
 status=$?
 check "pipe: status 2, not $status" test "$status" -eq 2
 check "pipe: one line" test "$(wc -l <"$out/err")" -eq 1
@@ -94,17 +113,17 @@ check "pipe: still a pipe" test -p "$out/pipe.pdf"
 # An old good PDF survives a write that fails (a file size limit stands for a
 # full disk) and one that is killed on the way (the same limit's signal).
 mkdir -p "$out/kept" && rm -rf "$out/kept" && mkdir "$out/kept"
-"$nox" --pdf "$out/kept/good.pdf" --good 522 700 800 2>"$out/err"
+"$nox" --pdf "$out/kept/good.pdf" --good 522 700mm 800mm 2>"$out/err"
 cp "$out/kept/good.pdf" "$out/good-copy.pdf"
 size_limit_kib=4
-(ulimit -f "$size_limit_kib"; trap '' XFSZ; exec "$nox" --pdf "$out/kept/good.pdf" --good all 0 15000) 2>"$out/err"
+(ulimit -f "$size_limit_kib"; trap '' XFSZ; exec "$nox" --pdf "$out/kept/good.pdf" --good all 0 15m) 2>"$out/err"
 status=$?
 check "full disk: status 2, not $status" test "$status" -eq 2
 check "full disk: one line" test "$(wc -l <"$out/err")" -eq 1
 check "full disk: the old PDF kept" cmp -s "$out/good-copy.pdf" "$out/kept/good.pdf"
 check "full disk: nothing left beside" test "$(ls -A "$out/kept")" = good.pdf
 # (In a shell of its own, which says its word on the signal to nobody.)
-bash -c 'ulimit -f "$1"; "$2" --pdf "$3" --good all 0 15000; exit $?' _ \
+bash -c 'ulimit -f "$1"; "$2" --pdf "$3" --good all 0 15m; exit $?' _ \
   "$size_limit_kib" "$nox" "$out/kept/good.pdf" 2>/dev/null
 status=$?
 check "killed: by the signal, not $status" test "$status" -gt 128
@@ -112,7 +131,7 @@ check "killed: the old PDF kept" cmp -s "$out/good-copy.pdf" "$out/kept/good.pdf
 check "killed: its twin left" test "$(ls -A "$out/kept" | wc -l)" -eq 2
 # The next write, once the twin is old, removes it.
 find "$out/kept" -name '.nox-*' -exec touch -d '1 hour ago' {} +
-"$nox" --pdf "$out/kept/good.pdf" --good 522 700 900 2>"$out/err"
+"$nox" --pdf "$out/kept/good.pdf" --good 522 700mm 900mm 2>"$out/err"
 check "the next write removes the twin" test "$(ls -A "$out/kept")" = good.pdf
 
 echo "$passes passed, $failures failed"

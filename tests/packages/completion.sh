@@ -26,6 +26,7 @@ offers() {
 
 offers '--script' --scr
 offers 'unicode' --script u
+offers 'no-accents' --script n
 offers '429' --good 4
 offers '388 429 522' --ruler ''
 offers 'main-door' --object mai

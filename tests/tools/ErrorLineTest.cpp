@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"C1CommandIntroducer",
                     {"--script", "\xc2\x9b"
                                  "2J"},
-                    R"(unknown script "\u009b2J" (use plain, unicode or tcvn3))"},
+                    R"(unknown script "\u009b2J" (use plain (or no-accents), unicode or tcvn3))"},
         HostileCase{"RightToLeftOverride",
                     {"81\xe2\x80\xae"
                      "mc"},

@@ -4,7 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "tools/nox-lookup/LengthText.h"
+#include "text/LengthText.h"
+#include "tools/nox-lookup/RulerText.h"
 
 namespace nox::lookup {
 namespace {
@@ -18,7 +19,7 @@ class ReadLengthTest : public testing::TestWithParam<LengthCase> {};
 
 TEST_P(ReadLengthTest, ReadsTheExactMillimetres)
 {
-    const LengthReading reading = ReadLength(GetParam().text);
+    const text::LengthReading reading = text::ReadLength(GetParam().text);
     ASSERT_TRUE(reading.millimetres) << reading.error;
     EXPECT_EQ(*reading.millimetres, GetParam().millimetres);
     EXPECT_EQ(std::signbit(*reading.millimetres), std::signbit(GetParam().millimetres));
@@ -51,7 +52,7 @@ class BadLengthTest : public testing::TestWithParam<BadLengthCase> {};
 
 TEST_P(BadLengthTest, ExplainsOnOneLine)
 {
-    const LengthReading reading = ReadLength(GetParam().text);
+    const text::LengthReading reading = text::ReadLength(GetParam().text);
     EXPECT_FALSE(reading.millimetres);
     EXPECT_NE(reading.error.find(GetParam().errorPart), std::string::npos) << reading.error;
     EXPECT_EQ(reading.error.find('\n'), std::string::npos);

@@ -39,6 +39,36 @@ TEST(ObjectArguments, AnObjectWithItsOptionsInAnyOrder)
     EXPECT_TRUE(ParseArguments({"--objects", "--tsv"}).options.listObjects);
 }
 
+// Sizes are given width first, then length or depth, then height, as
+// --objects lists them, and checked in the order size sheets store them.
+TEST(ObjectArguments, SizesInTheListedOrderAreStoredInTheFilesOrder)
+{
+    struct Case {
+        const char* key;
+        const char* sizes;
+        std::vector<double> storedMm;
+    };
+    const Case cases[] = {
+        {"door", "81x212", {810, 2120}},
+        {"bed", "160x200x45", {1600, 2000, 450}},
+        {"wardrobe", "120x60x210", {1200, 600, 2100}},
+        {"desk", "120x60x75", {750, 1200, 600}},              // stored H, W, D
+        {"step", "100x28x17", {170, 280, 1000}},              // stored H, D, W
+        {"kitchen-platform", "300x60x85", {850, 600, 3000}},  // stored H, D, L
+        {"tomb", "120x240x60", {2400, 1200, 600}},            // stored L, W, H
+        {"tomb", "120x240", {2400, 1200}},
+        {"tablet-frame", "40x20x60", {400, 600, 200}},  // stored W, H, D
+        {"tablet-frame", "40", {400}},
+        {"other", "100x50x200", {1000, 2000, 500}},  // stored W, H, D
+        {"hanging-altar", "81x48", {810, 480}},
+    };
+    for (const Case& c : cases) {
+        const ParsedArguments parsed = ParseArguments({"--object", c.key, c.sizes});
+        ASSERT_EQ(parsed.error, "") << c.key << " " << c.sizes;
+        EXPECT_EQ(parsed.options.object->lengthsMm, c.storedMm) << c.key << " " << c.sizes;
+    }
+}
+
 TEST(ObjectArguments, RefusedWithOneLine)
 {
     struct Case {
@@ -75,6 +105,11 @@ TEST(ObjectArguments, RefusedWithOneLine)
         {{"--rough", "81"}, "are for --object"},
         {{"--ruler", "522", "81"}, "are for --object"},
         {{"81x212"}, "unknown unit \"x212\""},
+        // Fewer sizes than dimensions, where those left out are not stored last.
+        {{"--object", "desk", "120"}, "desk takes 3 sizes in the order of --objects, not 1"},
+        {{"--object", "desk", "120x60"}, "takes 3 sizes"},
+        {{"--object", "tomb", "120"}, "tomb takes 2 or 3 sizes"},
+        {{"--object", "other", "100x200"}, "other takes 1 or 3 sizes"},
         {{"81x212", "abc"}, "\"abc\" is not a length"},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,11 @@
-// The sizes of --object (W[xH[xD]]) and the millimetre values of --margin,
+// The sizes of --object (81x212) and the millimetre values of --margin,
 // --frame and --slack as typed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tools/nox-lookup/LengthText.h"
+#include "text/LengthText.h"
 
 namespace nox::lookup {
 namespace {
@@ -32,7 +32,7 @@ TEST(ReadSizes, APartWithoutAUnitTakesTheLastPartsUnit)
         {"300", {3000}},
     };
     for (const Case& c : cases) {
-        const SizesReading sizes = ReadSizes(c.text);
+        const text::SizesReading sizes = text::ReadSizes(c.text);
         EXPECT_EQ(sizes.millimetres, c.millimetres) << c.text << ": " << sizes.error;
         EXPECT_EQ(sizes.error, "") << c.text;
     }
@@ -56,23 +56,23 @@ TEST(ReadSizes, WhatIsNoSizeIsSaidOnOneLine)
         {"81x1e400", "too large"},
     };
     for (const Case& c : cases) {
-        const SizesReading sizes = ReadSizes(c.text);
+        const text::SizesReading sizes = text::ReadSizes(c.text);
         EXPECT_TRUE(sizes.millimetres.empty()) << c.text;
         EXPECT_NE(sizes.error.find(c.errorPart), std::string::npos)
             << c.text << ": " << sizes.error;
         EXPECT_EQ(sizes.error.find('\n'), std::string::npos);
     }
-    EXPECT_TRUE(HoldsSizeSeparator("81x"));
-    EXPECT_FALSE(HoldsSizeSeparator("81mm"));
+    EXPECT_TRUE(text::HoldsSizeSeparator("81x"));
+    EXPECT_FALSE(text::HoldsSizeSeparator("81mm"));
 }
 
 TEST(ReadMillimetres, MillimetresUnlessAUnitIsGiven)
 {
-    EXPECT_EQ(ReadMillimetres("5").millimetres, 5.0);
-    EXPECT_EQ(ReadMillimetres("4cm").millimetres, 40.0);
-    EXPECT_EQ(ReadMillimetres("2,5").millimetres, 2.5);
-    EXPECT_EQ(ReadLength("5").millimetres, 50.0);
-    EXPECT_FALSE(ReadMillimetres("5in").millimetres);
+    EXPECT_EQ(text::ReadMillimetres("5").millimetres, 5.0);
+    EXPECT_EQ(text::ReadMillimetres("4cm").millimetres, 40.0);
+    EXPECT_EQ(text::ReadMillimetres("2,5").millimetres, 2.5);
+    EXPECT_EQ(text::ReadLength("5").millimetres, 50.0);
+    EXPECT_FALSE(text::ReadMillimetres("5in").millimetres);
 }
 
 }  // namespace

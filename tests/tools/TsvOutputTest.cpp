@@ -12,7 +12,7 @@
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
 #include "tests/tools/ProgramRun.h"
-#include "tools/nox-lookup/LengthText.h"
+#include "text/LengthText.h"
 #include "tools/nox-lookup/ScriptOutput.h"
 #include "window/OneDecimal.h"
 
@@ -87,7 +87,7 @@ TEST_P(TsvOutputTest, EachLineIsTheLibrarysAnswer)
 
     std::size_t line = 1;
     for (const Position& p : kPositions) {
-        const double mm = *ReadLength(p.text).millimetres;
+        const double mm = *text::ReadLength(p.text).millimetres;
         for (std::size_t k = 0; k < ruler::kRulerKinds.size(); ++k, ++line) {
             const double rulerLength = ruler::kRulerKinds[k].length;
             SCOPED_TRACE(std::string(p.text) + " on " + std::to_string(rulerLength));
@@ -159,7 +159,7 @@ TEST(TsvNearTest, RunsOfGoodLengthsAndNearestGoodSizesOfBadOnes)
     int good = 0;
     int bad = 0;
     for (const char* text : lengths) {
-        const double mm = *ReadLength(text).millimetres;
+        const double mm = *text::ReadLength(text).millimetres;
         for (const ruler::RulerKind& kind : ruler::kRulerKinds) {
             SCOPED_TRACE(std::string(text) + " on " + std::to_string(kind.length));
             const std::vector<std::string> fields = TabFields(lines[line++]);

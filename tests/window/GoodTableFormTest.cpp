@@ -73,7 +73,12 @@ TEST(GoodTableForm, RulersByNameAndLength)
     EXPECT_EQ(TableRulerNamed("429"), TableRuler::k429);
     EXPECT_EQ(TableRulerNamed("388"), TableRuler::k388);
     EXPECT_EQ(TableRulerNamed("all"), TableRuler::kAll);
-    EXPECT_EQ(TableRulerNamed("52.2"), std::nullopt);
+    // The rulers' lengths in centimetres, as nox-lookup names them too.
+    EXPECT_EQ(TableRulerNamed("52.2"), TableRuler::k522);
+    EXPECT_EQ(TableRulerNamed("42.9"), TableRuler::k429);
+    EXPECT_EQ(TableRulerNamed("38.8"), TableRuler::k388);
+    EXPECT_EQ(TableRulerNamed("5.22"), std::nullopt);
+    EXPECT_EQ(TableRulerNamed("52"), std::nullopt);
     EXPECT_EQ(TableRulerNamed(""), std::nullopt);
     EXPECT_EQ(RulerLengthOf(TableRuler::k522), 522);
     EXPECT_EQ(RulerLengthOf(TableRuler::k388), 388);

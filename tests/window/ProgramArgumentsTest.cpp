@@ -126,7 +126,20 @@ TEST(ProgramArgumentsPdfTest, OnlyTheProgramThatWritesPdfsTakesPdf)
     const ProgramRequest bad =
         ReadProgramArguments({"--pdf", "out.pdf", "--good", "600"}, PdfCommand::kTaken);
     EXPECT_EQ(bad.action, ProgramAction::kUsageError);
-    EXPECT_EQ(ReplyTo(bad, "nox", PdfCommand::kTaken).text.rfind("nox: --pdf", 0), 0u);
+    EXPECT_EQ(ReplyTo(bad, "nox", PdfCommand::kTaken).text.rfind("nox: --good needs", 0), 0u);
+    // --pdf is found wherever it comes among the options, not after "--".
+    const ProgramRequest later = ReadProgramArguments(
+        {"--script", "plain", "nhà.noxsheet", "--pdf", "out.pdf"}, PdfCommand::kTaken);
+    EXPECT_EQ(later.action, ProgramAction::kPdf);
+    EXPECT_EQ(later.pdf.output, text::PathOf("out.pdf"));
+    EXPECT_EQ(later.pdf.script, ruler::kNoAccents);
+    EXPECT_EQ(ReadProgramArguments({"--pdf", "o.pdf", "--help"}, PdfCommand::kTaken).action,
+              ProgramAction::kHelp);
+    EXPECT_EQ(ReadProgramArguments({"--version", "--pdf", "o.pdf"}, PdfCommand::kTaken).action,
+              ProgramAction::kVersion);
+    const ProgramRequest named = ReadProgramArguments({"--", "--pdf"}, PdfCommand::kTaken);
+    EXPECT_EQ(named.action, ProgramAction::kRun);
+    EXPECT_EQ(named.sheetFile, text::PathOf("--pdf"));
 
     const ProgramRequest notTaken = ReadProgramArguments(args, PdfCommand::kNotTaken);
     EXPECT_EQ(notTaken.action, ProgramAction::kUsageError);

@@ -24,6 +24,21 @@ TEST(StoredSettings, NothingStoredReadsAsTheDefaults)
     EXPECT_TRUE(ReadShowTipsNextTime(store, "nox"));
 }
 
+// A PDF written before the window ever closed is in Unicode; once a script
+// is stored, the pages follow it as the window does.
+TEST(StoredSettings, PagesWithoutAStoredScriptAreInUnicode)
+{
+    EXPECT_EQ(ReadPageLanguage(FakeSettingsStore{}), ruler::kUnicode);
+    for (const ruler::ScriptIndex stored : {ruler::kNoAccents, ruler::kUnicode, ruler::kTcvn3}) {
+        FakeSettingsStore store;
+        store.Write(LanguageName(), std::int32_t{stored});
+        EXPECT_EQ(ReadPageLanguage(store), stored);
+    }
+    FakeSettingsStore outOfRange;
+    outOfRange.Write(LanguageName(), std::int32_t{7});
+    EXPECT_EQ(ReadPageLanguage(outOfRange), ReadLanguage(outOfRange));
+}
+
 // The closing write: both values in one write, so that a store held by
 // another writer costs the closing window one wait.
 TEST(StoredSettings, MainWindowValuesLiveUnderTheProgramsKeyAsIntegers)

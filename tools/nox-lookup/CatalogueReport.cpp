@@ -14,10 +14,10 @@ std::u16string Dimensions(const CatalogueObject& object, ruler::ScriptIndex scri
                           std::u16string_view separator)
 {
     std::u16string names;
-    for (const nox::window::ObjectDimension& dimension : object.dimensions) {
+    for (const std::size_t index : nox::window::QuotedOrder(object)) {
         if (!names.empty())
             names += separator;
-        names += dimension.name[script];
+        names += object.dimensions[index].name[script];
     }
     return names;
 }

@@ -40,9 +40,10 @@ std::u16string PalaceIndices(const GoodInterval& interval)
 std::u16string Table(const GoodRange& range, ruler::ScriptIndex script,
                      const std::vector<GoodInterval>& intervals)
 {
+    // One unit throughout, the one a bare number on the command line means.
     std::u16string out = FromAscii("Good sizes on the " + RulerNameText(range.rulerLength)
-                                   + " ruler from " + std::to_string(FirstMillimetre(range))
-                                   + " mm to " + std::to_string(LastMillimetre(range)) + " mm\n");
+                                   + " ruler from " + CentimetreText(FirstMillimetre(range))
+                                   + " cm to " + CentimetreText(LastMillimetre(range)) + " cm\n");
     if (intervals.empty())
         return out + u"none\n";
 

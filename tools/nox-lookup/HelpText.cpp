@@ -8,7 +8,7 @@ std::string_view HelpText()
        nox-lookup [OPTIONS] --good RULER FROM TO
        nox-lookup [OPTIONS] --objects
        nox-lookup [OPTIONS] --object KEY [--margin MM] [--ruler RULER]
-                  [--rough --frame MM [--slack MM]] W[xH[xD]]
+                  [--rough --frame MM [--slack MM]] SIZES
        nox-lookup [OPTIONS] --sheet FILE [--margin MM]
        nox-lookup --help | --version
 
@@ -25,10 +25,11 @@ LENGTH   a decimal number with an optional unit: 810mm, 81cm, 81 or 0.81m
          a ruler's cycle, as the ruler itself does. Several lengths may be given.
 
 Options:
-  --script plain|unicode|tcvn3
-           the script of the Vietnamese names: plain letters without accents,
-           Unicode (UTF-8, the default) or TCVN3, written as its 8-bit codes
-           for a terminal or a file that uses a TCVN3 font.
+  --script plain|no-accents|unicode|tcvn3
+           the script of the Vietnamese names: plain letters without accents
+           (plain or no-accents, words that nox takes too), Unicode (UTF-8,
+           the default) or TCVN3, written as its 8-bit codes for a terminal or
+           a file that uses a TCVN3 font.
   --tsv    tab-separated values with a header line instead of the table: one
            line per length and ruler with the length as given, the ruler (522,
            429 or 388), the palace index, the sub-division index, the verdict
@@ -59,17 +60,21 @@ Options:
            lists the good intervals of one ruler between FROM and TO, whole
            millimetres, both ends included: a table to print and keep at hand.
            RULER is 522, 429 or 388 (or 52.2, 42.9 or 38.8); FROM and TO are
-           lengths as above. A range may span at most 10000 m. May be given
-           more than once, and together with lengths.
+           lengths as above (centimetres when no unit is given, as nox reads
+           them for its PDF table too); the table is in centimetres. A range
+           may span at most 10000 m. May be given more than once, and
+           together with lengths.
   --objects
            lists the objects that --object and size sheets know: each one's
            key, Vietnamese name, dimensions (in the order sizes are given),
            ruler and whether it is measured clear (an opening) or outside.
-  --object KEY W[xH[xD]]
+  --object KEY SIZES
            checks one object of the list: each size on the object's ruler and
            on the other two, with the good run's distances, the sizes allowed
-           by the margin and the nearest good sizes. W[xH[xD]] is one to three
-           lengths joined by x, as many as the object has dimensions or fewer:
+           by the margin and the nearest good sizes. SIZES is one to three
+           lengths joined by x, in the order --objects lists them (width
+           first, then length or depth, then height: a desk 120x60x75), as
+           many as the object has dimensions or fewer where they allow it:
            81x212, 810x2120mm, 0.81x2.12m. A size without a unit takes the unit
            of the last one (centimetres when that has none either).
   --margin MM
@@ -96,7 +101,7 @@ Options:
 Examples:
   nox-lookup 81                 81 cm on the three rulers
   nox-lookup --near 81 2.1m     two lengths, with their runs or nearest good sizes
-  nox-lookup --good 52.2 0 3m   the good sizes of the 52.2 cm ruler up to 3 m
+  nox-lookup --good 52.2 0 300  the good sizes of the 52.2 cm ruler up to 3 m
   nox-lookup --object door 81x212
                                 a door 81 cm wide and 212 cm high
   nox-lookup --object door --rough --frame 40 900x2200mm

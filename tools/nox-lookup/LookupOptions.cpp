@@ -8,7 +8,8 @@
 #include "ruler/RulerKinds.h"
 #include "ruler/ScriptName.h"
 #include "text/EscapedText.h"
-#include "tools/nox-lookup/LengthText.h"
+#include "text/LengthText.h"
+#include "tools/nox-lookup/RulerText.h"
 #include "window/ObjectCatalogue.h"
 #include "window/ObjectCheck.h"
 
@@ -38,6 +39,21 @@ std::string MetresText(double mm)
 std::string KilometresText(double mm)
 {
     return std::to_string(std::llround(mm / kMillimetresPerKilometre));
+}
+
+// How many sizes an object may be given: "1 or 3" for one whose second
+// quoted size is stored after its third.
+std::string SizeCounts(const nox::window::CatalogueObject& object)
+{
+    std::string counts;
+    for (std::size_t count = 1; count <= object.dimensions.size(); ++count) {
+        if (!nox::window::StoredOrder(object, std::vector<double>(count, 1.0)))
+            continue;
+        if (!counts.empty())
+            counts += count == object.dimensions.size() ? " or " : ", ";
+        counts += std::to_string(count);
+    }
+    return counts;
 }
 
 class ArgumentReader {
@@ -77,7 +93,7 @@ private:
             options.near = true;
         } else if (arg == kScriptOption) {
             if (next == arguments.size()) {
-                error = "--script needs plain, unicode or tcvn3";
+                error = "--script needs " + std::string(ruler::kScriptNames);
             } else {
                 ReadScript(arguments[next++]);
             }
@@ -114,12 +130,12 @@ private:
 
     void ReadScript(std::string_view name)
     {
-        const auto script = ruler::ScriptNamed(name, "plain");
+        const auto script = ruler::ScriptNamed(name);
         if (script) {
             options.script = *script;
         } else {
-            error =
-                "unknown script " + text::QuotedArgument(name) + " (use plain, unicode or tcvn3)";
+            error = "unknown script " + text::QuotedArgument(name) + " (use "
+                    + std::string(ruler::kScriptNames) + ")";
         }
     }
 
@@ -129,10 +145,10 @@ private:
     void ReadPositional(const std::string& arg)
     {
         positionals.push_back(arg);
-        const LengthReading reading = ReadLength(arg);
+        const text::LengthReading reading = text::ReadLength(arg);
         if (reading.millimetres) {
             options.lengths.push_back({arg, *reading.millimetres});
-        } else if (HoldsSizeSeparator(arg)) {
+        } else if (text::HoldsSizeSeparator(arg)) {
             if (sizesError.empty())
                 sizesError = reading.error;
         } else {
@@ -156,7 +172,7 @@ private:
         const auto text = Value(option, "a length in mm");
         if (!text)
             return std::nullopt;
-        const LengthReading reading = ReadMillimetres(*text);
+        const text::LengthReading reading = text::ReadMillimetres(*text);
         if (!reading.millimetres) {
             error = std::string(option) + ": " + reading.error;
         } else if (*reading.millimetres < 0) {
@@ -216,17 +232,21 @@ private:
             return;
         }
         if (!options.goodRanges.empty() || positionals.size() != 1) {
-            error = "--object " + objectRequest.key + " needs one size W[xH[xD]], e.g. 81x212";
+            error = "--object " + objectRequest.key + " needs one size, such as 81x212";
             return;
         }
         objectRequest.sizesText = positionals.front();
         options.lengths.clear();
-        const SizesReading sizes = ReadSizes(objectRequest.sizesText);
+        const text::SizesReading sizes = text::ReadSizes(objectRequest.sizesText);
         if (!sizes.error.empty()) {
             error = sizes.error;
         } else if (sizes.millimetres.size() > object->dimensions.size()) {
             error = "--object " + objectRequest.key + " has "
                     + std::to_string(object->dimensions.size()) + " dimensions, not "
+                    + std::to_string(sizes.millimetres.size());
+        } else if (!nox::window::StoredOrder(*object, sizes.millimetres)) {
+            error = "--object " + objectRequest.key + " takes " + SizeCounts(*object)
+                    + " sizes in the order of --objects, not "
                     + std::to_string(sizes.millimetres.size());
         } else if (objectRequest.rough && !frameGiven) {
             error = "--rough needs --frame MM, the frame's width";
@@ -239,7 +259,7 @@ private:
             error = "--ruler: " + objectRequest.key
                     + " is checked on its own ruler; --ruler is for other";
         } else {
-            objectRequest.lengthsMm = sizes.millimetres;
+            objectRequest.lengthsMm = *nox::window::StoredOrder(*object, sizes.millimetres);
             CheckSizes(*object);
         }
     }
@@ -253,8 +273,8 @@ private:
         const RulerChoice rulerChoice = ReadRuler(arguments[next++]);
         const std::string& fromText = arguments[next++];
         const std::string& toText = arguments[next++];
-        const LengthReading from = ReadLength(fromText);
-        const LengthReading to = ReadLength(toText);
+        const text::LengthReading from = text::ReadLength(fromText);
+        const text::LengthReading to = text::ReadLength(toText);
         const std::string range = "--good: the range " + text::QuotedArgument(fromText) + " to "
                                   + text::QuotedArgument(toText);
         if (!rulerChoice.rulerLength) {

@@ -25,7 +25,8 @@ struct GoodRange {
 
 enum class OutputForm { Table, Tsv };
 
-// --object KEY [--ruler R] [--rough --frame MM [--slack MM]] W[xH[xD]]
+// --object KEY [--ruler R] [--rough --frame MM [--slack MM]] SIZES, in the
+// order --objects lists them
 struct ObjectRequest {
     std::string key;
     std::string sizesText;  // as given

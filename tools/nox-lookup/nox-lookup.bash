@@ -8,7 +8,7 @@ _nox_lookup()
     COMPREPLY=()
     case $prev in
     --script)
-        mapfile -t COMPREPLY < <(compgen -W 'plain unicode tcvn3' -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W 'plain no-accents unicode tcvn3' -- "$cur")
         return
         ;;
     --ruler | --good)

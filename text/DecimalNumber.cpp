@@ -1,10 +1,10 @@
-#include "tools/nox-lookup/DecimalNumber.h"
+#include "text/DecimalNumber.h"
 
 #include <algorithm>
 #include <charconv>
 #include <system_error>
 
-namespace nox::lookup {
+namespace nox::text {
 namespace {
 
 // Decimal exponents (position of the decimal point from the left of the
@@ -107,4 +107,4 @@ std::optional<double> ToDouble(const DecimalNumber& number, int shift)
     return value;
 }
 
-}  // namespace nox::lookup
+}  // namespace nox::text

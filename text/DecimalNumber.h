@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace nox::lookup {
+namespace nox::text {
 
 struct DecimalNumber {
     bool negative = false;
@@ -30,4 +30,4 @@ std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view text);
 // largest double. Values below the smallest double become zero.
 std::optional<double> ToDouble(const DecimalNumber& number, int shift);
 
-}  // namespace nox::lookup
+}  // namespace nox::text

@@ -1,4 +1,5 @@
-// Lengths and ruler names as the user types them on the command line.
+// Lengths as the user types them on the command line, read alike by nox and
+// nox-lookup.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nox::lookup {
+namespace nox::text {
 
 struct LengthReading {
     std::optional<double> millimetres;
@@ -33,12 +34,4 @@ SizesReading ReadSizes(std::string_view text);
 // Whether the text has an x (or X, or ×) between sizes: "81x212", "81x".
 bool HoldsSizeSeparator(std::string_view text);
 
-struct RulerChoice {
-    std::optional<double> rulerLength;  // 522, 429 or 388
-    std::string error;
-};
-
-// "522", "429", "388" or their lengths in centimetres "52.2", "42.9", "38.8".
-RulerChoice ReadRuler(std::string_view text);
-
-}  // namespace nox::lookup
+}  // namespace nox::text

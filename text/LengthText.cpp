@@ -1,28 +1,17 @@
-#include "tools/nox-lookup/LengthText.h"
+#include "text/LengthText.h"
 
 #include <array>
 #include <vector>
 
-#include "ruler/RulerKinds.h"
-#include "ruler/Units.h"
+#include "text/DecimalNumber.h"
 #include "text/EscapedText.h"
-#include "tools/nox-lookup/DecimalNumber.h"
 
-namespace nox::lookup {
+namespace nox::text {
 namespace {
 
-constexpr int kDecimalBase = 10;
-
-// The exponent of a power of ten: units are changed by moving the decimal point.
-constexpr int DecimalShift(int powerOfTen)
-{
-    int shift = 0;
-    for (; powerOfTen > 1; powerOfTen /= kDecimalBase)
-        ++shift;
-    return shift;
-}
-
-constexpr int kCentimetreShift = DecimalShift(ruler::kMmPerCm);
+// Units are changed by moving the decimal point: a centimetre is 10^1 mm.
+constexpr int kCentimetreShift = 1;
+constexpr int kMetreShift = 3;
 
 struct Unit {
     std::string_view name;
@@ -33,7 +22,7 @@ constexpr std::array<Unit, 4> kUnits{{
     {"", kCentimetreShift},  // centimetres when no unit is given
     {"mm", 0},
     {"cm", kCentimetreShift},
-    {"m", 3},
+    {"m", kMetreShift},
 }};
 
 std::string_view TrimSpaces(std::string_view text)
@@ -44,8 +33,6 @@ std::string_view TrimSpaces(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
-
-bool IsRuler(double length) { return ruler::FindRulerKind(length) != nullptr; }
 
 constexpr std::size_t kMostSizes = 3;  // width, height, depth
 
@@ -81,17 +68,17 @@ LengthReading ReadLengthIn(std::string_view text, int defaultShift)
     const std::string_view trimmed = TrimSpaces(text);
     const auto prefix = ReadDecimalPrefix(trimmed);
     if (!prefix)
-        return {std::nullopt, text::QuotedArgument(text) + " is not a length"};
+        return {std::nullopt, QuotedArgument(text) + " is not a length"};
 
     const std::string_view unitName = UnitName(trimmed, *prefix);
     const std::optional<int> shift = ShiftOfUnit(unitName, defaultShift);
     if (!shift) {
-        return {std::nullopt, text::QuotedArgument(text) + ": unknown unit "
-                                  + text::QuotedArgument(unitName) + " (use mm, cm or m)"};
+        return {std::nullopt, QuotedArgument(text) + ": unknown unit " + QuotedArgument(unitName)
+                                  + " (use mm, cm or m)"};
     }
     const auto millimetres = ToDouble(prefix->number, *shift);
     if (!millimetres)
-        return {std::nullopt, text::QuotedArgument(text) + " is too large a length"};
+        return {std::nullopt, QuotedArgument(text) + " is too large a length"};
     return {millimetres, {}};
 }
 
@@ -129,7 +116,7 @@ LengthReading ReadMillimetres(std::string_view text) { return ReadLengthIn(text,
 SizesReading ReadSizes(std::string_view text)
 {
     const std::string notSizes =
-        text::QuotedArgument(text) + " is not a size W[xH[xD]] (such as 81x212, 810x2120mm)";
+        QuotedArgument(text) + " is not a size (lengths joined by x, such as 81x212 or 810x2120mm)";
     const std::vector<std::string_view> parts = SizeParts(text);
     if (parts.empty() || parts.size() > kMostSizes)
         return {{}, notSizes};
@@ -150,20 +137,4 @@ SizesReading ReadSizes(std::string_view text)
 
 bool HoldsSizeSeparator(std::string_view text) { return SizeParts(text).size() > 1; }
 
-RulerChoice ReadRuler(std::string_view text)
-{
-    const std::string error =
-        text::QuotedArgument(text) + " is not a ruler (use 522, 429 or 388, or 52.2, 42.9 or 38.8)";
-    const auto prefix = ReadDecimalPrefix(text);
-    if (!prefix || prefix->length != text.size())
-        return {std::nullopt, error};
-    // A ruler named by its length in centimetres is that many tenths of its cycle in mm.
-    for (const int shift : {0, kCentimetreShift}) {
-        const auto length = ToDouble(prefix->number, shift);
-        if (length && IsRuler(*length))
-            return {length, {}};
-    }
-    return {std::nullopt, error};
-}
-
-}  // namespace nox::lookup
+}  // namespace nox::text
