@@ -26,9 +26,11 @@ constexpr qreal kPoints = 9;
 
 }  // namespace
 
-GoodTableDialog::GoodTableDialog(const ruler::ScriptQuery& script, QWidget* parent)
+GoodTableDialog::GoodTableDialog(const ruler::ScriptQuery& script, std::function<double()> marginMm,
+                                 QWidget* parent)
     : QDialog(parent),
-      scriptQuery(script)
+      scriptQuery(script),
+      marginMm(std::move(marginMm))
 {
     setObjectName(QStringLiteral("goodTableDialog"));
     rulerCaption = NamedControl<QLabel>("rulerCaption", this);
@@ -99,7 +101,9 @@ std::optional<window::GoodTableRequest> GoodTableDialog::Request()
     problem->setAccessibleName(SpokenText(text, script));
     if (reading.problem != window::GoodTableProblem::kNone)
         return std::nullopt;
-    return reading.request;
+    window::GoodTableRequest request = reading.request;
+    request.marginMm = marginMm();
+    return request;
 }
 
 void GoodTableDialog::PrintPages(bool toPdf)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 #include "ruler/Script.h"
@@ -19,7 +20,9 @@ namespace nox::qt {
 class GoodTableDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit GoodTableDialog(const ruler::ScriptQuery& script, QWidget* parent = nullptr);
+    // marginMm gives the margin in force when a table is drawn.
+    GoodTableDialog(const ruler::ScriptQuery& script, std::function<double()> marginMm,
+                    QWidget* parent = nullptr);
 
     // Sets every text in the current script.
     void FollowScript();
@@ -31,6 +34,7 @@ private:
     void PrintPages(bool toPdf);
 
     const ruler::ScriptQuery& scriptQuery;
+    std::function<double()> marginMm;
     ruler::ScriptIndex script = ruler::kUnicode;
     QLabel* rulerCaption = nullptr;
     QComboBox* rulerBox = nullptr;

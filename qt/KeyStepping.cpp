@@ -9,12 +9,13 @@
 namespace nox::qt {
 
 KeyStepping::KeyStepping(QWidget& window, QScrollBar& scroll, const window::ViewState& view,
-                         MarkerQuery markerMm)
+                         MarkerQuery markerMm, MarginQuery marginMm)
     : QObject(&window),
       window(window),
       scroll(scroll),
       view(view),
-      markerMm(std::move(markerMm))
+      markerMm(std::move(markerMm)),
+      marginMm(std::move(marginMm))
 {
     // On the application the filter sees a key before the control with the focus.
     qApp->installEventFilter(this);
@@ -64,8 +65,8 @@ std::optional<window::KeyStep> KeyStepping::StepOf(const QKeyEvent& key)
 
 void KeyStepping::Apply(const window::KeyStep& step)
 {
-    const std::optional<int> value = window::KeyStepScrollValue(step, markerMm(), view.viewOrigin,
-                                                                view.twipsPerMm, scroll.maximum());
+    const std::optional<int> value = window::KeyStepScrollValue(
+        step, markerMm(), view.viewOrigin, view.twipsPerMm, scroll.maximum(), marginMm());
     // The scroll bar's change handler redraws only when the value changes, so
     // a key at an end does nothing.
     if (value)

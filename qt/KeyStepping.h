@@ -1,9 +1,9 @@
 // Keyboard stepping of the marker while the main window is active, whatever
 // control has the focus: Up/Down by a millimetre, Shift+Up/Shift+Down by a
 // centimetre, Page Down/Page Up to the next/previous whole millimetre that is
-// good on all three rulers. The keys it takes reach no control; every other
-// key, and every typed character, goes on unchanged. It also turns the scroll
-// bar's Left and Right the right way round (see ScrollBarArrow).
+// good on all three rulers, the margin inside a run on each. The keys it takes reach no control;
+// every other key, and every typed character, goes on unchanged. It also turns the scroll bar's
+// Left and Right the right way round (see ScrollBarArrow).
 #pragma once
 
 #include <QObject>
@@ -24,11 +24,13 @@ class KeyStepping final : public QObject {
 public:
     // The millimetre under the marker as last drawn; nothing before the first draw.
     using MarkerQuery = std::function<std::optional<double>()>;
+    // The margin the readings are checked with, in millimetres.
+    using MarginQuery = std::function<double()>;
 
     // Watches the keys of the whole application for those of window, whose
     // child it becomes. view is the window's view state, read at every key.
     KeyStepping(QWidget& window, QScrollBar& scroll, const window::ViewState& view,
-                MarkerQuery markerMm);
+                MarkerQuery markerMm, MarginQuery marginMm);
     ~KeyStepping() override;
 
 protected:
@@ -43,6 +45,7 @@ private:
     QScrollBar& scroll;
     const window::ViewState& view;
     MarkerQuery markerMm;
+    MarginQuery marginMm;
 };
 
 }  // namespace nox::qt

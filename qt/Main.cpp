@@ -49,7 +49,9 @@ Main::Main(const PlatformSeam& seam, window::SettingsStore& store, QWidget* pare
     // control first: key preview and activation among the program's windows.
     qApp->installEventFilter(this);
     // Up, Down and the page keys step the marker from whichever control has the focus.
-    new KeyStepping(*this, *HScroll, view, [this] { return sttPanel1->MarkerMm(); });
+    new KeyStepping(
+        *this, *HScroll, view, [this] { return sttPanel1->MarkerMm(); },
+        [this] { return sttPanel1->Margin(); });
     Load();
 }
 
@@ -188,7 +190,8 @@ void Main::ShowSheet()
 void Main::ShowTable()
 {
     if (!table)
-        table = new GoodTableDialog(*this, this);
+        table = new GoodTableDialog(
+            *this, [this] { return sttPanel1->Margin(); }, this);
     table->show();
     table->raise();
     table->activateWindow();

@@ -48,10 +48,13 @@ int RunPdfJob(const window::PdfJob& job, const window::SettingsStore& store)
                 return window::DrawSheetPages(sheet, options, surface);
             });
     } else {
+        // The program's margin, as the main window's table would keep.
+        window::GoodTableRequest table = job.table;
+        table.marginMm = window::ReadMargin(store);
         const QString title =
-            ToQString(window::TableHeading(job.table, ruler::kUnicode, options.decimalMark));
+            ToQString(window::TableHeading(table, ruler::kUnicode, options.decimalMark));
         written = WritePdf(job.output, {}, title, script, [&](window::PageSurface& surface) {
-            return window::DrawGoodSizePages(job.table, options, surface);
+            return window::DrawGoodSizePages(table, options, surface);
         });
     }
     if (written != window::SheetFileProblem::kNone)

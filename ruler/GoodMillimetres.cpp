@@ -2,13 +2,12 @@
 
 #include "ruler/GoodSizes.h"
 #include "ruler/PalaceLookup.h"
-#include "ruler/RulerKinds.h"
 
 namespace nox::ruler {
 namespace {
 
 // Runs of the millimetres for which good(mm) holds; palace(mm) names the
-// palace a good one lies in, or -1 for none.
+// palace a good one lies in.
 template <typename Good, typename Palace>
 std::vector<GoodMillimetreRun> Runs(std::int64_t firstMm, std::int64_t lastMm, Good good,
                                     Palace palace)
@@ -26,7 +25,7 @@ std::vector<GoodMillimetreRun> Runs(std::int64_t firstMm, std::int64_t lastMm, G
         GoodMillimetreRun& run = runs.back();
         run.toMm = mm;
         const int p = palace(position);
-        if (p >= 0 && (run.palaces.empty() || run.palaces.back() != p))
+        if (run.palaces.empty() || run.palaces.back() != p)
             run.palaces.push_back(p);
         inRun = true;
     }
@@ -42,20 +41,6 @@ std::vector<GoodMillimetreRun> GoodMillimetreRuns(double rulerLength, std::int64
         firstMm, lastMm, [rulerLength](double mm) { return IsGoodAt(rulerLength, mm); },
         // A good millimetre lies on a known ruler at a finite position, so it has a place.
         [rulerLength](double mm) { return PlaceAt(rulerLength, mm)->palace; });
-}
-
-std::vector<GoodMillimetreRun> GoodOnAllRuns(std::int64_t firstMm, std::int64_t lastMm)
-{
-    return Runs(
-        firstMm, lastMm,
-        [](double mm) {
-            for (const RulerKind& kind : kRulerKinds) {
-                if (!IsGoodAt(kind.length, mm))
-                    return false;
-            }
-            return true;
-        },
-        [](double) { return -1; });
 }
 
 }  // namespace nox::ruler

@@ -1,5 +1,5 @@
-// The runs of good whole millimetres over a range of lengths: the table of
-// good sizes builders pin up, on one ruler or on all three at once.
+// The runs of good whole millimetres over a range of lengths on one ruler: the
+// table of good sizes builders pin up (AllowedOnAll.h holds those good on all three).
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,5 @@ struct GoodMillimetreRun {
 // the ruler.
 std::vector<GoodMillimetreRun> GoodMillimetreRuns(double rulerLength, std::int64_t firstMm,
                                                   std::int64_t lastMm);
-
-// The same for millimetres good on all three rulers; the runs name no palaces.
-std::vector<GoodMillimetreRun> GoodOnAllRuns(std::int64_t firstMm, std::int64_t lastMm);
 
 }  // namespace nox::ruler

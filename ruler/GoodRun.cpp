@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <vector>
 
 #include "ruler/PalaceFields.h"
@@ -13,14 +12,6 @@
 
 namespace nox::ruler {
 namespace {
-
-// The look-up's own palace edges lie within a few thousandths of a millimetre
-// of the nominal ones (its rounding), well inside this.
-constexpr double kEdgeSearchMm = 0.5;
-
-// Edges are kept ready for lengths up to this (the catalogue's sizes are
-// within 15 m); farther ones are worked out at each check.
-constexpr double kTabledMm = 20000;
 
 // Palaces are counted from palace 0 of cycle 0, so that runs across the
 // cycle's end and below zero are plain intervals.
@@ -31,14 +22,17 @@ PalaceCount FloorDivide(PalaceCount value, PalaceCount divisor)
     return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
-// What a check needs of a ruler, worked out once from PlaceAt itself, so that
-// the edges are where the look-up changes and nowhere else.
+// Lengths and distances are compared on a grid of a millionth of a millimetre,
+// so that a size typed as a decimal (814.8, 4.8) meets an edge or a margin it
+// equals although neither is exact in binary.
+constexpr double kGridPerMm = 1e6;
+
+double OnGrid(double mm) { return std::nearbyint(mm * kGridPerMm) / kGridPerMm; }
+
+// What a check needs of a ruler: which palaces are good.
 struct RulerRuns {
     const RulerKind* kind = nullptr;
-    std::vector<bool> good;            // per palace
-    std::vector<double> palaceStarts;  // first position of each palace in cycle 0
-    PalaceCount firstTabled = 0;       // the counted palace of tabledStarts[0]
-    std::vector<double> tabledStarts;  // first positions of the counted palaces from there on
+    std::vector<bool> good;  // per palace
 };
 
 int PalaceInCycle(const RulerRuns& runs, PalaceCount palace)
@@ -52,61 +46,11 @@ bool IsGood(const RulerRuns& runs, PalaceCount palace)
     return runs.good[PalaceInCycle(runs, palace)];
 }
 
-// The first double at which the look-up gives `palace`, given a position below
-// the edge that it does not give it for and one at or above it that it does.
-double FirstPositionOf(double rulerLength, int palace, double below, double atOrAbove)
-{
-    for (;;) {
-        const double middle = below + (atOrAbove - below) / 2;
-        if (middle <= below || middle >= atOrAbove) {
-            return atOrAbove;
-        }
-        if (PlaceAt(rulerLength, middle)->palace == palace) {
-            atOrAbove = middle;
-        } else {
-            below = middle;
-        }
-    }
-}
-
-// The first position of a counted palace. Cycle 0's edge moved by whole
-// cycles lands within a few rounding steps of the look-up's own edge there;
-// the steps are walked so that the edge is exactly where the look-up changes.
-double WalkedStartOf(const RulerRuns& runs, PalaceCount palace)
-{
-    constexpr double kUp = std::numeric_limits<double>::infinity();
-    const double rulerLength = runs.kind->length;
-    const int inCycle = PalaceInCycle(runs, palace);
-    const auto isIn = [&](double position) {
-        return PlaceAt(rulerLength, position)->palace == inCycle;
-    };
-    const double cycle = static_cast<double>(FloorDivide(palace, runs.kind->palaces));
-    double start = cycle * rulerLength + runs.palaceStarts[inCycle];
-    while (!isIn(start)) {
-        start = std::nextafter(start, kUp);
-    }
-    while (isIn(std::nextafter(start, -kUp))) {
-        start = std::nextafter(start, -kUp);
-    }
-    return start;
-}
-
 RulerRuns Prepare(const RulerKind& kind)
 {
-    RulerRuns runs{&kind, {}, {}, -kind.palaces, {}};
-    for (int palace = 0; palace < kind.palaces; ++palace) {
+    RulerRuns runs{&kind, {}};
+    for (int palace = 0; palace < kind.palaces; ++palace)
         runs.good.push_back(IsGoodVerdict(Verdict(PalaceFields(kind.length, kUnicode, palace))));
-        // Palace 0 starts a hair below zero: a whole cycle rounds up to the next one.
-        const double nominal = palace * kind.PalaceWidth();
-        runs.palaceStarts.push_back(
-            FirstPositionOf(kind.length, palace, nominal - kEdgeSearchMm, nominal + kEdgeSearchMm));
-    }
-    // From the cycle below zero to one past kTabledMm.
-    const auto cycles = static_cast<PalaceCount>(std::ceil(kTabledMm / kind.length)) + 3;
-    for (PalaceCount palace = runs.firstTabled; palace < runs.firstTabled + cycles * kind.palaces;
-         ++palace) {
-        runs.tabledStarts.push_back(WalkedStartOf(runs, palace));
-    }
     return runs;
 }
 
@@ -123,24 +67,35 @@ const RulerRuns* FindRuns(double rulerLength)
     return kind != nullptr ? &all[kind - kRulerKinds.data()] : nullptr;
 }
 
+// The exact edge where a counted palace starts: its count times the palace
+// width, as the double nearest to it (the product of whole numbers is exact).
 double StartOf(const RulerRuns& runs, PalaceCount palace)
 {
-    const PalaceCount index = palace - runs.firstTabled;
-    if (index >= 0 && index < static_cast<PalaceCount>(runs.tabledStarts.size())) {
-        return runs.tabledStarts[index];
-    }
-    return WalkedStartOf(runs, palace);
+    return static_cast<double>(palace) * runs.kind->length / runs.kind->palaces;
 }
 
-// The counted palace the look-up puts a position in: its palace in the cycle,
-// in the cycle whose palace of that index lies nearest to the position.
-PalaceCount CountedPalaceAt(const RulerRuns& runs, double positionMm, int palace)
+// The counted palace a position lies in between the exact edges; a position
+// on an edge lies in the palace that starts there.
+PalaceCount CountedPalaceAt(const RulerRuns& runs, double positionMm)
 {
-    const RulerKind& kind = *runs.kind;
-    const double middle = (palace + 0.5) * kind.PalaceWidth();
-    const auto cycle =
-        static_cast<PalaceCount>(std::nearbyint((positionMm - middle) / kind.length));
-    return cycle * kind.palaces + palace;
+    auto palace =
+        static_cast<PalaceCount>(std::floor(positionMm * runs.kind->palaces / runs.kind->length));
+    while (OnGrid(positionMm - StartOf(runs, palace + 1)) >= 0)
+        ++palace;
+    while (OnGrid(positionMm - StartOf(runs, palace)) < 0)
+        --palace;
+    return palace;
+}
+
+// The counted palace of the palace the look-up names at a position: the one
+// between the exact edges, or the next one a few thousandths of a millimetre
+// below its edge, where the look-up's rounding already names it. A verdict
+// goes by the palace whose name is shown; its run's edges are exact.
+PalaceCount NamedPalaceAt(const RulerRuns& runs, double positionMm)
+{
+    const PalaceCount between = CountedPalaceAt(runs, positionMm);
+    const int named = PlaceAt(runs.kind->length, positionMm)->palace;
+    return PalaceInCycle(runs, between) == named ? between : between + 1;
 }
 
 struct CountedRun {
@@ -177,8 +132,8 @@ bool IsCheckable(double positionMm)
 std::optional<WholeMmRange> Within(const GoodRun& run, double marginMm, double lowest,
                                    double highest)
 {
-    const double first = std::max({lowest, std::ceil(run.lowerEdgeMm + marginMm), 0.0});
-    const double last = std::min(highest, std::floor(run.upperEdgeMm - marginMm));
+    const double first = std::max({lowest, std::ceil(OnGrid(run.lowerEdgeMm + marginMm)), 0.0});
+    const double last = std::min(highest, std::floor(OnGrid(run.upperEdgeMm - marginMm)));
     if (first > last) {
         return std::nullopt;
     }
@@ -230,16 +185,55 @@ std::optional<GoodRun> GoodRunAt(double rulerLength, double positionMm)
     if (runs == nullptr || !IsCheckable(positionMm)) {
         return std::nullopt;
     }
-    const int palace = PlaceAt(rulerLength, positionMm)->palace;
-    if (!runs->good[palace]) {
+    const PalaceCount palace = NamedPalaceAt(*runs, positionMm);
+    if (!IsGood(*runs, palace)) {
         return std::nullopt;
     }
-    return Described(*runs, RunAround(*runs, CountedPalaceAt(*runs, positionMm, palace)));
+    return Described(*runs, RunAround(*runs, palace));
 }
 
 std::optional<WholeMmRange> AllowedRange(const GoodRun& run, double marginMm)
 {
     return Within(run, MarginWithinLimits(marginMm), -kLongestCheckedMm, kLongestCheckedMm);
+}
+
+TenthRange ShownRun(const GoodRun& run)
+{
+    constexpr double kTenthsPerMm = 10;
+    // The upper edge is the first position past the run, so the last tenth is below it.
+    return {std::ceil(OnGrid(run.lowerEdgeMm * kTenthsPerMm)) / kTenthsPerMm,
+            (std::ceil(OnGrid(run.upperEdgeMm * kTenthsPerMm)) - 1) / kTenthsPerMm};
+}
+
+EdgeDistances DistancesIn(const GoodRun& run, double positionMm)
+{
+    // Not under zero: the look-up names a palace a hair before its lower edge.
+    return {std::max(0.0, OnGrid(positionMm - run.lowerEdgeMm)),
+            std::max(0.0, OnGrid(run.upperEdgeMm - positionMm))};
+}
+
+std::vector<WholeMmRange> AllowedRanges(double rulerLength, int firstMm, int lastMm,
+                                        double marginMm)
+{
+    const RulerRuns* runs = FindRuns(rulerLength);
+    std::vector<WholeMmRange> ranges;
+    if (runs == nullptr || firstMm > lastMm) {
+        return ranges;
+    }
+    const double margin = MarginWithinLimits(marginMm);
+    for (PalaceCount at = CountedPalaceAt(*runs, firstMm); StartOf(*runs, at) <= lastMm;) {
+        if (!IsGood(*runs, at)) {
+            ++at;
+            continue;
+        }
+        const CountedRun counted = RunAround(*runs, at);
+        if (const std::optional<WholeMmRange> found =
+                Within(Described(*runs, counted), margin, firstMm, lastMm)) {
+            ranges.push_back(*found);
+        }
+        at = counted.end;
+    }
+    return ranges;
 }
 
 std::optional<int> NearestAllowedMm(double rulerLength, double positionMm, int direction,
@@ -249,8 +243,7 @@ std::optional<int> NearestAllowedMm(double rulerLength, double positionMm, int d
     if (runs == nullptr || !IsCheckable(positionMm)) {
         return std::nullopt;
     }
-    const int palace = PlaceAt(rulerLength, positionMm)->palace;
-    return NearestAllowed(*runs, positionMm, CountedPalaceAt(*runs, positionMm, palace), direction,
+    return NearestAllowed(*runs, positionMm, NamedPalaceAt(*runs, positionMm), direction,
                           MarginWithinLimits(marginMm));
 }
 
@@ -262,10 +255,10 @@ std::optional<LengthCheck> CheckLength(double rulerLength, double lengthMm, doub
     }
     const double margin = MarginWithinLimits(marginMm);
     LengthCheck check{*PlaceAt(rulerLength, lengthMm), SizeVerdict::kBad, {}, {}, {}, {}, {}};
-    const PalaceCount palace = CountedPalaceAt(*runs, lengthMm, check.place.palace);
-    if (runs->good[check.place.palace]) {
+    const PalaceCount palace = NamedPalaceAt(*runs, lengthMm);
+    if (IsGood(*runs, palace)) {
         const GoodRun run = Described(*runs, RunAround(*runs, palace));
-        const EdgeDistances distances{lengthMm - run.lowerEdgeMm, run.upperEdgeMm - lengthMm};
+        const EdgeDistances distances = DistancesIn(run, lengthMm);
         const bool near = std::min(distances.toLowerMm, distances.toUpperMm) < margin;
         check.verdict = near ? SizeVerdict::kNear : SizeVerdict::kGood;
         check.run = run;

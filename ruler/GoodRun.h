@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "ruler/PalaceLookup.h"
 
@@ -32,8 +33,10 @@ enum class SizeVerdict {
 };
 
 // The longest stretch of consecutive good palaces around a position, across
-// the cycle's end too. Its edges are where the palace look-up changes: the
-// lower one is the first position of the run, the upper one the first after it.
+// the cycle's end too. Its edges are the exact palace edges (a whole number
+// of palace widths), not where the look-up's rounding switches palace a few
+// thousandths of a millimetre before them: the lower one is the first
+// position of the run, the upper one the first after it.
 struct GoodRun {
     int firstPalace;  // index in the cycle of the run's first palace
     int palaceCount;
@@ -53,8 +56,17 @@ struct EdgeDistances {
     double toUpperMm;
 };
 
+// Positions to a tenth of a millimetre, both ends included.
+struct TenthRange {
+    double first;
+    double last;
+};
+
 struct LengthCheck {
-    PalacePlace place;  // exactly as PlaceAt gives it
+    // Exactly as PlaceAt gives it, for the names; the verdict, the run and
+    // the rest go by the exact edges, which differ from it only within a few
+    // thousandths of a millimetre below an edge.
+    PalacePlace place;
     SizeVerdict verdict;
     std::optional<GoodRun> run;              // none for a bad length
     std::optional<EdgeDistances> distances;  // none for a bad length
@@ -75,6 +87,20 @@ std::optional<GoodRun> GoodRunAt(double rulerLength, double positionMm);
 // under zero; none when none fits (always so for a run narrower than twice
 // the margin).
 std::optional<WholeMmRange> AllowedRange(const GoodRun& run, double marginMm);
+
+// The run as it is shown: from the first to the last tenth of a millimetre
+// inside it, so that both ends shown are in the run.
+TenthRange ShownRun(const GoodRun& run);
+
+// How far a position is from the run's edges, to a millionth of a
+// millimetre, so that equal distances at both edges come out equal.
+EdgeDistances DistancesIn(const GoodRun& run, double positionMm);
+
+// The allowed whole millimetres (at least marginMm inside a run) from firstMm
+// to lastMm on one ruler, one range per run in increasing order; the margin
+// is clamped to its limits.
+std::vector<WholeMmRange> AllowedRanges(double rulerLength, int firstMm, int lastMm,
+                                        double marginMm);
 
 // The nearest whole millimetre strictly below (direction < 0) or above
 // (otherwise) positionMm that is at least marginMm inside a run; never under

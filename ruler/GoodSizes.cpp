@@ -51,14 +51,6 @@ std::optional<int> NearestGoodMillimetre(double rulerLength, int from, int direc
                         [rulerLength](int mm) { return IsGoodAt(rulerLength, mm); });
 }
 
-std::optional<int> NearestGoodOnAll(int from, int direction, int minMm, int maxMm)
-{
-    return NearestWhere(from, direction, minMm, maxMm, [](int mm) {
-        return std::ranges::all_of(
-            kRulerKinds, [mm](const RulerKind& kind) { return IsGoodAt(kind.length, mm); });
-    });
-}
-
 int SearchStartMm(double positionMm, int direction)
 {
     using Limits = std::numeric_limits<int>;

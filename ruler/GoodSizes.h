@@ -16,9 +16,6 @@ bool IsGoodAt(double rulerLength, double position);
 std::optional<int> NearestGoodMillimetre(double rulerLength, int from, int direction, int minMm,
                                          int maxMm);
 
-// Same, good on all three rulers at once.
-std::optional<int> NearestGoodOnAll(int from, int direction, int minMm, int maxMm);
-
 // The `from` of a search strictly below (direction < 0) or strictly above
 // (otherwise) positionMm, for a position that need not be whole: rounded up
 // for a search below, down for one above, so that the position's own

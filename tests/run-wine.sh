@@ -16,7 +16,8 @@ suites=(tests/text/nox_text_tests tests/files/nox_files_tests tests/ruler/nox_ru
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DNOX_WITH_QT=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target "${suites[@]##*/}"
+# The page pictures are no test, but built here so that they keep building.
+cmake --build "$build" -j "$jobs" --target "${suites[@]##*/}" nox_page_pictures
 
 # A prefix of its own, no display, no Wine chatter.
 scratch=$(mktemp -d)

@@ -43,7 +43,9 @@ enum : int {
 
 }  // namespace
 
-GoodSizeDialog::GoodSizeDialog(HINSTANCE instance, HWND owner) : OwnedDialog(owner)
+GoodSizeDialog::GoodSizeDialog(HINSTANCE instance, HWND owner, const double& marginMm)
+    : OwnedDialog(owner),
+      marginMm(marginMm)
 {
     CreateDialogWindow(instance, kClassName, owner);
     CreateControls(instance);
@@ -152,7 +154,8 @@ window::GoodTableReading GoodSizeDialog::Reading() const
 
 void GoodSizeDialog::Print(const wchar_t* printer)
 {
-    const window::GoodTableReading reading = Reading();
+    window::GoodTableReading reading = Reading();
+    reading.request.marginMm = marginMm;
     SetWindowTextU16(problemLabel, window::ProblemText(reading, dialogScript));
     if (reading.problem != window::GoodTableProblem::kNone)
         return;

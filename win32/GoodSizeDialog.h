@@ -17,7 +17,9 @@ namespace nox::win32 {
 
 class GoodSizeDialog final : public OwnedDialog {
 public:
-    GoodSizeDialog(HINSTANCE instance, HWND owner);
+    // The tables keep marginMm, the main window's margin as it stands when
+    // one is printed, inside every run for the sizes good on all three rulers.
+    GoodSizeDialog(HINSTANCE instance, HWND owner, const double& marginMm);
 
     // Shows the form as it was left, in script.
     void Start(ruler::ScriptIndex script);
@@ -32,6 +34,7 @@ private:
     void End();
 
     ruler::ScriptIndex dialogScript = ruler::kUnicode;
+    const double& marginMm;
 
     HWND rulerCaption = nullptr;
     HWND rulerBox = nullptr;

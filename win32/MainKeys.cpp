@@ -42,8 +42,9 @@ bool MainWindow::StepMarker(WPARAM key)
     const std::optional<window::KeyStep> step = StepOf(key);
     if (!step)
         return false;
-    const std::optional<int> value = window::KeyStepScrollValue(
-        *step, shownMarkerMm, view.viewOrigin, view.twipsPerMm, window::kHScrollMax);
+    const std::optional<int> value =
+        window::KeyStepScrollValue(*step, shownMarkerMm, view.viewOrigin, view.twipsPerMm,
+                                   window::kHScrollMax, readingMarginMm);
     // The scroll bar's change handler redraws only when the value changes, so
     // a key at an end does nothing.
     if (value)

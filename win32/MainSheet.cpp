@@ -64,7 +64,7 @@ void MainWindow::ShowSheet()
 void MainWindow::ShowGoodSizes()
 {
     if (!goodSizes)
-        goodSizes = std::make_unique<GoodSizeDialog>(instance, hwnd);
+        goodSizes = std::make_unique<GoodSizeDialog>(instance, hwnd, readingMarginMm);
     goodSizes->Start(SelectedScript());
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ruler/AllowedOnAll.h"
 #include "ruler/Captions.h"
 #include "ruler/GoodMillimetres.h"
 #include "ruler/PalaceFields.h"
@@ -39,7 +40,32 @@ struct Section {
     std::u16string title;
     std::vector<Row> rows;
     bool withPalaces;
+    std::u16string note;   // a line under the title; may be empty
+    std::u16string empty;  // what the table says when it has no rows
 };
+
+std::u16string RangeText(const ruler::WholeMmRange& range)
+{
+    return Whole(range.first) + u"\u2013" + Whole(range.last);
+}
+
+// "không có; gần nhất ngoài khoảng này: 471–477, 1053–1081": the nearest
+// stretches good on all three below and above a range that holds none.
+std::u16string NoneOnAll(const GoodTableRequest& request, const PageTexts& texts)
+{
+    std::vector<ruler::WholeMmRange> nearest;
+    if (const std::optional<int> below =
+            ruler::NearestAllowedOnAll(request.fromMm, -1, 0, kLongestTableMm, request.marginMm))
+        nearest.push_back(ruler::AllowedOnAllRanges(0, *below, request.marginMm).back());
+    if (const std::optional<int> above =
+            ruler::NearestAllowedOnAll(request.toMm, +1, 0, kLongestTableMm, request.marginMm))
+        nearest.push_back(
+            ruler::AllowedOnAllRanges(*above, kLongestTableMm, request.marginMm).front());
+    std::u16string text = texts.none;
+    for (std::size_t i = 0; i < nearest.size(); ++i)
+        text += (i == 0 ? u"; " + texts.nearestOutside + u" " : u", ") + RangeText(nearest[i]);
+    return text;
+}
 
 Section RulerSection(double rulerLength, const GoodTableRequest& request,
                      const PageOptions& options)
@@ -47,7 +73,9 @@ Section RulerSection(double rulerLength, const GoodTableRequest& request,
     Section section{
         ruler::FormOf(ruler::RulerCaptionText(rulerLength, options.decimalMark), options.script),
         {},
-        true};
+        true,
+        {},
+        PageTextsIn(options.script).none};
     for (const ruler::GoodMillimetreRun& run :
          ruler::GoodMillimetreRuns(rulerLength, request.fromMm, request.toMm)) {
         std::u16string names;
@@ -61,11 +89,22 @@ Section RulerSection(double rulerLength, const GoodTableRequest& request,
     return section;
 }
 
+// The sizes good on all three rulers and the margin inside a run on each.
 Section AllSection(const GoodTableRequest& request, const PageOptions& options)
 {
-    Section section{SheetTextsIn(options.script).goodOnAll, {}, false};
-    for (const ruler::GoodMillimetreRun& run : ruler::GoodOnAllRuns(request.fromMm, request.toMm))
-        section.rows.push_back({Whole(run.fromMm), Whole(run.toMm), {}});
+    const SheetTexts texts = SheetTextsIn(options.script);
+    Section section{
+        texts.goodOnAll,
+        {},
+        false,
+        texts.margin + u' '
+            + MillimetreText(ruler::MarginWithinLimits(request.marginMm), options.decimalMark),
+        {}};
+    for (const ruler::WholeMmRange& range :
+         ruler::AllowedOnAllRanges(request.fromMm, request.toMm, request.marginMm))
+        section.rows.push_back({Whole(range.first), Whole(range.last), {}});
+    if (section.rows.empty())
+        section.empty = NoneOnAll(request, PageTextsIn(options.script));
     return section;
 }
 
@@ -119,8 +158,12 @@ void Table(PageFlow& flow, PageSurface& measure, const Section& section, const P
     title.Space(kSectionGapTwips);
     title.Run(section.title, PageFont::Heading);
     title.EndLine();
+    if (!section.note.empty()) {
+        title.Run(section.note, PageFont::Body);
+        title.EndLine();
+    }
     if (section.rows.empty())
-        title.Run(texts.none, PageFont::Body);
+        title.Run(section.empty, PageFont::Body);
     const double headingLine = title.FontHeight(PageFont::Heading);
     const double line = title.FontHeight(PageFont::Body);
     // A title with its headings and two rows at least, never alone at a page's foot.

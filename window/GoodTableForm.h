@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ruler/GoodRun.h"
 #include "window/LocaleNumber.h"
 
 namespace nox::window {
@@ -25,6 +26,8 @@ struct GoodTableRequest {
     TableRuler ruler = TableRuler::k522;
     int fromMm = 0;  // whole millimetres, both included
     int toMm = 0;
+    // The sizes good on all three keep this margin inside every run.
+    double marginMm = ruler::kDefaultMarginMm;
 };
 
 // The ruler's length in millimetres; 0 for all three.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ruler/AllowedOnAll.h"
 #include "ruler/GoodSizes.h"
 #include "ruler/Units.h"
 #include "window/ViewMotion.h"
@@ -15,7 +16,7 @@ constexpr double kMillimetreStrideMm = 1;
 
 // How far the marker moves, in millimetres; nothing when it has nowhere to go.
 std::optional<double> ShiftMm(KeyStep step, std::optional<double> markerMm, double viewOrigin,
-                              std::int16_t twipsPerMm)
+                              std::int16_t twipsPerMm, double marginMm)
 {
     switch (step.stride) {
     case KeyStride::Millimetre:
@@ -31,9 +32,9 @@ std::optional<double> ShiftMm(KeyStep step, std::optional<double> markerMm, doub
     const double k = twipsPerMm;
     const double lowest = *markerMm - viewOrigin / k;
     const double highest = lowest + kRangeEndUnits / k;
-    const std::optional<int> good = ruler::NearestGoodOnAll(
+    const std::optional<int> good = ruler::NearestAllowedOnAll(
         ruler::SearchStartMm(*markerMm, step.direction), step.direction,
-        static_cast<int>(std::ceil(lowest)), static_cast<int>(std::floor(highest)));
+        static_cast<int>(std::ceil(lowest)), static_cast<int>(std::floor(highest)), marginMm);
     if (!good)
         return std::nullopt;
     return *good - *markerMm;
@@ -42,9 +43,10 @@ std::optional<double> ShiftMm(KeyStep step, std::optional<double> markerMm, doub
 }  // namespace
 
 std::optional<int> KeyStepScrollValue(KeyStep step, std::optional<double> markerMm,
-                                      double viewOrigin, std::int16_t twipsPerMm, int scrollMaximum)
+                                      double viewOrigin, std::int16_t twipsPerMm, int scrollMaximum,
+                                      double marginMm)
 {
-    const std::optional<double> shiftMm = ShiftMm(step, markerMm, viewOrigin, twipsPerMm);
+    const std::optional<double> shiftMm = ShiftMm(step, markerMm, viewOrigin, twipsPerMm, marginMm);
     if (!shiftMm)
         return std::nullopt;
     // The marker stands a fixed distance from the origin, so moving it moves

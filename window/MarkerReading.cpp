@@ -1,11 +1,14 @@
 #include "window/MarkerReading.h"
 
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "ruler/AllowedOnAll.h"
 #include "ruler/GoodRun.h"
+#include "ruler/GoodSizes.h"
 #include "ruler/PalaceFields.h"
 #include "ruler/PalaceTables.h"
 #include "ruler/RulerKinds.h"
@@ -92,6 +95,20 @@ void AddRulerCheck(std::u16string& tip, const ruler::RulerKind& kind,
     AddFacts(tip, {{headings[kMeaningColumn], MeaningText(kind.length, check.place, script)}});
 }
 
+// "Tốt trên cả ba thước gần nhất (mm): dưới 477, trên 1053", the nearest
+// whole millimetres good on all three rulers with the margin.
+void AddNearestOnAll(std::u16string& tip, double markerMm, double marginMm,
+                     ruler::ScriptIndex script)
+{
+    static const ruler::ScriptTexts label =
+        ruler::InEveryScript(u"Tốt trên cả ba thước gần nhất (mm)");
+    const auto nearest = [&](int direction) {
+        return ruler::NearestAllowedOnAll(ruler::SearchStartMm(markerMm, direction), direction, 0,
+                                          std::numeric_limits<int>::max(), marginMm);
+    };
+    tip += u'\n' + label[script] + u": " + BelowAboveText(nearest(-1), nearest(+1), script);
+}
+
 }  // namespace
 
 std::vector<ReadingPiece> ReadingPieces(double markerMm, double marginMm, ruler::ScriptIndex script,
@@ -111,6 +128,7 @@ std::u16string ReadingToolTip(double markerMm, double marginMm, ruler::ScriptInd
     const ruler::ScriptIndex shown = script == ruler::kTcvn3 ? ruler::kUnicode : script;
     const SheetTexts texts = SheetTextsIn(shown);
     std::u16string tip = MillimetreText(markerMm, decimalMark) + u" mm";
+    // Good on all three: on each at least the margin inside its run.
     bool goodOnAll = true;
     for (const ruler::RulerKind& kind : ruler::kRulerKinds) {
         const std::optional<ruler::LengthCheck> check = Check(kind, markerMm, marginMm);
@@ -120,10 +138,12 @@ std::u16string ReadingToolTip(double markerMm, double marginMm, ruler::ScriptInd
             continue;
         }
         AddRulerCheck(tip, kind, *check, texts, shown, decimalMark);
-        goodOnAll = goodOnAll && check->verdict != ruler::SizeVerdict::kBad;
+        goodOnAll = goodOnAll && check->verdict == ruler::SizeVerdict::kGood;
     }
     if (goodOnAll)
         tip += u'\n' + texts.goodOnAll;
+    else
+        AddNearestOnAll(tip, markerMm, marginMm, shown);
     tip += u'\n' + texts.margin + u' '
            + MillimetreText(ruler::MarginWithinLimits(marginMm), decimalMark);
     tip += u'\n' + texts.traditionNote;

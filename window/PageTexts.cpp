@@ -45,6 +45,7 @@ PageTexts PageTextsIn(ruler::ScriptIndex script)
         .runTo = in(u"Đến (mm)"),
         .palaces = in(u"Cung"),
         .none = in(u"không có"),
+        .nearestOutside = in(u"gần nhất ngoài khoảng này:"),
     };
 }
 

@@ -29,6 +29,7 @@ struct PageTexts {
 
     // The table's column headings and its word for an empty table.
     std::u16string runFrom, runTo, palaces, none;
+    std::u16string nearestOutside;  // before the nearest runs outside an empty table's range
 };
 
 // Empty texts for a script that is not 0 to 2.

@@ -151,8 +151,8 @@ std::u16string RunText(const ruler::LengthCheck& length, char16_t decimalMark)
 {
     if (!length.run)
         return {};
-    return OneDecimal(length.run->lowerEdgeMm, decimalMark) + kRangeDash
-           + OneDecimal(length.run->upperEdgeMm, decimalMark);
+    const ruler::TenthRange shown = ruler::ShownRun(*length.run);
+    return OneDecimal(shown.first, decimalMark) + kRangeDash + OneDecimal(shown.last, decimalMark);
 }
 
 std::u16string DistancesText(const ruler::LengthCheck& length, char16_t decimalMark)
@@ -173,12 +173,20 @@ std::u16string AllowedText(const ruler::LengthCheck& length, ScriptIndex script)
 
 std::u16string NearestText(const ruler::LengthCheck& length, ScriptIndex script)
 {
-    if (!IsScript(script) || length.verdict == ruler::SizeVerdict::kGood)
+    if (length.verdict == ruler::SizeVerdict::kGood)
+        return {};
+    return BelowAboveText(length.nearestBelow, length.nearestAbove, script);
+}
+
+std::u16string BelowAboveText(const std::optional<int>& below, const std::optional<int>& above,
+                              ScriptIndex script)
+{
+    if (!IsScript(script))
         return {};
     const auto side = [script](const std::optional<int>& mm) {
         return mm ? Whole(*mm) : TheWords().none[script];
     };
-    return Fill(TheWords().nearest[script], {side(length.nearestBelow), side(length.nearestAbove)});
+    return Fill(TheWords().nearest[script], {side(below), side(above)});
 }
 
 std::u16string MeaningText(double rulerLength, const ruler::PalacePlace& place, ScriptIndex script)

@@ -79,7 +79,7 @@ std::u16string MillimetreText(double mm, char16_t decimalMark);
 // "52.2": the ruler's length in centimetres.
 std::u16string RulerText(double rulerLength, char16_t decimalMark);
 
-// "717.7–848.2": the edges of the good run in millimetres.
+// "717.8–848.2": the first and last tenths of a millimetre of the good run.
 std::u16string RunText(const ruler::LengthCheck& length, char16_t decimalMark);
 
 // "92.3 / 38.2": the distances to the run's lower and upper edges.
@@ -90,6 +90,10 @@ std::u16string AllowedText(const ruler::LengthCheck& length, ruler::ScriptIndex 
 
 // "dưới 805, trên 842", the nearest good sizes of a near or bad length.
 std::u16string NearestText(const ruler::LengthCheck& length, ruler::ScriptIndex script);
+
+// "dưới 477, trên 1053", two nearest sizes, "không có" for a side without one.
+std::u16string BelowAboveText(const std::optional<int>& below, const std::optional<int>& above,
+                              ruler::ScriptIndex script);
 
 // The palace's meaning, and the sub-division's after it where it has one.
 std::u16string MeaningText(double rulerLength, const ruler::PalacePlace& place,

@@ -321,7 +321,7 @@ sheet_files() {
   shot titled
 }
 
-# The program's margin, stored as text: 81 cm is 38.2 mm from an edge on
+# The program's margin, stored as text: 81 cm is 38.25 mm from an edge on
 # 52.2, so with a 50 mm margin the reading under the marker shows it near an
 # edge, and a new sheet checks the door with 50 mm; a damaged value reads as
 # the default 5 mm.

@@ -129,13 +129,13 @@ void TestKeyStepping::stepsGoThroughTheScrollBar_data()
     row("Up on an option", 744, Focus::Option, Qt::Key_Up, none, 745);
     row("Down on an option", 744, Focus::Option, Qt::Key_Down, none, 743);
     row("Up on the view", 744, Focus::View, Qt::Key_Up, none, 745);
-    row("Page Down on the scroll bar", 0, Focus::ScrollBar, Qt::Key_PageDown, none, 130);
+    row("Page Down on the scroll bar", 0, Focus::ScrollBar, Qt::Key_PageDown, none, 135);
 
     row("Down at 0", 0, Focus::Dimension, Qt::Key_Down, none, 0);
 
     // 66 to 195 mm is bad on the 52.2 cm ruler; 196 to 232 mm is good on all
-    // three; 233 to 465 mm is bad on at least one, 466 mm good on all again.
-    row("Page Down over the bad start", 0, Focus::Dimension, Qt::Key_PageDown, none, 130);
+    // three, and 201 to 227 mm at least the program's 5 mm inside every run.
+    row("Page Down over the bad start", 0, Focus::Dimension, Qt::Key_PageDown, none, 135);
     row("Page Down at 15 m", kScrollEnd, Focus::Dimension, Qt::Key_PageDown, none, kScrollEnd);
 
     row("Ctrl+Up is no stepping key", 744, Focus::Dimension, Qt::Key_Up, Qt::ControlModifier, 744);
@@ -192,14 +192,13 @@ void TestKeyStepping::theReadingFollowsTheStep()
         shown += QString::fromStdU16String(pieces[i].text);
         if (i % 4 == 0)
             continue;  // a ruler's length
-        // Good on every ruler, on 52.2 only 0.25 mm inside its run.
-        const bool near = i < 4;
-        QCOMPARE(pieces[i].colour, near ? window::kDarkOrange : window::kRed);
-        QCOMPARE(pieces[i].underline, near);
+        // Good on every ruler, at least the program's 5 mm inside every run.
+        QCOMPARE(pieces[i].colour, window::kRed);
+        QCOMPARE(pieces[i].underline, false);
     }
     QCOMPARE(shown, QStringLiteral("52.2  Thien tai \u00B7 Thi tho   42.9  Nghia \u00B7 Quy tu   "
                                    "38.8  Quan \u00B7 Phu Quy"));
-    QVERIFY(reading->ToolTipText().startsWith(QStringLiteral("196 mm\n")));
+    QVERIFY(reading->ToolTipText().startsWith(QStringLiteral("201 mm\n")));
     QVERIFY(reading->ToolTipText().contains(QStringLiteral("\nTot tren ca ba thuoc\n")));
 }
 

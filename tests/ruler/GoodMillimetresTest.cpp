@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ruler/AllowedOnAll.h"
 #include "ruler/GoodSizes.h"
 #include "ruler/RulerKinds.h"
 
@@ -24,17 +25,18 @@ struct RangeCase {
 
 class GoodOnAllRunsScan : public testing::TestWithParam<RangeCase> {};
 
-// Runs are maximal, ordered, within the range, and cover every good millimetre.
+// Without a margin the ranges good on all three are maximal, ordered, within
+// the range, and cover every good millimetre.
 TEST_P(GoodOnAllRunsScan, CoverExactlyTheMillimetresGoodOnEveryRuler)
 {
     const RangeCase& c = GetParam();
-    const std::vector<GoodMillimetreRun> runs = GoodOnAllRuns(c.first, c.last);
+    const std::vector<WholeMmRange> runs =
+        AllowedOnAllRanges(static_cast<int>(c.first), static_cast<int>(c.last), 0);
     std::size_t next = 0;
     for (std::int64_t mm = c.first; mm <= c.last; ++mm) {
-        const bool inRun = next < runs.size() && mm >= runs[next].fromMm && mm <= runs[next].toMm;
+        const bool inRun = next < runs.size() && mm >= runs[next].first && mm <= runs[next].last;
         EXPECT_EQ(inRun, GoodOnAll(static_cast<double>(mm))) << mm;
-        if (next < runs.size() && mm == runs[next].toMm) {
-            EXPECT_TRUE(runs[next].palaces.empty());
+        if (next < runs.size() && mm == runs[next].last) {
             if (mm < c.last)
                 EXPECT_FALSE(GoodOnAll(static_cast<double>(mm + 1)));
             ++next;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -16,9 +17,8 @@ namespace {
 using Range = std::optional<WholeMmRange>;
 using Mm = std::optional<int>;
 
-// Distances are given to the nominal edges (k × palace width); the look-up's
-// own edges lie up to 3.5 thousandths of a millimetre below them.
-constexpr double kNominalEdgeSlack = 0.004;
+// Distances are to the exact edges (k × palace width), to a millionth of a millimetre.
+constexpr double kEdgeSlack = 1e-6;
 
 struct LengthCase {
     double ruler;
@@ -74,6 +74,16 @@ TEST(CheckLength, RunsDistancesVerdictsRangesAndNearestSizes)
         {429, 810, 50, kNear, 5.625, 101.625, WholeMmRange{855, 861}, 647, 855},
         {388, 810, 0, kGood, 72.8, 4.8, WholeMmRange{738, 814}, kNone, kNone},
         {388, 810, 5, kNear, 72.8, 4.8, WholeMmRange{743, 809}, 809, 859},
+        // Exactly one margin inside a run is good at either end of it: the
+        // run 717.75-848.25 of 52.2 and 737.2-814.8 of 38.8.
+        {522, 722.75, 5, kGood, 5, 125.5, WholeMmRange{723, 843}, kNone, kNone},
+        {522, 843.25, 5, kGood, 125.5, 5, WholeMmRange{723, 843}, kNone, kNone},
+        {522, 843.26, 5, kNear, 125.51, 4.99, WholeMmRange{723, 843}, 843, 984},
+        {388, 810, 4.8, kGood, 72.8, 4.8, WholeMmRange{742, 810}, kNone, kNone},
+        {388, 742, 4.8, kGood, 4.8, 72.8, WholeMmRange{742, 810}, kNone, kNone},
+        // Half a tenth from either edge reads the same at both.
+        {522, 65.2, 0, kGood, 130.45, 0.05, WholeMmRange{0, 65}, kNone, kNone},
+        {522, -65.2, 0, kGood, 0.05, 130.45, WholeMmRange{0, 65}, kNone, kNone},
         // The altar height 1.6 mm past an edge of 38.8.
         {388, 1670, 5, kBad, 0, 0, kNoRange, 1663, 1713},
     };
@@ -86,8 +96,8 @@ TEST(CheckLength, RunsDistancesVerdictsRangesAndNearestSizes)
         EXPECT_EQ(check->run.has_value(), c.verdict != kBad);
         ASSERT_EQ(check->distances.has_value(), c.verdict != kBad);
         if (check->distances) {
-            EXPECT_NEAR(check->distances->toLowerMm, c.toLower, kNominalEdgeSlack);
-            EXPECT_NEAR(check->distances->toUpperMm, c.toUpper, kNominalEdgeSlack);
+            EXPECT_NEAR(check->distances->toLowerMm, c.toLower, kEdgeSlack);
+            EXPECT_NEAR(check->distances->toUpperMm, c.toUpper, kEdgeSlack);
         }
         EXPECT_EQ(check->allowed, c.allowed);
         EXPECT_EQ(check->nearestBelow, c.below);
@@ -102,14 +112,43 @@ TEST(CheckLength, GivesTheRunAcrossTheCyclesEnd)
     ASSERT_TRUE(run.has_value());
     EXPECT_EQ(run->firstPalace, 7);
     EXPECT_EQ(run->palaceCount, 2);
-    EXPECT_NEAR(run->lowerEdgeMm, 456.75, kNominalEdgeSlack);
-    EXPECT_NEAR(run->upperEdgeMm, 587.25, kNominalEdgeSlack);
+    EXPECT_NEAR(run->lowerEdgeMm, 456.75, kEdgeSlack);
+    EXPECT_NEAR(run->upperEdgeMm, 587.25, kEdgeSlack);
     // A single good palace between two bad ones.
     const std::optional<GoodRun> single = GoodRunAt(388, 300);
     ASSERT_TRUE(single.has_value());
     EXPECT_EQ(single->firstPalace, 7);
     EXPECT_EQ(single->palaceCount, 1);
     EXPECT_FALSE(GoodRunAt(388, 250).has_value());
+}
+
+// The ends shown are the first and last tenths inside the run: the edges
+// rounded to a tenth would be outside it at 717.75 and 814.8.
+TEST(ShownRun, BothEndsAreInTheRun)
+{
+    struct Case {
+        double ruler;
+        double lengthMm;
+        double first;
+        double last;
+    };
+    const Case cases[] = {
+        {522, 810, 717.8, 848.2},       {522, 1550, 1500.8, 1631.2}, {429, 810, 804.4, 911.6},
+        {388, 810, 737.2, 814.7},       {388, 0, -38.8, 38.7},       {522, 0, -65.2, 65.2},
+        {429, 12000, 11958.4, 12065.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.ruler << " ruler, " << c.lengthMm << " mm");
+        const std::optional<GoodRun> run = GoodRunAt(c.ruler, c.lengthMm);
+        ASSERT_TRUE(run.has_value());
+        const TenthRange shown = ShownRun(*run);
+        EXPECT_DOUBLE_EQ(shown.first, c.first);
+        EXPECT_DOUBLE_EQ(shown.last, c.last);
+        EXPECT_TRUE(IsGoodAt(c.ruler, shown.first));
+        EXPECT_TRUE(IsGoodAt(c.ruler, shown.last));
+        EXPECT_FALSE(IsGoodAt(c.ruler, shown.first - 0.1));
+        EXPECT_FALSE(IsGoodAt(c.ruler, shown.last + 0.1));
+    }
 }
 
 TEST(CheckLength, RefusesWhatItCannotCheck)
@@ -146,9 +185,11 @@ constexpr double kAcrossEdgeMm[] = {-0.5,    -0.01, -0.004, -0.0036, -0.0034, -0
                                     1e-6,    1e-3,  0.004,  0.01,    0.5};
 
 // Every palace edge of every ruler, with lengths just either side: the check
-// puts a length where the look-up puts it, and a good one inside its run,
-// whose edges are exactly where the look-up turns from bad to good and back.
-TEST(CheckLength, FollowsTheLookUpAcrossEveryPalaceEdge)
+// names the palace the look-up names and calls it good or bad as the look-up
+// does; a good length's run has its edges exactly a whole number of palace
+// widths from zero (not where the look-up's rounding turns, up to 0.0033 mm
+// before them), and its distances are measured from those edges.
+TEST(CheckLength, MeasuresFromTheExactPalaceEdges)
 {
     for (const RulerKind& kind : kRulerKinds) {
         for (const int cycle : kSweptCycles) {
@@ -167,16 +208,19 @@ TEST(CheckLength, FollowsTheLookUpAcrossEveryPalaceEdge)
                         continue;
                     }
                     const GoodRun& run = *check->run;
-                    EXPECT_LE(run.lowerEdgeMm, length);
-                    EXPECT_LT(length, run.upperEdgeMm);
-                    constexpr double kDown = -std::numeric_limits<double>::infinity();
-                    EXPECT_TRUE(IsGoodAt(kind.length, run.lowerEdgeMm));
-                    EXPECT_FALSE(IsGoodAt(kind.length, std::nextafter(run.lowerEdgeMm, kDown)));
-                    EXPECT_TRUE(IsGoodAt(kind.length, std::nextafter(run.upperEdgeMm, kDown)));
-                    EXPECT_FALSE(IsGoodAt(kind.length, run.upperEdgeMm));
+                    const double lowerPalaces = run.lowerEdgeMm / kind.PalaceWidth();
+                    const double upperPalaces = run.upperEdgeMm / kind.PalaceWidth();
+                    EXPECT_NEAR(lowerPalaces, std::round(lowerPalaces), 1e-9);
+                    EXPECT_NEAR(upperPalaces, std::round(upperPalaces), 1e-9);
+                    EXPECT_EQ(std::lround(upperPalaces - lowerPalaces), run.palaceCount);
+                    // A length the look-up already names in the run, a hair
+                    // before its lower edge, is on that edge.
+                    EXPECT_NEAR(check->distances->toLowerMm,
+                                std::max(0.0, length - run.lowerEdgeMm), 1e-6);
+                    EXPECT_NEAR(check->distances->toUpperMm, run.upperEdgeMm - length, 1e-6);
+                    EXPECT_GT(check->distances->toUpperMm, 0);
                     EXPECT_EQ(PlaceAt(kind.length, run.lowerEdgeMm)->palace, run.firstPalace);
-                    EXPECT_NEAR(run.upperEdgeMm - run.lowerEdgeMm,
-                                run.palaceCount * kind.PalaceWidth(), 1e-6);
+                    EXPECT_FALSE(IsGoodAt(kind.length, run.upperEdgeMm));
                 }
             }
         }

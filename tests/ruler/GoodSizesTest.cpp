@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ruler/AllowedOnAll.h"
 #include "ruler/GoodSizes.h"
 
 namespace nox::ruler {
@@ -34,7 +35,7 @@ struct NearestCase {
 std::optional<int> Nearest(const NearestCase& c)
 {
     return c.rulerLength == 0
-               ? NearestGoodOnAll(c.from, c.direction, c.minMm, c.maxMm)
+               ? NearestAllowedOnAll(c.from, c.direction, c.minMm, c.maxMm, 0)
                : NearestGoodMillimetre(c.rulerLength, c.from, c.direction, c.minMm, c.maxMm);
 }
 

@@ -83,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
             "Near",
             {"--near", "81"},
             0,
-            {"good run (mm)", "from start", "to end", "717.7 to 848.2     92.3 mm   38.2 mm"},
+            {"good run (mm)", "from start", "to end", "717.8 to 848.2     92.3 mm   38.3 mm"},
             ""},
         BinaryCase{
             "NearBadLength", {"--near", "10cm"}, 0, {"6.5 cm (-35 mm)", "19.6 cm (+96 mm)"}, ""},
         // The run around zero crosses the cycle's end.
-        BinaryCase{"NearAtZero", {"--near", "0"}, 0, {"-           -           -65.3 to 65.2"}, ""},
+        BinaryCase{"NearAtZero", {"--near", "0"}, 0, {"-           -           -65.2 to 65.2"}, ""},
         BinaryCase{"NearTsv",
                    {"--near", "--tsv", "10cm"},
                    0,

@@ -70,7 +70,7 @@ TEST(ObjectOutput, TheStandardDoorLineByLine)
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], Header());
-    EXPECT_EQ(lines[1], "\tdoor\tChiều rộng\t810\t522\town\t4\t2\tgood\t92.3\t38.2\t723\t843\t\t\t"
+    EXPECT_EQ(lines[1], "\tdoor\tChiều rộng\t810\t522\town\t4\t2\tgood\t92.3\t38.3\t723\t843\t\t\t"
                         "T;Nhân lộc;Trí tồn;Phú quý;Tiến bửu;Thập thiện;Văn chương");
     EXPECT_EQ(lines[2].substr(0, lines[2].find("\tT;")),
               "\tdoor\tChiều rộng\t810\t429\tother\t7\t0\tgood\t5.6\t101.6\t810\t906\t\t");

@@ -170,8 +170,14 @@ TEST(TsvNearTest, RunsOfGoodLengthsAndNearestGoodSizesOfBadOnes)
                 ASSERT_TRUE(goodRun);
                 EXPECT_LE(goodRun->lowerEdgeMm, mm);
                 EXPECT_LT(mm, goodRun->upperEdgeMm);
-                EXPECT_EQ(fields[6], Tenths(goodRun->lowerEdgeMm));
-                EXPECT_EQ(fields[7], Tenths(goodRun->upperEdgeMm));
+                // The ends shown are the first and last tenths inside the run.
+                const ruler::TenthRange shown = ruler::ShownRun(*goodRun);
+                EXPECT_TRUE(ruler::IsGoodAt(kind.length, shown.first));
+                EXPECT_TRUE(ruler::IsGoodAt(kind.length, shown.last));
+                EXPECT_NEAR(shown.first, goodRun->lowerEdgeMm, 0.1);
+                EXPECT_NEAR(shown.last, goodRun->upperEdgeMm, 0.1 + 1e-9);
+                EXPECT_EQ(fields[6], Tenths(shown.first));
+                EXPECT_EQ(fields[7], Tenths(shown.last));
                 EXPECT_EQ(fields[8], Tenths(mm - goodRun->lowerEdgeMm));
                 EXPECT_EQ(fields[9], Tenths(goodRun->upperEdgeMm - mm));
                 EXPECT_EQ(fields[10], "");

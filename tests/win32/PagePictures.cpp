@@ -51,11 +51,14 @@ int wmain(int argc, wchar_t** argv)
         const std::wstring scriptName = kScriptNames[script];
         const win32::MetafilePages sheetPages(
             win32::kA4At600Dpi, script,
-            [&](window::PageSurface& page) { window::DrawSheetPages(sheet, options, page); });
+            [&](window::PageSurface& page, const window::PageProgress& progress) {
+                window::DrawSheetPages(sheet, options, page, progress);
+            });
         saved = Save(sheetPages, folder, (L"sheet-" + scriptName).c_str(), pixelsPerInch) && saved;
         const win32::MetafilePages tablePages(
-            win32::kA4At600Dpi, script, [&](window::PageSurface& page) {
-                window::DrawGoodSizePages(win32::kTable, options, page);
+            win32::kA4At600Dpi, script,
+            [&](window::PageSurface& page, const window::PageProgress& progress) {
+                window::DrawGoodSizePages(win32::kTable, options, page, progress);
             });
         saved = Save(tablePages, folder, (L"table-" + scriptName).c_str(), pixelsPerInch) && saved;
     }

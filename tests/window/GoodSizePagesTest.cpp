@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RecordingPageSurface.h"
+#include "ruler/AllowedOnAll.h"
 #include "ruler/GoodMillimetres.h"
 #include "ruler/PalaceFields.h"
 #include "ruler/PalaceTables.h"
@@ -72,9 +73,15 @@ TEST_P(GoodSizePagesTable, ListsEveryRunInOrderWithinThePage)
         return true;
     };
     for (const double length : rulers) {
-        const std::vector<ruler::GoodMillimetreRun> runs =
-            length == 0 ? ruler::GoodOnAllRuns(c.fromMm, c.toMm)
-                        : ruler::GoodMillimetreRuns(length, c.fromMm, c.toMm);
+        std::vector<ruler::GoodMillimetreRun> runs;
+        if (length != 0) {
+            runs = ruler::GoodMillimetreRuns(length, c.fromMm, c.toMm);
+        } else {
+            // Good on all three with the margin of the request.
+            for (const ruler::WholeMmRange& range :
+                 ruler::AllowedOnAllRanges(c.fromMm, c.toMm, request.marginMm))
+                runs.push_back({range.first, range.last, {}});
+        }
         ASSERT_FALSE(runs.empty());
         for (const ruler::GoodMillimetreRun& run : runs) {
             double rowY = 0;
@@ -145,6 +152,57 @@ TEST(GoodSizePages, ColumnsFillDownThenAcrossAndPagesFollow)
         return t.text == PageTextsIn(ruler::kUnicode).palaces;
     });
     EXPECT_GE(xs, 2);  // columns side by side
+}
+
+// The texts of the section good on all three, from its heading to the next heading.
+std::vector<std::u16string> OnAllTexts(const GoodTableRequest& request)
+{
+    RecordingPageSurface surface;
+    std::vector<std::u16string> found;
+    bool in = false;
+    for (const auto& [page, t] : Texts(GoodSizePagePlan(request, kOptions, surface))) {
+        if (t.font == PageFont::Heading && t.text == SheetTextsIn(ruler::kUnicode).goodOnAll) {
+            in = true;
+            continue;
+        }
+        if (in && t.text != PageTextsIn(ruler::kUnicode).runFrom
+            && t.text != PageTextsIn(ruler::kUnicode).runTo
+            && t.text.find(u" / ") == std::u16string::npos)
+            found.push_back(t.text);
+    }
+    return found;
+}
+
+// The sizes good on all three keep the margin of the request inside every
+// run; a range with none names the nearest stretches outside it (within
+// the 15 m a table goes to).
+TEST(GoodSizePages, GoodOnAllKeepsTheMarginAndSaysWhenThereIsNone)
+{
+    struct Case {
+        int fromMm, toMm;
+        double marginMm;
+        std::vector<std::u16string> texts;
+    };
+    const Case cases[] = {
+        {700, 1000, 0, {u"Cách mép ít nhất (mm): 0", u"805", u"814"}},
+        {700,
+         1000,
+         5,
+         {u"Cách mép ít nhất (mm): 5", u"không có; gần nhất ngoài khoảng này: 471–477, 1053–1081"}},
+        {700, 1000, 2.5, {u"Cách mép ít nhất (mm): 2,5", u"807", u"812"}},
+        {1000, 1300, 5, {u"Cách mép ít nhất (mm): 5", u"1053", u"1081", u"1247", u"1275"}},
+        {0, 20, 50, {u"Cách mép ít nhất (mm): 50", u"không có"}},
+        {0, 20, 10, {u"Cách mép ít nhất (mm): 10", u"0", u"20"}},
+        {14990,
+         15000,
+         5,
+         {u"Cách mép ít nhất (mm): 5", u"không có; gần nhất ngoài khoảng này: 14827–14849"}},
+    };
+    for (const Case& c : cases) {
+        const GoodTableRequest request{TableRuler::kAll, c.fromMm, c.toMm, c.marginMm};
+        EXPECT_EQ(OnAllTexts(request), c.texts)
+            << c.fromMm << " to " << c.toMm << ", margin " << c.marginMm;
+    }
 }
 
 TEST(GoodSizePages, DrawsEveryPageAndTheSectionsInOrder)

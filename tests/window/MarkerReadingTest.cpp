@@ -342,6 +342,8 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
         std::vector<std::u16string> lines;
     };
     const Case cases[] = {
+        // Near an edge on one ruler is not good on all three: the nearest
+        // sizes that are, with the margin, follow.
         {"81 cm: good on 52.2 and 42.9, 4.8 mm from an edge on 38.8",
          810,
          ruler::kUnicode,
@@ -349,7 +351,7 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
          {
              u"810 mm",
              u"52.2 cm: Nhân lộc · Tiến bửu — Tốt",
-             u"    Đoạn tốt (mm): 717.7–848.2; Cách mép dưới/trên (mm): 92.3 / 38.2",
+             u"    Đoạn tốt (mm): 717.8–848.2; Cách mép dưới/trên (mm): 92.3 / 38.3",
              u"    Cho phép (mm): 723–843",
              u"    Ý nghĩa: Gặp may nhờ người; Của quý vào nhà",
              u"42.9 cm: Bàn · Tài Chí — Tốt",
@@ -357,10 +359,10 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
              u"    Cho phép (mm): 810–906",
              u"    Ý nghĩa: Vững gốc vững nền; Tiền của kéo đến",
              u"38.8 cm: Đinh · Đăng Khoa — Sát mép",
-             u"    Đoạn tốt (mm): 737.2–814.8; Cách mép dưới/trên (mm): 72.8 / 4.8",
+             u"    Đoạn tốt (mm): 737.2–814.7; Cách mép dưới/trên (mm): 72.8 / 4.8",
              u"    Cho phép (mm): 743–809; Cỡ tốt gần nhất (mm): dưới 809, trên 859",
              u"    Ý nghĩa: Nhà đông con cháu; Thi đỗ đạt",
-             u"Tốt trên cả ba thước",
+             u"Tốt trên cả ba thước gần nhất (mm): dưới 477, trên 1053",
              u"Cách mép ít nhất (mm): 5",
              u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
          }},
@@ -379,6 +381,7 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
              u"38,8 cm: Khổ · Vô Tự — Xấu",
              u"    Cỡ tốt gần nhất (mm): dưới 111, trên 161",
              u"    Ý nghĩa: Vất vả khổ sở; Không người nối dõi",
+             u"Tốt trên cả ba thước gần nhất (mm): dưới 33, trên 201",
              u"Cách mép ít nhất (mm): 5",
              u"Cát hung theo thước Lỗ Ban là tín ngưỡng dân gian, không phải tính toán kỹ thuật.",
          }},
@@ -397,9 +400,10 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
              u"    Cho phep (mm): 166–263",
              u"    Y nghia: Song co dao nghia; Sinh con gioi giang",
              u"38,8 cm: Quan · Phu Quy — Tot",
-             u"    Doan tot (mm): 155,2–232,8; Cach mep duoi/tren (mm): 40,2 / 37,4",
+             u"    Doan tot (mm): 155,2–232,7; Cach mep duoi/tren (mm): 40,2 / 37,4",
              u"    Cho phep (mm): 161–227",
              u"    Y nghia: Thang quan tien chuc; Giau sang phu quy",
+             u"Tot tren ca ba thuoc gan nhat (mm): duoi 33, tren 201",
              u"Cach mep it nhat (mm): 5",
              u"Cat hung theo thuoc Lo Ban la tin nguong dan gian, khong phai tinh toan ky thuat.",
          }},
@@ -411,7 +415,7 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
          {
              u"0 mm",
              u"52.2 cm: Quý nhân · Quyền lộc — Tốt",
-             u"    Đoạn tốt (mm): -65.3–65.2; Cách mép dưới/trên (mm): 65.3 / 65.2",
+             u"    Đoạn tốt (mm): -65.2–65.2; Cách mép dưới/trên (mm): 65.3 / 65.3",
              u"    Cho phép (mm): 0–60",
              u"    Ý nghĩa: Có người tốt giúp đỡ; Có quyền hành và bổng lộc",
              u"42.9 cm: Tài · Tài Đức — Tốt",
@@ -419,7 +423,7 @@ TEST(ReadingToolTip, TheChecksOfEachRuler)
              u"    Cho phép (mm): 0–48",
              u"    Ý nghĩa: Tiền của dồi dào; Có của lại có đức",
              u"38.8 cm: Đinh · Phúc Tinh — Tốt",
-             u"    Đoạn tốt (mm): -38.8–38.8; Cách mép dưới/trên (mm): 38.8 / 38.8",
+             u"    Đoạn tốt (mm): -38.8–38.7; Cách mép dưới/trên (mm): 38.8 / 38.8",
              u"    Cho phép (mm): 0–33",
              u"    Ý nghĩa: Nhà đông con cháu; Có sao phúc chiếu",
              u"Tốt trên cả ba thước",

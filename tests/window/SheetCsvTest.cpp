@@ -74,7 +74,7 @@ constexpr std::string_view kExpected =
     "\xEF\xBB\xBF"
     "label,object,dimension,length_mm,ruler,role,palace,subdivision,verdict,to_lower_mm,"
     "to_upper_mm,allowed_from_mm,allowed_to_mm,good_below_mm,good_above_mm,record\r\n"
-    "\"Cửa \"\"chính\"\", lối\nvào\",door,Chiều rộng,810,522,own,4,2,good,92.3,38.2,723,843,,,"
+    "\"Cửa \"\"chính\"\", lối\nvào\",door,Chiều rộng,810,522,own,4,2,good,92.3,38.3,723,843,,,"
     "\"T;Nhân lộc;Trí tồn;Phú quý;Tiến bửu;Thập thiện;Văn chương\"\r\n"
     "\"Cửa \"\"chính\"\", lối\nvào\",door,Chiều rộng,810,429,other,7,0,good,5.6,101.6,810,906,,,"
     "\"T;Bàn;Tài Chí;Đăng khoa;Tiến bảo;Hưng Vượng\"\r\n"

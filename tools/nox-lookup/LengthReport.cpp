@@ -43,8 +43,10 @@ RunTexts RunOf(const PlaceReading& reading, double mm)
 {
     if (!reading.run)
         return {};
-    return {Tenths(reading.run->lowerEdgeMm), Tenths(reading.run->upperEdgeMm),
-            Tenths(mm - reading.run->lowerEdgeMm), Tenths(reading.run->upperEdgeMm - mm)};
+    const ruler::TenthRange shown = ruler::ShownRun(*reading.run);
+    const ruler::EdgeDistances distances = ruler::DistancesIn(*reading.run, mm);
+    return {Tenths(shown.first), Tenths(shown.last), Tenths(distances.toLowerMm),
+            Tenths(distances.toUpperMm)};
 }
 
 std::u16string OrDash(const std::u16string& text, std::u16string_view unit = u"")
