@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ruler/RulerKinds.h"
-#include "text/LocaleNumber.h"
 
 namespace nox::pages {
 
@@ -17,13 +16,13 @@ double RulerLengthOf(TableRuler ruler)
 GoodTableReading ReadGoodTableForm(TableRuler ruler, std::u16string_view from,
                                    std::u16string_view to, char16_t decimalMark)
 {
-    const std::optional<double> first = text::ParseLocaleNumber(from, decimalMark);
-    if (!first || !std::isfinite(*first))
-        return {GoodTableProblem::kFromNotANumber, {}};
-    const std::optional<double> last = text::ParseLocaleNumber(to, decimalMark);
-    if (!last || !std::isfinite(*last))
-        return {GoodTableProblem::kToNotANumber, {}};
-    return RequestFor(ruler, *first, *last);
+    const text::NumberReading first = text::ReadNumber(from, decimalMark);
+    if (first.problem != text::NumberProblem::kNone || !std::isfinite(first.value))
+        return {GoodTableProblem::kFromNotANumber, first.problem, {}};
+    const text::NumberReading last = text::ReadNumber(to, decimalMark);
+    if (last.problem != text::NumberProblem::kNone || !std::isfinite(last.value))
+        return {GoodTableProblem::kToNotANumber, last.problem, {}};
+    return RequestFor(ruler, first.value, last.value);
 }
 
 GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm)
@@ -31,12 +30,12 @@ GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm)
     // Also false for a length that is not a number.
     const auto inRange = [](double mm) { return mm >= 0 && mm <= kLongestTableMm; };
     if (!inRange(fromMm) || !inRange(toMm))
-        return {GoodTableProblem::kOutOfRange, {}};
+        return {GoodTableProblem::kOutOfRange, text::NumberProblem::kNone, {}};
     const int first = static_cast<int>(std::ceil(fromMm));
     const int last = static_cast<int>(std::floor(toMm));
     if (first > last)
-        return {GoodTableProblem::kFromAfterTo, {}};
-    return {GoodTableProblem::kNone, {ruler, first, last}};
+        return {GoodTableProblem::kFromAfterTo, text::NumberProblem::kNone, {}};
+    return {GoodTableProblem::kNone, text::NumberProblem::kNone, {ruler, first, last}};
 }
 
 std::optional<TableRuler> TableRulerNamed(std::string_view name)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ruler/GoodRun.h"
+#include "text/LocaleNumber.h"
 
 namespace nox::pages {
 
@@ -42,6 +43,8 @@ enum class GoodTableProblem {
 
 struct GoodTableReading {
     GoodTableProblem problem = GoodTableProblem::kNone;
+    // Why "from" or "to" is not a number, for those two problems.
+    text::NumberProblem number = text::NumberProblem::kNone;
     GoodTableRequest request;  // meaningful when there is no problem
 };
 
@@ -49,7 +52,7 @@ struct GoodTableReading {
 // counts from the next whole millimetre up (from) or down (to).
 GoodTableReading RequestFor(TableRuler ruler, double fromMm, double toMm);
 
-// The lengths as typed, in millimetres with the user's decimal mark.
+// The lengths as typed, in millimetres, read as ReadNumber reads them.
 GoodTableReading ReadGoodTableForm(TableRuler ruler, std::u16string_view from,
                                    std::u16string_view to, char16_t decimalMark);
 

@@ -75,20 +75,24 @@ std::u16string TableHeading(const GoodTableRequest& request, ruler::ScriptIndex 
            + u" mm";
 }
 
-std::u16string ProblemText(GoodTableProblem problem, ruler::ScriptIndex script)
+std::u16string ProblemText(const GoodTableReading& reading, ruler::ScriptIndex script)
 {
     if (!IsScript(script))
         return {};
     const auto in = [script](std::u16string_view unicode) {
         return ruler::InScript(unicode, script);
     };
-    switch (problem) {
+    // A number refused for its marks says why; any other says it is none.
+    const std::u16string why = sheet::NumberProblemText(reading.number, script);
+    const bool refusedMarks = reading.number == text::NumberProblem::kGroupSeparators
+                              || reading.number == text::NumberProblem::kTwoMarks;
+    switch (reading.problem) {
     case GoodTableProblem::kNone:
         break;
     case GoodTableProblem::kFromNotANumber:
-        return in(u"Ô \"Từ\" không phải là một số.");
+        return refusedMarks ? in(u"Ô \"Từ\": ") + why : in(u"Ô \"Từ\" không phải là một số.");
     case GoodTableProblem::kToNotANumber:
-        return in(u"Ô \"Đến\" không phải là một số.");
+        return refusedMarks ? in(u"Ô \"Đến\": ") + why : in(u"Ô \"Đến\" không phải là một số.");
     case GoodTableProblem::kOutOfRange:
         return in(u"Kích thước phải từ ") + u"0" + in(u" đến ") + Whole(kLongestTableMm) + u" mm.";
     case GoodTableProblem::kFromAfterTo:

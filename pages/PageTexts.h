@@ -44,7 +44,8 @@ std::u16string TableHeading(const GoodTableRequest& request, ruler::ScriptIndex 
 // for the page being drawn.
 std::u16string PageProgressText(int pages, int count, ruler::ScriptIndex script);
 
-// What the table dialog says about a problem with its form; empty for none.
-std::u16string ProblemText(GoodTableProblem problem, ruler::ScriptIndex script);
+// What the table dialog says about a problem with its form, with why a
+// number is refused where it is; empty for none.
+std::u16string ProblemText(const GoodTableReading& reading, ruler::ScriptIndex script);
 
 }  // namespace nox::pages

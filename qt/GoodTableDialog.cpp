@@ -96,7 +96,7 @@ std::optional<pages::GoodTableRequest> GoodTableDialog::Request()
     const pages::GoodTableReading reading = pages::ReadGoodTableForm(
         static_cast<pages::TableRuler>(rulerBox->currentIndex()), fromBox->text().toStdU16String(),
         toBox->text().toStdU16String(), LocaleDecimalMark());
-    const std::u16string text = pages::ProblemText(reading.problem, script);
+    const std::u16string text = pages::ProblemText(reading, script);
     problem->setText(ShownText(text, script));
     problem->setAccessibleName(SpokenText(text, script));
     if (reading.problem != pages::GoodTableProblem::kNone)

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "qt/LocaleDecimalMark.h"
+#include "qt/MillimetreBox.h"
 #include "qt/NamedControl.h"
 #include "qt/ScriptComboBox.h"
 #include "qt/ScriptText.h"
@@ -30,9 +30,9 @@ constexpr double kWidestFrameMm = 1'000;
 constexpr int kDecimals = 1;
 const QString kNotGiven = QStringLiteral("\u2013");
 
-QDoubleSpinBox* MillimetreBox(const char* name, double maximum, QWidget* parent)
+MillimetreBox* SizeBox(const char* name, double maximum, QWidget* parent)
 {
-    auto* box = NamedControl<QDoubleSpinBox>(name, parent);
+    auto* box = NamedControl<MillimetreBox>(name, parent);
     box->setRange(0, maximum);
     box->setDecimals(kDecimals);
     return box;
@@ -56,13 +56,14 @@ SheetItemDialog::SheetItemDialog(QWidget* parent) : QDialog(parent)
     // Made in the order of the form, which is the order of the Tab key.
     for (std::size_t i = 0; i < kMostDimensions; ++i) {
         const std::string name = "lengthBox" + std::to_string(i);
-        lengthBoxes[i] = MillimetreBox(name.c_str(), kLongestMm, this);
+        lengthBoxes[i] = SizeBox(name.c_str(), kLongestMm, this);
         lengthBoxes[i]->setSpecialValueText(kNotGiven);
     }
     roughBox = NamedControl<QCheckBox>("roughBox", this);
-    frameBox = MillimetreBox("frameBox", kWidestFrameMm, this);
-    slackBox = MillimetreBox("slackBox", kWidestFrameMm, this);
+    frameBox = SizeBox("frameBox", kWidestFrameMm, this);
+    slackBox = SizeBox("slackBox", kWidestFrameMm, this);
     notCheckable = NamedControl<QLabel>("notCheckable", this);
+    centimetreHint = NamedControl<QLabel>("centimetreHint", this);
     buttons = NamedControl<QDialogButtonBox>("buttons",
                                              QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
@@ -85,6 +86,7 @@ SheetItemDialog::SheetItemDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(notCheckable);
+    layout->addWidget(centimetreHint);
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -93,10 +95,14 @@ SheetItemDialog::SheetItemDialog(QWidget* parent) : QDialog(parent)
     connect(objectBox, &QComboBox::currentIndexChanged, this, &SheetItemDialog::ObjectChosen);
     connect(rulerBox, &QComboBox::currentIndexChanged, this, &SheetItemDialog::Recheck);
     connect(roughBox, &QCheckBox::toggled, this, &SheetItemDialog::Recheck);
-    for (QDoubleSpinBox* box : lengthBoxes)
+    for (MillimetreBox* box : lengthBoxes) {
         connect(box, &QDoubleSpinBox::valueChanged, this, &SheetItemDialog::Recheck);
-    for (QDoubleSpinBox* box : {frameBox, slackBox})
+        connect(box, &MillimetreBox::typed, this, &SheetItemDialog::Recheck);
+    }
+    for (MillimetreBox* box : {frameBox, slackBox}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, &SheetItemDialog::Recheck);
+        connect(box, &MillimetreBox::typed, this, &SheetItemDialog::Recheck);
+    }
 }
 
 void SheetItemDialog::Start(const sheet::SheetItem& item, const sheet::Sheet& current, bool isNew,
@@ -114,6 +120,10 @@ void SheetItemDialog::Start(const sheet::SheetItem& item, const sheet::Sheet& cu
     roughBox->setChecked(item.rough);
     frameBox->setValue(item.frame.frameMm);
     slackBox->setValue(item.frame.slackMm);
+    for (MillimetreBox* box : lengthBoxes)
+        box->ForgetProblem();
+    frameBox->ForgetProblem();
+    slackBox->ForgetProblem();
     const int ruler = rulerBox->findData(item.chosenRuler);
     if (ruler >= 0)
         rulerBox->setCurrentIndex(ruler);
@@ -147,7 +157,6 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex newScript)
     caption(roughBox, texts.rough);
     caption(frameCaption, texts.frame, frameBox);
     caption(slackCaption, texts.slack, slackBox);
-    caption(notCheckable, texts.notCheckable);
     caption(buttons->button(QDialogButtonBox::Ok), texts.ok);
     caption(buttons->button(QDialogButtonBox::Cancel), texts.cancel);
     const std::vector<sheet::CatalogueObject>& catalogue = sheet::ObjectCatalogue();
@@ -164,6 +173,7 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex newScript)
             caption(lengthLabels[i], object->dimensions[i].name[script] + u" (mm):",
                     lengthBoxes[i]);
     }
+    Recheck();  // its line and hint in the script
 }
 
 sheet::SheetItem SheetItemDialog::Item() const
@@ -173,13 +183,13 @@ sheet::SheetItem SheetItemDialog::Item() const
     const sheet::CatalogueObject* object = ChosenObject();
     item.objectKey = object != nullptr ? object->key : std::string();
     // The boxes of dimensions the object does not have stay at 0.
-    for (const QDoubleSpinBox* box : lengthBoxes)
-        item.lengthsMm.push_back(box->value());
+    for (const MillimetreBox* box : lengthBoxes)
+        item.lengthsMm.push_back(box->TypedValue());
     while (!item.lengthsMm.empty() && item.lengthsMm.back() == 0)
         item.lengthsMm.pop_back();
     const bool opening = object != nullptr && object->measured == sheet::Measured::kClear;
     item.rough = opening && roughBox->isChecked();
-    item.frame = {frameBox->value(), slackBox->value()};
+    item.frame = {frameBox->TypedValue(), slackBox->TypedValue()};
     if (object != nullptr && object->rulerChosenByUser)
         item.chosenRuler = rulerBox->currentData().toDouble();
     return item;
@@ -214,12 +224,32 @@ void SheetItemDialog::ObjectChosen()
     Recheck();
 }
 
+// What the boxes hold: why a typed size is refused, or that the item cannot
+// be checked; and a size that looks like centimetres.
 void SheetItemDialog::Recheck()
 {
+    const sheet::SheetItem item = Item();
     const bool checkable =
-        sheet::CheckObject(sheet::EntryOf(Item()), ruler::kDefaultMarginMm).has_value();
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(checkable);
-    notCheckable->setVisible(!checkable);
+        sheet::CheckObject(sheet::EntryOf(item), ruler::kDefaultMarginMm).has_value();
+    // The boxes the object has.
+    const sheet::CatalogueObject* object = ChosenObject();
+    std::vector<text::NumberProblem> problems;
+    for (std::size_t i = 0;
+         object != nullptr && i < object->dimensions.size() && i < kMostDimensions; ++i)
+        problems.push_back(lengthBoxes.at(i)->Problem());
+    if (object != nullptr && object->measured == sheet::Measured::kClear) {
+        problems.push_back(frameBox->Problem());
+        problems.push_back(slackBox->Problem());
+    }
+    const std::u16string problem = sheet::ItemProblemText(problems, checkable, script);
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(problem.empty());
+    notCheckable->setText(ShownText(problem, script));
+    notCheckable->setAccessibleName(SpokenText(problem, script));
+    notCheckable->setVisible(!problem.empty());
+    const std::u16string hint = sheet::CentimetreHint(item, script, LocaleDecimalMark());
+    centimetreHint->setText(ShownText(hint, script));
+    centimetreHint->setAccessibleName(SpokenText(hint, script));
+    centimetreHint->setVisible(!hint.empty());
 }
 
 }  // namespace nox::qt

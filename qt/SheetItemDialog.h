@@ -14,12 +14,12 @@
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 
 namespace nox::qt {
 
+class MillimetreBox;
 class ScriptComboBox;
 
 class SheetItemDialog final : public QDialog {
@@ -51,16 +51,17 @@ private:
     ScriptComboBox* objectBox = nullptr;
     QComboBox* rulerBox = nullptr;
     QCheckBox* roughBox = nullptr;
-    QDoubleSpinBox* frameBox = nullptr;
-    QDoubleSpinBox* slackBox = nullptr;
+    MillimetreBox* frameBox = nullptr;
+    MillimetreBox* slackBox = nullptr;
     std::array<QLabel*, kMostDimensions> lengthLabels{};
-    std::array<QDoubleSpinBox*, kMostDimensions> lengthBoxes{};
+    std::array<MillimetreBox*, kMostDimensions> lengthBoxes{};
     QLabel* labelCaption = nullptr;
     QLabel* objectCaption = nullptr;
     QLabel* rulerCaption = nullptr;
     QLabel* frameCaption = nullptr;
     QLabel* slackCaption = nullptr;
-    QLabel* notCheckable = nullptr;
+    QLabel* notCheckable = nullptr;  // also why a typed size is refused
+    QLabel* centimetreHint = nullptr;
     QDialogButtonBox* buttons = nullptr;
 };
 

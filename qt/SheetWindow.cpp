@@ -1,7 +1,6 @@
 #include "qt/SheetWindow.h"
 
 #include <QCloseEvent>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +15,7 @@
 
 #include "pages/PageTexts.h"
 #include "qt/LocaleDecimalMark.h"
+#include "qt/MillimetreBox.h"
 #include "qt/NamedControl.h"
 #include "qt/ScriptCaption.h"
 #include "qt/ScriptText.h"
@@ -76,7 +76,7 @@ void SheetWindow::CreateControls()
     printButton = Button("printButton", this);
     pdfButton = Button("pdfButton", this);
     marginCaption = NamedControl<QLabel>("marginCaption", this);
-    marginBox = NamedControl<QDoubleSpinBox>("marginBox", this);
+    marginBox = NamedControl<MillimetreBox>("marginBox", this);
     marginBox->setRange(ruler::kMinMarginMm, ruler::kMaxMarginMm);
     marginBox->setDecimals(1);
     marginBox->setValue(sheet.marginMm);
@@ -141,6 +141,7 @@ void SheetWindow::ConnectControls()
     connect(printButton, &QPushButton::clicked, this, [this] { PrintPages(false); });
     connect(pdfButton, &QPushButton::clicked, this, [this] { PrintPages(true); });
     connect(marginBox, &QDoubleSpinBox::valueChanged, this, &SheetWindow::MarginChanged);
+    connect(marginBox, &MillimetreBox::typed, this, &SheetWindow::ShowSummary);
     connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &SheetWindow::CurrentChanged);
     connect(tree, &QTreeView::activated, this, &SheetWindow::EditItem);
@@ -210,10 +211,16 @@ void SheetWindow::Fill()
         tree->setCurrentIndex(line);
     }
     refilling = false;
-    const std::u16string text = sheet::SummaryText(sheet::CountVerdicts(checks), script);
+    ShowSummary();
+    EnableButtons();
+}
+
+void SheetWindow::ShowSummary()
+{
+    const std::u16string text =
+        sheet::SheetStatusText(sheet::CountVerdicts(checks), marginBox->Problem(), script);
     summary->setText(ShownText(text, script));
     summary->setAccessibleName(SpokenText(text, script));
-    EnableButtons();
 }
 
 void SheetWindow::CurrentChanged(const QModelIndex& line)
@@ -391,6 +398,7 @@ void SheetWindow::Replace(sheet::Sheet replacement, std::filesystem::path replac
     modified = false;
     const QSignalBlocker quiet(marginBox);
     marginBox->setValue(sheet.marginMm);
+    marginBox->ForgetProblem();
     titleEdit->setText(ToQString(sheet.title));
     tree->setCurrentIndex({});  // no current line to keep
     FollowScript();

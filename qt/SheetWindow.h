@@ -18,7 +18,6 @@
 #include "sheet/Sheet.h"
 #include "sheet/SheetTexts.h"
 
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -28,6 +27,7 @@ class QTreeView;
 
 namespace nox::qt {
 
+class MillimetreBox;
 class SheetItemDialog;
 class SheetModel;
 
@@ -80,6 +80,8 @@ private:
     void MoveItem(int step);
     void ItemEntered();
     void MarginChanged(double marginMm);
+    // The summary, or why the margin typed is refused.
+    void ShowSummary();
     void TitleEdited(const QString& title);
     void Changed();
 
@@ -121,7 +123,7 @@ private:
     QPushButton* printButton = nullptr;
     QPushButton* pdfButton = nullptr;
     QLabel* marginCaption = nullptr;
-    QDoubleSpinBox* marginBox = nullptr;
+    MillimetreBox* marginBox = nullptr;
     QLabel* titleCaption = nullptr;
     QLineEdit* titleEdit = nullptr;
     QLabel* summary = nullptr;

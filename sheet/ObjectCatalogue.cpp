@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ruler/Units.h"
+
 namespace nox::sheet {
 namespace {
 
@@ -128,6 +130,16 @@ std::vector<CatalogueObject> Build()
 }
 
 }  // namespace
+
+bool LooksLikeCentimetres(const ObjectDimension& dimension, double mm)
+{
+    constexpr double kBelow = 0.75;  // how far past the range's ends ten times the size may lie
+    constexpr double kAbove = 1.25;
+    const TypicalRange& typical = dimension.typical;
+    const double tenfold = mm * ruler::kMmPerCm;
+    return mm > 0 && mm < typical.minMm && tenfold >= typical.minMm * kBelow
+           && tenfold <= typical.maxMm * kAbove;
+}
 
 const std::vector<CatalogueObject>& ObjectCatalogue()
 {

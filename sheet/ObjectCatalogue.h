@@ -45,6 +45,11 @@ struct CatalogueObject {
     std::vector<ObjectDimension> dimensions;  // in the order size sheets store them
 };
 
+// Whether a size of the dimension looks like centimetres typed as
+// millimetres: below the typical range, and within it (or a quarter beyond
+// its ends) once multiplied by ten, as a door 81 mm wide.
+bool LooksLikeCentimetres(const ObjectDimension& dimension, double mm);
+
 // Every object, in the order a list shows them.
 const std::vector<CatalogueObject>& ObjectCatalogue();
 

@@ -12,6 +12,7 @@
 #include "ruler/ScriptCodec.h"
 #include "ruler/ScriptTexts.h"
 #include "ruler/Units.h"
+#include "sheet/ObjectCatalogue.h"
 #include "sheet/SheetFileType.h"
 #include "text/OneDecimal.h"
 
@@ -38,6 +39,7 @@ struct Words {
     ScriptTexts nearest = InEveryScript(u"dưới %1, trên %2");
     ScriptTexts summary = InEveryScript(u"%1 hạng mục: %2 tốt, %3 sát mép, %4 xấu");
     ScriptTexts summaryUnchecked = InEveryScript(u", %1 không kiểm tra được");
+    ScriptTexts centimetreHint = InEveryScript(u"%1 %2 mm? Có phải %2 cm (%3 mm)?");
 };
 
 // Callers check the script first.
@@ -263,6 +265,63 @@ std::u16string SummaryText(const SheetCounts& counts, ScriptIndex script)
     if (counts.unchecked > 0)
         text += Fill(TheWords().summaryUnchecked[script], {Whole(counts.unchecked)});
     return text;
+}
+
+std::u16string NumberProblemText(text::NumberProblem problem, ScriptIndex script)
+{
+    if (!IsScript(script))
+        return {};
+    switch (problem) {
+    case text::NumberProblem::kNone:
+    case text::NumberProblem::kEmpty:
+        break;
+    case text::NumberProblem::kNotANumber:
+        return InScript(u"Đây không phải là một số.", script);
+    case text::NumberProblem::kGroupSeparators:
+        return InScript(u"Không dùng dấu phân cách hàng nghìn: gõ các chữ số liền nhau, với "
+                        u"một dấu thập phân (. hoặc ,).",
+                        script);
+    case text::NumberProblem::kTwoMarks:
+        return InScript(u"Số chỉ được có một dấu thập phân (. hoặc ,).", script);
+    }
+    return {};
+}
+
+std::u16string SheetStatusText(const SheetCounts& counts, text::NumberProblem margin,
+                               ScriptIndex script)
+{
+    std::u16string why = NumberProblemText(margin, script);
+    return why.empty() ? SummaryText(counts, script) : why;
+}
+
+std::u16string ItemProblemText(std::span<const text::NumberProblem> boxes, bool checkable,
+                               ScriptIndex script)
+{
+    for (const text::NumberProblem problem : boxes) {
+        std::u16string why = NumberProblemText(problem, script);
+        if (!why.empty())
+            return why;
+    }
+    return checkable ? std::u16string() : SheetTextsIn(script).notCheckable;
+}
+
+std::u16string CentimetreHint(const SheetItem& item, ScriptIndex script, char16_t decimalMark)
+{
+    const CatalogueObject* object = FindObject(item.objectKey);
+    if (object == nullptr || !IsScript(script))
+        return {};
+    std::u16string hint;
+    for (std::size_t i = 0; i < item.lengthsMm.size() && i < object->dimensions.size(); ++i) {
+        const double mm = item.lengthsMm[i];
+        if (!LooksLikeCentimetres(object->dimensions[i], mm))
+            continue;
+        if (!hint.empty())
+            hint += u' ';
+        hint += Fill(TheWords().centimetreHint[script],
+                     {object->dimensions[i].name[script], MillimetreText(mm, decimalMark),
+                      MillimetreText(mm * ruler::kMmPerCm, decimalMark)});
+    }
+    return hint;
 }
 
 std::u16string NewItemLabel(const Sheet& sheet, const CatalogueObject& object)

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "ruler/GoodRun.h"
@@ -15,6 +16,7 @@
 #include "sheet/ObjectCheck.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetCheck.h"
+#include "text/LocaleNumber.h"
 
 namespace nox::sheet {
 
@@ -110,6 +112,28 @@ SheetLine DimensionLine(const ObjectCheck& check, std::size_t dimension, ruler::
 // "4 hạng mục: 2 tốt, 1 sát mép, 1 xấu", and the items that could not be checked when
 // there are any.
 std::u16string SummaryText(const SheetCounts& counts, ruler::ScriptIndex script);
+
+// Why a typed number is refused, as the boxes of sizes and margins say it:
+// groups of thousands, two decimal marks, no number; empty for a number and
+// for an empty text.
+std::u16string NumberProblemText(text::NumberProblem problem, ruler::ScriptIndex script);
+
+// The sheet window's line under its list: why the margin typed is refused,
+// else the summary.
+std::u16string SheetStatusText(const SheetCounts& counts, text::NumberProblem margin,
+                               ruler::ScriptIndex script);
+
+// The item dialog's line under its fields: why the first refused box is
+// refused, else that the item cannot be checked; empty when there is nothing
+// to say, and only then can the item be accepted.
+std::u16string ItemProblemText(std::span<const text::NumberProblem> boxes, bool checkable,
+                               ruler::ScriptIndex script);
+
+// "Chiều rộng 81 mm? Có phải 81 cm (810 mm)?" for each size of the item that
+// looks like centimetres typed as millimetres; empty for none. A hint: the
+// item is accepted as typed.
+std::u16string CentimetreHint(const SheetItem& item, ruler::ScriptIndex script,
+                              char16_t decimalMark);
 
 // The label a new item gets: its object's name and the next number among the
 // sheet's items of that object ("Cửa đi 2"), in Unicode, as labels are kept.

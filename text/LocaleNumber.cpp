@@ -4,15 +4,17 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace nox::text {
 
 namespace {
 
 constexpr char16_t kMinusSign = u'\u2212';
-// Groups: one to three digits first, then threes up to the decimal mark.
-constexpr int kFirstGroupMost = 3;
-constexpr int kGroupDigits = 3;
+constexpr char16_t kRightQuote = u'\u2019';  // the Swiss group separator
+// Groups of thousands: one to three digits first, then threes.
+constexpr std::size_t kFirstGroupMost = 3;
+constexpr std::size_t kGroupDigits = 3;
 
 // What Qt counts as white space: the Unicode separators, the ASCII controls
 // tab to carriage return, and NEL.
@@ -32,21 +34,22 @@ std::u16string_view Trimmed(std::u16string_view text)
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// A character of the text as one of the C locale's: digits, '.' for the
-// decimal mark, ',' for the group separator, the signs, 'e' and the letters
-// of "inf" and "nan" in lower case; 0 for any other.
-char Token(char16_t c, char16_t decimalMark, char16_t groupSeparator)
+bool IsMark(char16_t c, char16_t decimalMark) { return c == u'.' || c == u',' || c == decimalMark; }
+
+// Spaces and apostrophes only ever stand inside a number as group separators.
+bool IsGroupSpace(char16_t c) { return IsSpace(c) || c == u'\'' || c == kRightQuote; }
+
+// A character of the text, other than a mark, as one of the C locale's:
+// digits, the signs, 'e' and the letters of "inf" and "nan" in lower case;
+// 0 for any other.
+char Token(char16_t c)
 {
     if (c == kMinusSign)
         return '-';
-    if (c >= u'0' && c <= u'9')
+    if (IsDigit(c))
         return static_cast<char>(c);
-    if (c == decimalMark)
-        return '.';
-    if (c == groupSeparator)
-        return ',';
     switch (c) {
     case u'-':
     case u'+':
@@ -66,55 +69,6 @@ char Token(char16_t c, char16_t decimalMark, char16_t groupSeparator)
     default:
         return 0;
     }
-}
-
-// The text in the C locale's characters with the group separators dropped;
-// nothing when a character or the grouping is wrong.
-std::optional<std::string> CLocaleText(std::u16string_view text, char16_t decimalMark)
-{
-    const char16_t groupSeparator = decimalMark == u',' ? u'.' : u',';
-    std::string out;
-    out.reserve(text.size());
-    bool decimalSeen = false;
-    bool exponentSeen = false;
-    bool digitSeen = false;
-    bool inGroups = false;  // a separator seen, and neither the decimal mark nor 'e' since
-    int digitsInGroup = 0;
-    for (const char16_t c : text) {
-        const char token = Token(c, decimalMark, groupSeparator);
-        if (token == 0)
-            return std::nullopt;
-        if (token == '.') {
-            if (decimalSeen || exponentSeen)
-                return std::nullopt;
-            decimalSeen = true;
-        }
-        if (token == ',') {
-            if (decimalSeen || exponentSeen || !digitSeen)
-                return std::nullopt;
-            const bool rightGroup =
-                inGroups ? digitsInGroup == kGroupDigits : digitsInGroup <= kFirstGroupMost;
-            if (!rightGroup)
-                return std::nullopt;
-            inGroups = true;
-            digitsInGroup = 0;
-            continue;
-        }
-        if (token == 'e')
-            exponentSeen = true;
-        if ((token == '.' || token == 'e') && inGroups) {
-            if (digitsInGroup != kGroupDigits)
-                return std::nullopt;
-            inGroups = false;
-        } else if (IsDigit(token)) {
-            digitSeen = true;
-            ++digitsInGroup;
-        }
-        out.push_back(token);
-    }
-    if (inGroups && digitsInGroup != kGroupDigits)
-        return std::nullopt;
-    return out;
 }
 
 // A C-locale number: an optional sign, digits with at most one '.', at least
@@ -143,17 +97,94 @@ std::optional<double> CLocaleNumber(std::string_view text)
     return value;
 }
 
+// The digits right before and right after position at.
+std::size_t DigitsBefore(std::u16string_view text, std::size_t at)
+{
+    std::size_t count = 0;
+    while (at > count && IsDigit(text[at - count - 1]))
+        ++count;
+    return count;
+}
+
+std::size_t DigitsAfter(std::u16string_view text, std::size_t at)
+{
+    std::size_t count = 0;
+    while (at + 1 + count < text.size() && IsDigit(text[at + 1 + count]))
+        ++count;
+    return count;
+}
+
+// Whether marks (two or more positions) group thousands: the same mark
+// between groups of three digits after a first group of one to three, and
+// the last one either one more of them or another mark, the decimal one.
+bool GroupsThousands(std::u16string_view text, const std::vector<std::size_t>& marks)
+{
+    const char16_t group = text[marks.front()];
+    const std::size_t first = DigitsBefore(text, marks.front());
+    if (first == 0 || first > kFirstGroupMost)
+        return false;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const bool last = i + 1 == marks.size();
+        if (text[marks[i]] != group)
+            return last;  // the decimal mark after the groups
+        if (DigitsAfter(text, marks[i]) != kGroupDigits)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-std::optional<double> ParseLocaleNumber(std::u16string_view text, char16_t decimalMark)
+NumberReading ReadNumber(std::u16string_view text, char16_t decimalMark)
 {
     const std::u16string_view trimmed = Trimmed(text);
     if (trimmed.empty())
+        return {NumberProblem::kEmpty};
+
+    std::string cText;  // the marks as '.', without group spaces
+    cText.reserve(trimmed.size());
+    std::vector<std::size_t> marks;
+    bool groupSpaces = false;
+    for (std::size_t i = 0; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed[i];
+        if (IsMark(c, decimalMark)) {
+            marks.push_back(i);
+            cText.push_back('.');
+            continue;
+        }
+        if (IsGroupSpace(c)) {
+            if (DigitsBefore(trimmed, i) == 0 || DigitsAfter(trimmed, i) != kGroupDigits)
+                return {NumberProblem::kNotANumber};
+            groupSpaces = true;
+            continue;
+        }
+        const char token = Token(c);
+        if (token == 0)
+            return {NumberProblem::kNotANumber};
+        cText.push_back(token);
+    }
+    if (groupSpaces || marks.size() > 1) {
+        // Refused either way; the reason only for what would be a number without them.
+        std::string unmarked = cText;
+        std::erase(unmarked, '.');
+        if (!CLocaleNumber(unmarked))
+            return {NumberProblem::kNotANumber};
+        if (groupSpaces || GroupsThousands(trimmed, marks))
+            return {NumberProblem::kGroupSeparators};
+        return {NumberProblem::kTwoMarks};
+    }
+    const std::optional<double> value = CLocaleNumber(cText);
+    if (!value)
+        return {NumberProblem::kNotANumber};
+    return {NumberProblem::kNone, *value};
+}
+
+std::optional<double> ParseLocaleNumber(std::u16string_view text, char16_t decimalMark)
+{
+    const NumberReading reading = ReadNumber(text, decimalMark);
+    if (reading.problem != NumberProblem::kNone)
         return std::nullopt;
-    const std::optional<std::string> cText = CLocaleText(trimmed, decimalMark);
-    if (!cText)
-        return std::nullopt;
-    return CLocaleNumber(*cText);
+    return reading.value;
 }
 
 }  // namespace nox::text

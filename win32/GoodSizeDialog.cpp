@@ -156,7 +156,7 @@ void GoodSizeDialog::Print(const wchar_t* printer)
 {
     pages::GoodTableReading reading = Reading();
     reading.request.marginMm = marginMm;
-    SetWindowTextU16(problemLabel, pages::ProblemText(reading.problem, dialogScript));
+    SetWindowTextU16(problemLabel, pages::ProblemText(reading, dialogScript));
     if (reading.problem != pages::GoodTableProblem::kNone)
         return;
     const pages::PageOptions options = PageOptionsNow(dialogScript);

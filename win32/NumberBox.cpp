@@ -48,6 +48,13 @@ std::optional<double> NumberBox::Value() const
     return value;
 }
 
+text::NumberProblem NumberBox::Problem() const
+{
+    const text::NumberProblem problem =
+        text::ReadNumber(WindowText(edit), UserDecimalMark()).problem;
+    return problem == text::NumberProblem::kEmpty ? text::NumberProblem::kNone : problem;
+}
+
 void NumberBox::SetValue(double value, bool zeroIsEmpty)
 {
     const std::u16string text = zeroIsEmpty && value == 0

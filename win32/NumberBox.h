@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "text/LocaleNumber.h"
+
 namespace nox::win32 {
 
 class NumberBox {
@@ -22,6 +24,9 @@ public:
     // The value typed, to one decimal; none for a text that is no number or
     // lies outside the box's bounds. An empty box reads as 0.
     std::optional<double> Value() const;
+    // Why the text is no number (groups of thousands, two decimal marks, no
+    // number at all); kNone for a number, in bounds or not, and for an empty box.
+    text::NumberProblem Problem() const;
     // 0 shows as an empty box when zeroIsEmpty (a size not given).
     void SetValue(double value, bool zeroIsEmpty = false);
 

@@ -88,6 +88,7 @@ void SheetItemDialog::CreateControls(HINSTANCE instance)
     slackCaption = MakeCaption(hwnd, instance);
     slackBox = std::make_unique<NumberBox>(hwnd, instance, kSlackId, 0, kWidestFrameMm);
     notCheckable = MakeCaption(hwnd, instance);
+    centimetreHint = MakeCaption(hwnd, instance);
     okButton = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
     cancelButton = MakeControl(hwnd, instance, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
     LayOut();
@@ -127,9 +128,10 @@ void SheetItemDialog::LayOut()
     top += px(kRowStep);
     numberRow(slackCaption, *slackBox);
     top += px(kRowStep);
-    MoveWindow(notCheckable, px(kMargin), top, px(kCaptionWidth + kFieldWidth), px(kRowHeight),
-               FALSE);
-    top += px(kRowStep);
+    for (HWND line : {notCheckable, centimetreHint}) {
+        MoveWindow(line, px(kMargin), top, px(kCaptionWidth + kFieldWidth), px(kRowHeight), FALSE);
+        top += px(kRowStep);
+    }
     const int right = px(kMargin + kCaptionWidth + kFieldWidth);
     MoveWindow(cancelButton, right - px(kButtonWidth), top, px(kButtonWidth), px(kRowHeight),
                FALSE);
@@ -193,7 +195,6 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
     caption(roughBox, texts.rough);
     caption(frameCaption, texts.frame);
     caption(slackCaption, texts.slack);
-    caption(notCheckable, texts.notCheckable);
     caption(okButton, texts.ok);
     caption(cancelButton, texts.cancel);
     SetControlFont(labelEdit, unicodeFont.get());
@@ -216,6 +217,7 @@ void SheetItemDialog::FollowScript(ruler::ScriptIndex script)
             caption(lengthCaptions[i], object->dimensions[i].name[script] + u" (mm):");
     }
     scriptFont = std::move(font);  // the controls hold the new one now
+    Recheck();                     // its line and hint in the script
 }
 
 sheet::SheetItem SheetItemDialog::Item() const
@@ -288,10 +290,26 @@ void SheetItemDialog::Recheck()
 {
     if (fillingFields)
         return;
+    const sheet::SheetItem item = Item();
     const bool checkable =
-        sheet::CheckObject(sheet::EntryOf(Item()), ruler::kDefaultMarginMm).has_value();
-    EnableWindow(okButton, checkable);
-    ShowWindow(notCheckable, checkable ? SW_HIDE : SW_SHOW);
+        sheet::CheckObject(sheet::EntryOf(item), ruler::kDefaultMarginMm).has_value();
+    // The boxes the object has.
+    const sheet::CatalogueObject* object = ChosenObject();
+    std::vector<text::NumberProblem> problems;
+    for (std::size_t i = 0;
+         object != nullptr && i < object->dimensions.size() && i < kMostDimensions; ++i)
+        problems.push_back(lengthBoxes[i]->Problem());
+    if (object != nullptr && object->measured == sheet::Measured::kClear) {
+        problems.push_back(frameBox->Problem());
+        problems.push_back(slackBox->Problem());
+    }
+    const std::u16string problem = sheet::ItemProblemText(problems, checkable, dialogScript);
+    EnableWindow(okButton, problem.empty());
+    SetCaption(notCheckable, scriptFont.get(), problem);
+    ShowWindow(notCheckable, problem.empty() ? SW_HIDE : SW_SHOW);
+    const std::u16string hint = sheet::CentimetreHint(item, dialogScript, UserDecimalMark());
+    SetCaption(centimetreHint, scriptFont.get(), hint);
+    ShowWindow(centimetreHint, hint.empty() ? SW_HIDE : SW_SHOW);
 }
 
 void SheetItemDialog::End(bool accepted)

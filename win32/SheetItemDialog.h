@@ -63,7 +63,8 @@ private:
     std::unique_ptr<NumberBox> frameBox;
     HWND slackCaption = nullptr;
     std::unique_ptr<NumberBox> slackBox;
-    HWND notCheckable = nullptr;
+    HWND notCheckable = nullptr;  // also why a typed size is refused
+    HWND centimetreHint = nullptr;
     HWND okButton = nullptr;
     HWND cancelButton = nullptr;
 

@@ -67,12 +67,16 @@ void SheetWindow::MoveItem(int step)
 }
 
 // A margin typed within its bounds is taken at once; any other text waits
-// for more typing, and the box shows the margin in effect when left.
+// for more typing, and the box shows the margin in effect when left. A text
+// refused for its marks says why, and gives back the margin its start took
+// on the way ("1.234" of "1.234,5").
 void SheetWindow::MarginTyped()
 {
     if (filling)
         return;
-    const std::optional<double> margin = marginBox->Value();
+    const bool refused = marginBox->Problem() != text::NumberProblem::kNone;
+    const std::optional<double> margin = refused ? marginBeforeTyping : marginBox->Value();
+    ShowSummary();
     if (!margin || *margin == sheet.marginMm)
         return;
     sheet.marginMm = *margin;

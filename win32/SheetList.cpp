@@ -87,8 +87,7 @@ void SheetWindow::Fill()
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
     filling = false;
-    const std::u16string summary = sheet::SummaryText(sheet::CountVerdicts(checks), shownScript);
-    SetWindowTextU16(summaryLabel, summary);
+    ShowSummary();
     EnableButtons();
 }
 
@@ -284,6 +283,12 @@ void SheetWindow::Select(std::size_t item, int dimension)
     const int index = static_cast<int>(*found);
     ListView_SetItemState(list, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_EnsureVisible(list, index, FALSE);
+}
+
+void SheetWindow::ShowSummary()
+{
+    SetWindowTextU16(summaryLabel, sheet::SheetStatusText(sheet::CountVerdicts(checks),
+                                                          marginBox->Problem(), shownScript));
 }
 
 }  // namespace nox::win32

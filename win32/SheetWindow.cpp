@@ -139,6 +139,7 @@ void SheetWindow::CreateControls(HINSTANCE instance)
     marginBox = std::make_unique<NumberBox>(hwnd, instance, kMarginId, ruler::kMinMarginMm,
                                             ruler::kMaxMarginMm);
     marginBox->SetValue(sheet.marginMm);
+    marginBeforeTyping = sheet.marginMm;
     titleCaption = MakeCaption(hwnd, instance);
     titleEdit = MakeControl(hwnd, instance, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kTitleId,
                             WS_EX_CLIENTEDGE);
@@ -376,6 +377,8 @@ void SheetWindow::OnCommand(int id, int code)
     case kMarginId:
         if (code == EN_CHANGE)
             MarginTyped();
+        else if (code == EN_SETFOCUS)
+            marginBeforeTyping = sheet.marginMm;
         else if (code == EN_KILLFOCUS)
             marginBox->SetValue(sheet.marginMm);  // the margin in effect
         break;

@@ -103,6 +103,8 @@ private:
     void MoveItem(int step);
     void MarginTyped();
     void Changed();
+    // SheetList.cpp: the summary, or why the margin typed is refused.
+    void ShowSummary();
 
     // SheetFiles.cpp: saving, opening, the files used last, exporting, the
     // closing question.
@@ -128,6 +130,7 @@ private:
     std::function<void(double)> onLengthChosen;
     std::function<void(double)> onMarginChosen;
     double programMargin;
+    double marginBeforeTyping = 0;  // the sheet's margin when the margin box took the focus
     ruler::ScriptIndex shownScript = ruler::kUnicode;
 
     sheet::Sheet sheet;

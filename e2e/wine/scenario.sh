@@ -184,7 +184,8 @@ sheet() {
   xdotool key alt+b
   window=$(wait_window "$SHEET_TITLE")
   [ "$(red_pixels "$window")" -eq 0 ] || fail "an empty sheet shows red"
-  add_item 'Hang muc' 810 2120
+  # One ',' is the decimal mark in any locale: 810.5, never 8105.
+  add_item 'Hang muc' 810,5 2120
   window=$(wait_window "*$SHEET_TITLE")
   sleep 0.5
   shot added
@@ -194,8 +195,8 @@ sheet() {
   xdotool key Tab Tab Tab Tab Tab space
   pick_file 'Luu thanh...' "$saved"
   wait_window "sheet.json - $SHEET_TITLE" >/dev/null
-  grep -q '"object": "door"' "$saved" && grep -q '2120' "$saved" ||
-    fail "the saved file lacks the door: $(head -c 300 "$saved")"
+  grep -q '"object": "door"' "$saved" && grep -q '2120' "$saved" && grep -q '810\.5' "$saved" ||
+    fail "the saved file lacks the door of 810.5 mm: $(head -c 300 "$saved")"
   cp "$saved" "$E2E_SCRATCH/saved-before"
 
   printf '{"format": ' >"$damaged"

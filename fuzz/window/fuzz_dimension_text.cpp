@@ -1,7 +1,9 @@
 // Feeds arbitrary text to the dimension box's reader in both kinds of
-// locale: it must accept exactly what QLocale::toDouble accepts, with the
-// same value, and a dimension it accepts must put the view on a whole
-// millimetre within 0..15 m that the scroll bar shows.
+// locale: with one '.' or ',' written as the locale's decimal mark, or none,
+// it must accept exactly what QLocale::toDouble accepts, with the same value,
+// and refuse any text with two or more marks; and a dimension it accepts
+// must put the view on a whole millimetre within 0..15 m that the scroll bar
+// shows.
 #include <QLocale>
 #include <QString>
 #include <cmath>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "drawing/ViewMotion.h"
+#include "tests/qt/OneMarkAsLocale.h"
 #include "text/LocaleNumber.h"
 #include "window/DimensionText.h"
 
@@ -38,9 +41,15 @@ bool SameNumber(double a, double b)
 void Check(const QLocale& locale, const std::u16string& text)
 {
     const char16_t mark = locale.decimalPoint().at(0).unicode();
+    // One '.' or ',' is the locale's decimal mark; two or more are refused.
+    const nox::qt::test::MarkedText marked = nox::qt::test::OneMarkAsLocale(text, mark);
     bool ok = false;
-    const double qt = locale.toDouble(
-        QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())), &ok);
+    const double qt =
+        marked.marks > 1
+            ? 0
+            : locale.toDouble(QString(reinterpret_cast<const QChar*>(marked.asLocale.data()),
+                                      qsizetype(marked.asLocale.size())),
+                              &ok);
     const std::optional<double> ours = nox::text::ParseLocaleNumber(text, mark);
     if (ok != ours.has_value() || (ok && !SameNumber(qt, *ours)))
         Finding("the reader and QLocale::toDouble differ", text, mark);

@@ -5,6 +5,7 @@
 
 #include "pages/PageTexts.h"
 #include "ruler/ScriptCodec.h"
+#include "sheet/SheetTexts.h"
 
 namespace nox::pages {
 namespace {
@@ -15,6 +16,7 @@ struct FormCase {
     char16_t mark;
     GoodTableProblem problem;
     int fromMm, toMm;
+    text::NumberProblem number = text::NumberProblem::kNone;  // why from or to is no number
 };
 
 class GoodTableFormRead : public testing::TestWithParam<FormCase> {};
@@ -24,25 +26,42 @@ TEST_P(GoodTableFormRead, ReadsOrSaysWhatIsWrong)
     const FormCase& c = GetParam();
     const GoodTableReading reading = ReadGoodTableForm(TableRuler::k429, c.from, c.to, c.mark);
     EXPECT_EQ(reading.problem, c.problem);
+    EXPECT_EQ(reading.number, c.number);
     if (c.problem == GoodTableProblem::kNone) {
         EXPECT_EQ(reading.request.ruler, TableRuler::k429);
         EXPECT_EQ(reading.request.fromMm, c.fromMm);
         EXPECT_EQ(reading.request.toMm, c.toMm);
     } else {
-        EXPECT_FALSE(ProblemText(c.problem, ruler::kUnicode).empty());
+        const std::u16string text = ProblemText(reading, ruler::kUnicode);
+        EXPECT_FALSE(text.empty());
+        // A number refused for its marks: the box's name, and why.
+        const std::u16string why = sheet::NumberProblemText(c.number, ruler::kUnicode);
+        if (c.number == text::NumberProblem::kGroupSeparators
+            || c.number == text::NumberProblem::kTwoMarks) {
+            EXPECT_NE(text.find(why), std::u16string::npos);
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, GoodTableFormRead,
     testing::Values(FormCase{u"0", u"3000", u'.', GoodTableProblem::kNone, 0, 3000},
-                    FormCase{u" 700 ", u"1.500", u',', GoodTableProblem::kNone, 700, 1500},
+                    FormCase{u" 700 ", u"1500.5", u',', GoodTableProblem::kNone, 700, 1500},
+                    FormCase{u"700,4", u"900.6", u'.', GoodTableProblem::kNone, 701, 900},
                     FormCase{u"700,4", u"900,6", u',', GoodTableProblem::kNone, 701, 900},
                     FormCase{u"15000", u"15000", u'.', GoodTableProblem::kNone, 15000, 15000},
-                    FormCase{u"", u"10", u'.', GoodTableProblem::kFromNotANumber, 0, 0},
-                    FormCase{u"abc", u"10", u'.', GoodTableProblem::kFromNotANumber, 0, 0},
+                    FormCase{u"", u"10", u'.', GoodTableProblem::kFromNotANumber, 0, 0,
+                             text::NumberProblem::kEmpty},
+                    FormCase{u"abc", u"10", u'.', GoodTableProblem::kFromNotANumber, 0, 0,
+                             text::NumberProblem::kNotANumber},
                     FormCase{u"inf", u"10", u'.', GoodTableProblem::kFromNotANumber, 0, 0},
-                    FormCase{u"1", u"x", u'.', GoodTableProblem::kToNotANumber, 0, 0},
+                    FormCase{u"1", u"x", u'.', GoodTableProblem::kToNotANumber, 0, 0,
+                             text::NumberProblem::kNotANumber},
+                    FormCase{u"1.234,5", u"3000", u',', GoodTableProblem::kFromNotANumber, 0, 0,
+                             text::NumberProblem::kGroupSeparators},
+                    FormCase{u"10", u"1,500", u'.', GoodTableProblem::kFromAfterTo, 0, 0},
+                    FormCase{u"0", u"8.10.5", u'.', GoodTableProblem::kToNotANumber, 0, 0,
+                             text::NumberProblem::kTwoMarks},
                     FormCase{u"-1", u"10", u'.', GoodTableProblem::kOutOfRange, 0, 0},
                     FormCase{u"0", u"15001", u'.', GoodTableProblem::kOutOfRange, 0, 0},
                     FormCase{u"20", u"10", u'.', GoodTableProblem::kFromAfterTo, 0, 0},

@@ -1,6 +1,9 @@
 // The layer's reader of typed numbers against QLocale::toDouble, which the
-// dimension box used before it: for the locales the program meets, the same
-// texts are accepted, with the same value, on many texts.
+// dimension box used before it: for the locales the program meets, a text
+// with one '.' or ',' reads as QLocale reads it with that mark written as the
+// locale's decimal mark, a text with neither as QLocale reads it, and one
+// with two or more marks (groups of thousands among them) is refused; on
+// many texts.
 #include <QLocale>
 #include <QTest>
 #include <cmath>
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/qt/OneMarkAsLocale.h"
 #include "text/LocaleNumber.h"
 
 namespace {
@@ -25,10 +29,13 @@ public:
     void Check(const std::u16string& text)
     {
         ++compared;
+        // The one mark as the locale's decimal mark; none of two or more.
+        const nox::qt::test::MarkedText marked = nox::qt::test::OneMarkAsLocale(text, mark);
         // A plain copy: QString::fromStdU16String would drop a leading byte-order mark.
-        const QString qtText(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+        const QString qtText(reinterpret_cast<const QChar*>(marked.asLocale.data()),
+                             qsizetype(marked.asLocale.size()));
         bool ok = false;
-        const double qt = locale.toDouble(qtText, &ok);
+        const double qt = marked.marks > 1 ? 0 : locale.toDouble(qtText, &ok);
         const std::optional<double> ours = nox::text::ParseLocaleNumber(text, mark);
         const bool same =
             ok == ours.has_value()
@@ -37,7 +44,8 @@ public:
                                    : qt == *ours && std::signbit(qt) == std::signbit(*ours)));
         if (!same && differences.size() < 10)
             differences << QStringLiteral("[%1] Qt %2 %3, ours %4 %5")
-                               .arg(qtText,
+                               .arg(QString(reinterpret_cast<const QChar*>(text.data()),
+                                            qsizetype(text.size())),
                                     ok ? QStringLiteral("accepts") : QStringLiteral("rejects"))
                                .arg(qt, 0, 'g', 17)
                                .arg(ours ? QStringLiteral("accepts") : QStringLiteral("rejects"))
@@ -149,7 +157,7 @@ class TestLocaleNumber : public QObject {
     Q_OBJECT
 
 private slots:
-    void readsAsQLocaleDoes_data()
+    void readsAsQLocaleDoesWithOneMark_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::newRow("C") << "C";
@@ -158,7 +166,7 @@ private slots:
         QTest::newRow("Vietnamese") << "vi_VN";
     }
 
-    void readsAsQLocaleDoes()
+    void readsAsQLocaleDoesWithOneMark()
     {
         QFETCH(QString, locale);
         Comparison comparison{QLocale(locale)};

@@ -69,10 +69,20 @@ void TestMainDimension::enterPutsTheDimensionUnderTheMarker_data()
     QTest::newRow("81,5 in a comma locale") << "de" << kFar << "81,5" << 74900.0 << 749 << "81,5"
                                             << "74,9"
                                             << "88,2";
-    QTest::newRow("81.5 with a comma locale is no dimension of 81.5 cm")
-        << "de" << kFar << "81.5" << far << kFarScroll << "81.5"
+    QTest::newRow("81.5 in a comma locale") << "de" << kFar << "81.5" << 74900.0 << 749 << "81,5"
+                                            << "74,9"
+                                            << "88,2";
+    QTest::newRow("81,5 in a point locale") << "en" << kFar << "81,5" << 74900.0 << 749 << "81.5"
+                                            << "74.9"
+                                            << "88.2";
+    QTest::newRow("grouped thousands change nothing")
+        << "de" << kFar << "1.000,5" << far << kFarScroll << "1.000,5"
         << "500,0"
         << "513,3";
+    QTest::newRow("two marks change nothing")
+        << "en" << kFar << "8.1.5" << far << kFarScroll << "8.1.5"
+        << "500.0"
+        << "513.3";
     QTest::newRow("the value shown") << "en" << kFar << "506.6" << far << kFarScroll << "506.6"
                                      << "500.0"
                                      << "513.3";

@@ -163,26 +163,39 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("problem");
-        QTest::newRow("from") << u"abc"_qs << u"100"_qs
-                              << int(pages::GoodTableProblem::kFromNotANumber);
-        QTest::newRow("to") << u"0"_qs << u""_qs << int(pages::GoodTableProblem::kToNotANumber);
-        QTest::newRow("range") << u"0"_qs << u"20000"_qs
-                               << int(pages::GoodTableProblem::kOutOfRange);
-        QTest::newRow("order") << u"900"_qs << u"800"_qs
-                               << int(pages::GoodTableProblem::kFromAfterTo);
+        QTest::addColumn<int>("number");  // why a box holds no number
+        using pages::GoodTableProblem;
+        using text::NumberProblem;
+        QTest::newRow("from") << u"abc"_qs << u"100"_qs << int(GoodTableProblem::kFromNotANumber)
+                              << int(NumberProblem::kNotANumber);
+        QTest::newRow("to") << u"0"_qs << u""_qs << int(GoodTableProblem::kToNotANumber)
+                            << int(NumberProblem::kEmpty);
+        QTest::newRow("range") << u"0"_qs << u"20000"_qs << int(GoodTableProblem::kOutOfRange)
+                               << int(NumberProblem::kNone);
+        QTest::newRow("order") << u"900"_qs << u"800"_qs << int(GoodTableProblem::kFromAfterTo)
+                               << int(NumberProblem::kNone);
+        QTest::newRow("grouped") << u"1.234,5"_qs << u"3000"_qs
+                                 << int(GoodTableProblem::kFromNotANumber)
+                                 << int(NumberProblem::kGroupSeparators);
+        QTest::newRow("two marks")
+            << u"0"_qs << u"8.10.5"_qs << int(GoodTableProblem::kToNotANumber)
+            << int(NumberProblem::kTwoMarks);
     }
     void theFormSaysWhatIsWrong()
     {
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(int, problem);
+        QFETCH(int, number);
         GoodTableDialog* table = OpenTable(*main);
         Child<QLineEdit>(*table, "fromBox")->setText(from);
         Child<QLineEdit>(*table, "toBox")->setText(to);
         QTest::mouseClick(Child<QPushButton>(*table, "pdfButton"),
                           Qt::LeftButton);  // no dialog comes
         QCOMPARE(Child<QLabel>(*table, "problem")->text(),
-                 ToQString(pages::ProblemText(pages::GoodTableProblem(problem), ruler::kUnicode)));
+                 ToQString(pages::ProblemText(
+                     {pages::GoodTableProblem(problem), text::NumberProblem(number), {}},
+                     ruler::kUnicode)));
         QVERIFY(!Child<QLabel>(*table, "problem")->text().isEmpty());
         Child<QLineEdit>(*table, "fromBox")->setText(u"700"_qs);
         Child<QLineEdit>(*table, "toBox")->setText(u"900"_qs);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -107,6 +108,27 @@ void Enter(const SheetWindow& sheet, const char* key, const std::vector<double>&
     if (!label.isEmpty())
         Child<QLineEdit>(*dialog, "labelEdit")->setText(label);
 }
+
+// Types text over what the box holds, as the user does.
+void TypeInto(const SheetWindow& sheet, const char* box, const QString& text)
+{
+    auto* dialog = Child<SheetItemDialog>(sheet, "sheetItemDialog");
+    auto* spinBox = Child<QDoubleSpinBox>(*dialog, box);
+    spinBox->selectAll();
+    QTest::keyClicks(spinBox, text);
+}
+
+// Sets the default locale for one test and puts the one before it back.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~DefaultLocale() { QLocale::setDefault(before); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    const QLocale before;
+};
 
 QPushButton* OkButton(const SheetWindow& sheet)
 {
@@ -238,6 +260,11 @@ private slots:
     void anAddedItemShowsItsVerdictInItsColour_data();
     void anAddedItemShowsItsVerdictInItsColour();
     void theDialogTakesOnlyAnItemThatCanBeChecked();
+    void eitherMarkIsTheDecimalMark_data();
+    void eitherMarkIsTheDecimalMark();
+    void groupedOrTwiceMarkedSizesAreRefused();
+    void aSizeLikeCentimetresGetsAHint();
+    void aGroupedMarginIsRefused();
     void editingChangesTheItem();
     void itemsAreRemovedAndMoved();
     void theSummaryAndTheMargin();
@@ -329,6 +356,109 @@ void TestSheetWindow::theDialogTakesOnlyAnItemThatCanBeChecked()
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(sheet->CurrentSheet().items.empty());
     QVERIFY(!sheet->IsModified());
+}
+
+// One '.' or ',' is the decimal mark in the C locale, in Vietnamese and in
+// German alike, never a separator the box drops: "810,5" is no 8105.
+void TestSheetWindow::eitherMarkIsTheDecimalMark_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << u"C"_qs;
+    QTest::newRow("Vietnamese") << u"vi_VN"_qs;
+    QTest::newRow("German") << u"de_DE"_qs;
+}
+
+void TestSheetWindow::eitherMarkIsTheDecimalMark()
+{
+    QFETCH(QString, locale);
+    const DefaultLocale typing(locale);
+    Click(*sheet, "addButton");
+    // The boxes write numbers in the locale they were made in.
+    Child<SheetItemDialog>(*sheet, "sheetItemDialog")->setLocale(QLocale(locale));
+    Enter(*sheet, "door", {});
+    TypeInto(*sheet, "lengthBox0", u"810,5"_qs);
+    TypeInto(*sheet, "lengthBox1", u"2120.5"_qs);
+    QVERIFY(OkButton(*sheet)->isEnabled());
+    QTest::mouseClick(OkButton(*sheet), Qt::LeftButton);
+    QCOMPARE(sheet->CurrentSheet().items.size(), 1u);
+    QCOMPARE(sheet->CurrentSheet().items[0].lengthsMm, (std::vector<double>{810.5, 2120.5}));
+}
+
+// Groups of thousands or two marks: the dialog says why, keeps the size it
+// had and takes no item until the size is typed again.
+void TestSheetWindow::groupedOrTwiceMarkedSizesAreRefused()
+{
+    const DefaultLocale typing(u"C"_qs);
+    Add(*sheet, "door", {810, 2120});
+    MakeCurrent(*sheet, TopLine(*sheet, 0));
+    Click(*sheet, "editButton");
+    auto* dialog = Child<SheetItemDialog>(*sheet, "sheetItemDialog");
+    auto* line = Child<QLabel>(*dialog, "notCheckable");
+    QVERIFY(line->isHidden());
+
+    TypeInto(*sheet, "lengthBox0", u"1.234,5"_qs);
+    QVERIFY(!line->isHidden());
+    QCOMPARE(line->text(), ToQString(sheet::NumberProblemText(text::NumberProblem::kGroupSeparators,
+                                                              ruler::kUnicode)));
+    QVERIFY(!OkButton(*sheet)->isEnabled());
+    QCOMPARE(Child<QDoubleSpinBox>(*dialog, "lengthBox0")->value(), 810.0);
+
+    TypeInto(*sheet, "lengthBox0", u"900"_qs);
+    TypeInto(*sheet, "frameBox", u"8.10.5"_qs);
+    QCOMPARE(line->text(),
+             ToQString(sheet::NumberProblemText(text::NumberProblem::kTwoMarks, ruler::kUnicode)));
+    QVERIFY(!OkButton(*sheet)->isEnabled());
+    // Done with, the box shows the size it keeps, and still says why it took none.
+    auto* frame = Child<QDoubleSpinBox>(*dialog, "frameBox");
+    QTest::keyClick(frame, Qt::Key_Return);
+    QCOMPARE(frame->text(), u"0.0"_qs);
+    QVERIFY(!line->isHidden());
+    QVERIFY(!OkButton(*sheet)->isEnabled());
+    TypeInto(*sheet, "frameBox", u"40"_qs);
+    QVERIFY(line->isHidden());
+    QVERIFY(OkButton(*sheet)->isEnabled());
+    QTest::mouseClick(OkButton(*sheet), Qt::LeftButton);
+    QCOMPARE(sheet->CurrentSheet().items[0].lengthsMm, (std::vector<double>{900, 2120}));
+    QCOMPARE(sheet->CurrentSheet().items[0].frame.frameMm, 40.0);
+}
+
+// A door 81 mm wide is told it may be 81 cm, and taken as typed.
+void TestSheetWindow::aSizeLikeCentimetresGetsAHint()
+{
+    const DefaultLocale typing(u"C"_qs);
+    Click(*sheet, "addButton");
+    Enter(*sheet, "door", {81, 2120});
+    auto* hint =
+        Child<QLabel>(*Child<SheetItemDialog>(*sheet, "sheetItemDialog"), "centimetreHint");
+    QVERIFY(!hint->isHidden());
+    QCOMPARE(hint->text(), u"Chiều rộng 81 mm? Có phải 81 cm (810 mm)?"_qs);
+    Enter(*sheet, "door", {810, 2120});
+    QVERIFY(hint->isHidden());
+    Enter(*sheet, "door", {81, 2120});
+    QVERIFY(OkButton(*sheet)->isEnabled());
+    QTest::mouseClick(OkButton(*sheet), Qt::LeftButton);
+    QCOMPARE(sheet->CurrentSheet().items[0].lengthsMm, (std::vector<double>{81, 2120}));
+}
+
+// A margin typed with groups is refused with the reason under the list; one
+// ',' is its decimal mark.
+void TestSheetWindow::aGroupedMarginIsRefused()
+{
+    const DefaultLocale typing(u"C"_qs);
+    auto* margin = Child<QDoubleSpinBox>(*sheet, "marginBox");
+    auto* summary = Child<QLabel>(*sheet, "summary");
+    margin->selectAll();
+    QTest::keyClicks(margin, u"1.234,5"_qs);
+    QCOMPARE(summary->text(), ToQString(sheet::NumberProblemText(
+                                  text::NumberProblem::kGroupSeparators, ruler::kUnicode)));
+    QCOMPARE(sheet->CurrentSheet().marginMm, 5.0);
+    QTest::keyClick(margin, Qt::Key_Return);
+    QCOMPARE(sheet->CurrentSheet().marginMm, 5.0);
+    margin->selectAll();
+    QTest::keyClicks(margin, u"4,5"_qs);
+    QTest::keyClick(margin, Qt::Key_Return);
+    QCOMPARE(sheet->CurrentSheet().marginMm, 4.5);
+    QCOMPARE(summary->text(), u"0 hạng mục: 0 tốt, 0 sát mép, 0 xấu"_qs);
 }
 
 void TestSheetWindow::editingChangesTheItem()

@@ -115,3 +115,48 @@ TEST(ObjectCatalogue, FindsAnObjectByItsKeyOnly)
 
 }  // namespace
 }  // namespace nox::sheet
+
+namespace nox::sheet {
+namespace {
+
+// Sizes below an object's typical range by about ten times, and sizes that
+// are not: in the range, ten times too small for it still, or an object of
+// any size.
+TEST(ObjectCatalogue, SizesThatLookLikeCentimetres)
+{
+    const struct {
+        const char* object;
+        std::size_t dimension;
+        double mm;
+        bool hint;
+    } cases[] = {
+        {"door", 0, 81, true},    // 810 mm typed as 81
+        {"door", 0, 81.5, true},  // 815
+        {"door", 0, 70, true},    // the range's lower end
+        {"door", 0, 125, true},   // 1250, a quarter past its upper end
+        {"door", 0, 126, false},  // 1260: too far past it
+        {"door", 0, 52, false},   // 520: too far below it
+        {"door", 0, 810, false},  // in the range
+        {"door", 0, 600, false},  // below it, but no tenth of a door
+        {"door", 1, 212, true},   // 2120 high
+        {"door", 1, 2120, false},
+        {"window", 0, 60, true},
+        {"step", 0, 17, true},    // a riser of 170
+        {"step", 0, 150, false},  // a real riser
+        {"bed", 2, 45, true},     // 450 high
+        {"bed", 0, 45, false},    // 450 wide is no bed's width, nor 45 cm
+        {"kitchen-platform", 0, 85, true},
+        {"other", 0, 81, false},  // any size is typical of other objects
+        {"door", 0, 0, false},    // not given
+        {"door", 0, -81, false},
+    };
+    for (const auto& c : cases) {
+        const CatalogueObject* object = FindObject(c.object);
+        ASSERT_NE(object, nullptr) << c.object;
+        EXPECT_EQ(LooksLikeCentimetres(object->dimensions.at(c.dimension), c.mm), c.hint)
+            << c.object << " " << c.dimension << " " << c.mm;
+    }
+}
+
+}  // namespace
+}  // namespace nox::sheet

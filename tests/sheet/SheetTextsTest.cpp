@@ -277,3 +277,106 @@ TEST(SheetTexts, NewItemLabels)
 
 }  // namespace
 }  // namespace nox::sheet
+
+namespace nox::sheet {
+namespace {
+
+// Each refusal says why in each script: the no-accent and TCVN3 forms are
+// those of the Unicode one.
+TEST(SheetTexts, WhyANumberIsRefused)
+{
+    const struct {
+        text::NumberProblem problem;
+        std::u16string unicode;
+    } cases[] = {
+        {text::NumberProblem::kGroupSeparators,
+         u"Không dùng dấu phân cách hàng nghìn: gõ các chữ số "
+         u"liền nhau, với một dấu thập phân (. hoặc ,)."},
+        {text::NumberProblem::kTwoMarks, u"Số chỉ được có một dấu thập phân (. hoặc ,)."},
+        {text::NumberProblem::kNotANumber, u"Đây không phải là một số."},
+        {text::NumberProblem::kNone, u""},
+        {text::NumberProblem::kEmpty, u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberProblemText(c.problem, kUnicode), c.unicode);
+        EXPECT_EQ(NumberProblemText(c.problem, kNoAccents), ruler::WithoutAccents(c.unicode));
+        EXPECT_TRUE(IsAscii(NumberProblemText(c.problem, kNoAccents)));
+        EXPECT_EQ(NumberProblemText(c.problem, kTcvn3), ruler::ToTcvn3(c.unicode));
+        EXPECT_EQ(NumberProblemText(c.problem, 3), u"");
+    }
+    EXPECT_EQ(NumberProblemText(text::NumberProblem::kTwoMarks, kNoAccents),
+              u"So chi duoc co mot dau thap phan (. hoac ,).");
+}
+
+// The first refused box speaks; then an item that cannot be checked; an
+// empty box and a number say nothing.
+TEST(SheetTexts, TheItemDialogsLine)
+{
+    using enum text::NumberProblem;
+    const std::u16string notCheckable = SheetTextsIn(kUnicode).notCheckable;
+    const std::u16string twoMarks = NumberProblemText(kTwoMarks, kUnicode);
+    const std::u16string groups = NumberProblemText(kGroupSeparators, kUnicode);
+    const struct {
+        std::vector<text::NumberProblem> boxes;
+        bool checkable;
+        std::u16string line;
+    } cases[] = {
+        {{kNone, kNone, kNone}, true, u""},
+        {{kNone, kEmpty, kNone}, true, u""},
+        {{kNone, kNone, kNone}, false, notCheckable},
+        {{kNone, kTwoMarks, kGroupSeparators}, false, twoMarks},
+        {{kGroupSeparators, kTwoMarks}, true, groups},
+        {{}, false, notCheckable},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ItemProblemText(c.boxes, c.checkable, kUnicode), c.line);
+    EXPECT_EQ(ItemProblemText(std::vector{kTwoMarks}, true, kTcvn3),
+              NumberProblemText(kTwoMarks, kTcvn3));
+}
+
+TEST(SheetTexts, TheSheetsLineSaysWhyTheMarginIsRefused)
+{
+    const SheetCounts counts{.good = 1, .near = 1};
+    EXPECT_EQ(SheetStatusText(counts, text::NumberProblem::kNone, kUnicode),
+              SummaryText(counts, kUnicode));
+    EXPECT_EQ(SheetStatusText(counts, text::NumberProblem::kEmpty, kNoAccents),
+              SummaryText(counts, kNoAccents));
+    EXPECT_EQ(SheetStatusText(counts, text::NumberProblem::kGroupSeparators, kTcvn3),
+              NumberProblemText(text::NumberProblem::kGroupSeparators, kTcvn3));
+}
+
+TEST(SheetTexts, CentimetreHints)
+{
+    const struct {
+        std::string object;
+        std::vector<double> lengthsMm;
+        ruler::ScriptIndex script;
+        char16_t mark;
+        std::u16string hint;
+    } cases[] = {
+        {"door", {81, 2120}, kUnicode, u',', u"Chiều rộng 81 mm? Có phải 81 cm (810 mm)?"},
+        {"door",
+         {81.5, 212},
+         kUnicode,
+         u',',
+         u"Chiều rộng 81,5 mm? Có phải 81,5 cm (815 mm)? Chiều cao 212 mm? Có phải 212 cm "
+         u"(2120 mm)?"},
+        {"door", {81}, kNoAccents, u'.', u"Chieu rong 81 mm? Co phai 81 cm (810 mm)?"},
+        {"door",
+         {81},
+         kTcvn3,
+         u'.',
+         ruler::ToTcvn3(u"Chiều rộng ") + u"81" + ruler::ToTcvn3(u" mm? Có phải ") + u"81"
+             + ruler::ToTcvn3(u" cm (") + u"810" + ruler::ToTcvn3(u" mm)?")},
+        {"door", {810, 2120}, kUnicode, u',', u""},
+        {"other", {81}, kUnicode, u',', u""},
+        {"no-such-object", {81}, kUnicode, u',', u""},
+        {"door", {81}, 3, u',', u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CentimetreHint(Item(u"", c.object, c.lengthsMm), c.script, c.mark), c.hint)
+            << c.object;
+}
+
+}  // namespace
+}  // namespace nox::sheet
