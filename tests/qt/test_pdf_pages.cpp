@@ -44,6 +44,19 @@ sheet::Sheet FewItems()
     return sheet;
 }
 
+// The sheet written as a PDF in Unicode; the plan its pages were drawn from.
+pages::PagePlan WriteSheetPdf(const sheet::Sheet& sheet, const QString& pdf,
+                              sheet::SheetFileProblem& written)
+{
+    pages::PagePlan plan;
+    written = qt::WritePdf(pdf.toStdU16String(), {}, QStringLiteral("sheet"), ruler::kUnicode,
+                           [&](pages::PageSurface& surface) {
+                               plan = pages::SheetPagePlan(sheet, kUnicodeOptions, surface);
+                               return pages::DrawPagePlan(plan, kUnicodeOptions, surface);
+                           });
+    return plan;
+}
+
 QString Run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -101,13 +114,9 @@ private slots:
     {
         const sheet::Sheet sheet = FewItems();
         const QString pdf = OutputDir() + QStringLiteral("/sheet-unicode.pdf");
-        pages::PagePlan plan;
-        QCOMPARE(qt::WritePdf(pdf.toStdU16String(), {}, QStringLiteral("sheet"), ruler::kUnicode,
-                              [&](pages::PageSurface& surface) {
-                                  plan = pages::SheetPagePlan(sheet, kUnicodeOptions, surface);
-                                  return pages::DrawPagePlan(plan, kUnicodeOptions, surface);
-                              }),
-                 sheet::SheetFileProblem::kNone);
+        sheet::SheetFileProblem written{};
+        const pages::PagePlan plan = WriteSheetPdf(sheet, pdf, written);
+        QCOMPARE(written, sheet::SheetFileProblem::kNone);
         QVERIFY(plan.size() >= 2);  // the test means to look at more than one page
         std::vector<QString> pages;
         for (std::size_t p = 0; p < plan.size(); ++p)
@@ -203,13 +212,9 @@ private slots:
     {
         const sheet::Sheet sheet = FewItems();
         const QString pdf = OutputDir() + QStringLiteral("/sheet-markers.pdf");
-        pages::PagePlan plan;
-        QCOMPARE(qt::WritePdf(pdf.toStdU16String(), {}, QStringLiteral("sheet"), ruler::kUnicode,
-                              [&](pages::PageSurface& surface) {
-                                  plan = pages::SheetPagePlan(sheet, kUnicodeOptions, surface);
-                                  return pages::DrawPagePlan(plan, kUnicodeOptions, surface);
-                              }),
-                 sheet::SheetFileProblem::kNone);
+        sheet::SheetFileProblem written{};
+        const pages::PagePlan plan = WriteSheetPdf(sheet, pdf, written);
+        QCOMPARE(written, sheet::SheetFileProblem::kNone);
         const QString prefix = OutputDir() + QStringLiteral("/markers");
         QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
                                    {QStringLiteral("-r"), QString::number(kRenderDpi),
